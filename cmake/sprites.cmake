@@ -1,0 +1,8 @@
+# Renders the vector art into the three sprite variants. The builder itself notices when nothing has changed.
+find_program(CROWNSPIRE_PYTHON python3 HINTS /usr/bin REQUIRED)
+find_program(CROWNSPIRE_RSVG_CONVERT rsvg-convert REQUIRED)
+
+add_custom_target(sprites ALL
+  COMMAND "${CROWNSPIRE_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/art/build_sprites.py" --out "${CROWNSPIRE_ASSET_DIR}"
+  COMMENT "Building sprites"
+  VERBATIM)

@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Renders every recipe of assets/art into the three sprite variants."""
+
+import argparse
+import hashlib
+import json
+import os
+import shutil
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+import sources
+
+VARIANTS = {"sprites.v25": 0.25, "sprites.v50": 0.5, "sprites.v100": 1.0}
+
+
+def sources_digest():
+    digest = hashlib.sha256()
+    for path in sources.source_files():
+        digest.update(path.name.encode() + path.read_bytes())
+    return digest.hexdigest()
+
+
+def is_complete(folder):
+    index = folder / "index.json"
+    return index.exists() and all((folder / f"{name}.png").exists() for name in json.loads(index.read_text()))
+
+
+def build_png(svg, width, height, target, cache):
+    cached = cache / (hashlib.sha256(f"{width}x{height}{svg}".encode()).hexdigest() + ".png")
+    if not cached.exists():
+        png = sources.render(svg, width, height)
+        # Several builds may share the cache, so a file appears there whole or not at all.
+        with tempfile.NamedTemporaryFile(dir=cache, delete=False) as unfinished:
+            unfinished.write(png)
+        os.replace(unfinished.name, cached)
+    target.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copyfile(cached, target)
+
+
+def index_entry(picture):
+    entry = {"width": picture.width, "height": picture.height, "pivot": [round(part, 5) for part in picture.pivot]}
+    if picture.repeat:
+        entry["repeat"] = True
+    return entry
+
+
+def finish_variant(folder, index):
+    """Writes the index and removes the pictures whose recipes are gone."""
+    for path in folder.rglob("*.png"):
+        if path.relative_to(folder).with_suffix("").as_posix() not in index:
+            path.unlink()
+    lines = ",\n".join(f"  {json.dumps(name)}: {json.dumps(entry)}" for name, entry in index.items())
+    (folder / "index.json").write_text("{\n" + lines + "\n}\n")
+
+
+def build(out, cache):
+    cache.mkdir(parents=True, exist_ok=True)
+    index, jobs = {}, []
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        for name, recipe in sorted(sources.load_recipes().items()):
+            picture = recipe()
+            index[name] = index_entry(picture)
+            svg = picture.svg()
+            for variant, scale in VARIANTS.items():
+                width, height = (max(1, round(side * scale)) for side in (picture.width, picture.height))
+                jobs.append(pool.submit(build_png, svg, width, height, out / variant / f"{name}.png", cache))
+    for job in jobs:
+        job.result()
+    for variant in VARIANTS:
+        finish_variant(out / variant, index)
+    print(f"Built {len(index)} sprites in {len(VARIANTS)} variants")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", type=Path, required=True, help="the folder that receives sprites.v25, .v50 and .v100")
+    out = parser.parse_args().out.resolve()
+
+    stamp, digest = out / "sprites.stamp", sources_digest()
+    if stamp.exists() and stamp.read_text() == digest and all(is_complete(out / variant) for variant in VARIANTS):
+        return
+    stamp.unlink(missing_ok=True)
+    build(out, Path(os.environ.get("CROWNSPIRE_ART_CACHE") or out.parent / "art-cache"))
+    stamp.write_text(digest)
+
+
+if __name__ == "__main__":
+    main()
