@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Digests and encodings of byte strings, on OpenSSL.
+namespace Crownspire::Digest {
+
+std::string Sha256(std::string_view bytes);
+std::string HmacSha256(std::string_view key, std::string_view bytes);
+/// Compares in a time that doesn't tell where the two differ.
+bool SecretsEqual(std::string_view a, std::string_view b);
+/// Bytes fit for keys and ids.
+std::string RandomBytes(std::size_t count);
+
+std::string ToHex(std::string_view bytes);
+std::string ToBase64(std::string_view bytes);
+std::optional<std::string> FromBase64(std::string_view text);
+
+}  // namespace Crownspire::Digest

@@ -1,0 +1,29 @@
+#include "base/files.h"
+
+#include <gtest/gtest.h>
+
+namespace Crownspire::Files {
+namespace {
+
+TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "/file";
+  Write(path, "old");
+  for (const WriteStep failing : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+    SetWriteFault([failing](const std::string&, WriteStep step) { return step == failing; });
+    EXPECT_THROW(Write(path, "new"), std::system_error);
+    EXPECT_EQ(Read(path), "old");
+  }
+  SetWriteFault(nullptr);
+}
+
+TEST(Files, ASealShowsDamage) {
+  std::string sealed = Seal("bytes");
+  EXPECT_EQ(Unseal(sealed), "bytes");
+  sealed.back() ^= 1;
+  EXPECT_FALSE(Unseal(sealed));
+  EXPECT_FALSE(Unseal(""));
+}
+
+}  // namespace
+}  // namespace Crownspire::Files

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+
+#include "base/date_time.h"
+#include "base/digest.h"
+#include "base/json.h"
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace Crownspire {
+namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+TEST(Numbers, FixedTextRoundsItsFifteenDigitsAwayFromZero) {
+  const std::tuple<double, int, const char*> cases[] = {
+      {2.5, 0, "3"},         {-2.5, 0, "-3"},    {1.005, 2, "1.01"},
+      {0.5, 0, "1"},         {0.004, 2, "0.00"}, {-0.0004, 2, "0.00"},
+      {99.996, 2, "100.00"}, {0, 0, "0"},        {1234567890123456789.0, 0, "1234567890123460000"}};
+  for (const auto& [value, decimals, text] : cases) EXPECT_EQ(ToFixed(value, decimals), text);
+}
+
+TEST(Numbers, ConversionsSaturateAndHalvesGoToEven) {
+  EXPECT_EQ(ToInt(1e300), INT_MAX);
+  EXPECT_EQ(ToInt(-1e300), INT_MIN);
+  EXPECT_EQ(ToInt(NAN), 0);
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToHundredths(0.125), 0.12);
+}
+
+TEST(DateTime, ReadsWhatItWritesAndRefusesTheRest) {
+  for (const char* text : {"0001-01-01T00:00:00.0000000Z", "2024-02-29T23:59:59.1234567Z"}) {
+    EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
+  }
+  EXPECT_EQ(DateTime::Parse("1970-01-01T03:00:10+03:00").value().UnixSeconds(), 10);
+  for (const char* text : {"", "2023-02-29T00:00:00Z", "2024-01-01T24:00:00", "2024-01-01T00:00:00Zx", "soon"}) {
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
+  }
+  EXPECT_EQ(DateTime().AddSeconds(1e300).Civil().Year, 9999);
+}
+
+TEST(Strings, CountsCharactersNotBytes) {
+  EXPECT_EQ(Strings::Truncate("Мир東京", 4), "Мир東");
+  EXPECT_EQ(Strings::Trim("\u3000 a b\n"), "a b");
+  EXPECT_EQ(Strings::Fill("{1} {x} {0} {2}", {"{1}", "b"}), "b {x} {1} {2}");
+}
+
+TEST(Digest, Base64RoundTripsAndRefusesDamage) {
+  for (const std::string bytes : {"", "a", "ab", "abc"}) EXPECT_EQ(Digest::FromBase64(Digest::ToBase64(bytes)), bytes);
+  for (const char* text : {"YQ", "Y!==", "====", "Y=Q="}) EXPECT_FALSE(Digest::FromBase64(text)) << text;
+}
+
+TEST(Json, ErrorsNameTheDocumentAndTheField) {
+  const Json json = Json::Parse(R"({"Cities":[{"Name":5}]})", "List");
+  EXPECT_THAT([&] { json["Cities"].Items()[0]["Name"].AsString(); },
+              ThrowsMessage<JsonError>(StrEq("List: Cities[0].Name must be a text")));
+  EXPECT_THAT([&] { json["Size"].AsInt(); }, ThrowsMessage<JsonError>(StrEq("List: Size is missing")));
+  EXPECT_FALSE(Json::TryParse(std::string(100, '[') + std::string(100, ']')));
+}
+
+TEST(Json, CopiesAreValuesAndMembersKeepTheirOrder) {
+  const Json original = Json::Object({{"z", 0.1f}, {"a", Json::Array({1, "two"})}});
+  Json copy = original;
+  copy.Set("b", original["a"]);
+  EXPECT_EQ(original.Dump(), R"({"z":0.1,"a":[1,"two"]})");
+  EXPECT_EQ(copy.Dump(), R"({"z":0.1,"a":[1,"two"],"b":[1,"two"]})");
+}
+
+}  // namespace
+}  // namespace Crownspire
