@@ -1,0 +1,167 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "base/log.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/audio/mixer.h"
+
+namespace Crownspire {
+namespace {
+
+struct State {
+  Mixer Voices;
+  SDL_AudioDeviceID Device = 0;
+  bool Suspended = false;
+  std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> Sounds;
+  std::set<std::string, std::less<>> BadClips;
+  Signal<std::string_view> SoundPlayed;
+};
+
+State state;
+/// Guards the mixer, which the device's thread reads.
+std::mutex mixerMutex;
+
+void FillDevice(void*, Uint8* bytes, int size) {
+  const std::scoped_lock lock(mixerMutex);
+  state.Voices.Mix({reinterpret_cast<AudioFrame*>(bytes), size / sizeof(AudioFrame)});
+}
+
+std::optional<VorbisStream> OpenClip(std::string_view clip) {
+  if (state.BadClips.contains(clip)) return std::nullopt;
+  try {
+    const auto bundle = AssetBundle::Open("audio");
+    if (const auto path = bundle ? bundle->Locate(std::string(clip) + ".ogg") : std::nullopt)
+      return VorbisStream(*path);
+    Log::Error("Unknown audio clip: {}", clip);
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}", error.what());
+  }
+  state.BadClips.emplace(clip);
+  return std::nullopt;
+}
+
+/// Runs the action on a track's voice, and tells whether there still is one.
+template <class Action>
+bool WithVoice(int id, Action action) {
+  const std::scoped_lock lock(mixerMutex);
+  MusicVoice* voice = state.Voices.FindMusic(id);
+  if (voice != nullptr) action(*voice);
+  return voice != nullptr;
+}
+
+}  // namespace
+
+bool MusicTrack::IsAlive() const {
+  return WithVoice(id_, [](const MusicVoice&) {});
+}
+
+bool MusicTrack::IsPlaying() const {
+  bool playing = false;
+  WithVoice(id_, [&](const MusicVoice& voice) { playing = !voice.Paused; });
+  return playing;
+}
+
+float MusicTrack::Position() const {
+  double position = 0;
+  WithVoice(id_, [&](const MusicVoice& voice) { position = voice.Position(); });
+  return static_cast<float>(position);
+}
+
+void MusicTrack::SetPosition(float seconds) const {
+  WithVoice(id_, [&](MusicVoice& voice) { voice.Seek(seconds); });
+}
+
+void MusicTrack::Pause() const {
+  WithVoice(id_, [](MusicVoice& voice) { voice.Paused = true; });
+}
+
+void MusicTrack::Resume() const {
+  WithVoice(id_, [](MusicVoice& voice) { voice.Paused = false; });
+}
+
+void Audio::Open(Output output) {
+  Close();
+  if (output == Output::Silent) return;
+  SDL_AudioSpec wanted{};
+  wanted.freq = Mixer::Rate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  wanted.callback = FillDevice;
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (started) state.Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (state.Device == 0) {
+    Log::Warning("No sound device, so the game will be silent: {}", SDL_GetError());
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SetSuspended(false);
+}
+
+void Audio::Close() {
+  if (state.Device != 0) {
+    SDL_CloseAudioDevice(state.Device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  state = State();
+}
+
+void Audio::Update(float seconds) {
+  if (state.Device == 0 && !state.Suspended) state.Voices.Skip(seconds);
+}
+
+void Audio::SetSuspended(bool suspended) {
+  state.Suspended = suspended;
+  if (state.Device != 0) SDL_PauseAudioDevice(state.Device, suspended ? 1 : 0);
+}
+
+MusicTrack Audio::PlayMusic(std::string_view clip, float volume, float fadeInSeconds, float fadeOutSeconds) {
+  std::optional<VorbisStream> stream = OpenClip(clip);
+  const std::scoped_lock lock(mixerMutex);
+  const int id = stream ? state.Voices.PlayMusic(std::move(*stream), volume, fadeInSeconds, fadeOutSeconds) : 0;
+  return {id, std::string(clip)};
+}
+
+void Audio::PlaySound(std::string_view clip, float volume, float pitch) {
+  state.SoundPlayed.Emit(clip);
+  auto sound = state.Sounds.find(clip);
+  if (sound == state.Sounds.end()) {
+    // A silent game opens the clip too, so that a wrong name shows up in tests.
+    std::optional<VorbisStream> stream = OpenClip(clip);
+    const bool audible = stream && state.Device != 0;
+    sound = state.Sounds.emplace(clip, audible ? std::make_shared<SoundClip>(std::move(*stream)) : nullptr).first;
+  }
+  const std::scoped_lock lock(mixerMutex);
+  if (sound->second) state.Voices.PlaySound(sound->second, volume, pitch);
+}
+
+Signal<std::string_view>& Audio::SoundPlayed() {
+  return state.SoundPlayed;
+}
+
+float Audio::MusicVolume() {
+  return state.Voices.MusicVolume;
+}
+
+void Audio::SetMusicVolume(float volume) {
+  const std::scoped_lock lock(mixerMutex);
+  state.Voices.MusicVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Audio::SoundVolume() {
+  return state.Voices.SoundVolume;
+}
+
+void Audio::SetSoundVolume(float volume) {
+  const std::scoped_lock lock(mixerMutex);
+  state.Voices.SoundVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+}  // namespace Crownspire
