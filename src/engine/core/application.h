@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace Crownspire {
+
+/// What the game may know of the program that runs it.
+struct Application {
+  /// Where saves, screenshots and other files of the player's go.
+  std::string DataFolder;
+  /// Where the settings files are.
+  std::string ConfigFolder;
+  /// The designers' mode: ads reward at once, analytics are off and saves are indented. Players never have it.
+  bool IsEditor = false;
+  int TargetFrameRate = 60;
+  /// The main loop ends after the frame in which this was set.
+  bool QuitRequested = false;
+
+  /// Starts afresh with each `Runtime`.
+  static Application& Get();
+};
+
+}  // namespace Crownspire
