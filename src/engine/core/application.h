@@ -1,15 +1,9 @@
 #pragma once
 
-#include <string>
-
 namespace Crownspire {
 
 /// What the game may know of the program that runs it.
 struct Application {
-  /// Where saves, screenshots and other files of the player's go.
-  std::string DataFolder;
-  /// Where the settings files are.
-  std::string ConfigFolder;
   /// The designers' mode: ads reward at once, analytics are off and saves are indented. Players never have it.
   bool IsEditor = false;
   int TargetFrameRate = 60;
