@@ -3,6 +3,8 @@
 import math
 from dataclasses import dataclass
 
+from kit.svg import definitions
+
 RECIPES = {}
 
 
@@ -28,7 +30,7 @@ class Picture:
 
     def svg(self):
         view = f"{self.left} {self.top} {self.width} {self.height}"
-        return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{view}">{self.body}</svg>'
+        return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{view}">{definitions(self.body)}{self.body}</svg>'
 
 
 @dataclass
