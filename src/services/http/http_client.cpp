@@ -24,7 +24,7 @@ class HttpClient::Core {
     // The handler may destroy its own socket.
     const auto handlers = found->second;
     switch (event.Kind) {
-      case NetworkEvent::Kinds::Response: return Call(handlers->OnConnect, event.Result);
+      case NetworkEvent::Kinds::Response: return Call(std::exchange(handlers->OnConnect, nullptr), event.Result);
       case NetworkEvent::Kinds::Message: return Call(handlers->OnMessage, event.Result.Body);
       case NetworkEvent::Kinds::Closed: return Call(handlers->OnClosed, event.Result.Error);
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/codec.h"
+
+namespace Crownspire::Protocol {
+
+/// Why the server refused a request. The values are the HTTP statuses.
+enum class ErrorCode {
+  BadRequest = 400,
+  /// The server key, the session or the identity token is missing, forged or expired, or the passphrase is wrong.
+  Unauthenticated = 401,
+  Forbidden = 403,
+  NotFound = 404,
+  Conflict = 409,
+  TooLarge = 413,
+  Internal = 500,
+  Unavailable = 503,
+};
+
+/// The body of every refusal.
+struct ErrorReply {
+  int Code = 0;
+  std::string Message;
+
+  void Visit(Fields& field) {
+    field("Code", Code);
+    field("Message", Message);
+  }
+};
+
+}  // namespace Crownspire::Protocol

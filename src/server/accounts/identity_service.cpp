@@ -1,0 +1,108 @@
+#include "server/accounts/identity_service.h"
+
+#include <openssl/evp.h>
+
+#include "base/digest.h"
+#include "base/text.h"
+#include "protocol/identity.h"
+#include "protocol/limits.h"
+#include "server/accounts/identity_picture.h"
+#include "server/core/random_ids.h"
+#include "server/core/validation.h"
+
+namespace Crownspire::Server {
+namespace {
+
+// scrypt with 32 MB and about a tenth of a second. Stored hashes depend on these.
+constexpr std::uint64_t HashCost = 1 << 15;
+constexpr std::uint64_t HashBlockSize = 8;
+constexpr std::uint64_t HashMemoryLimit = 64 << 20;
+constexpr std::size_t HashBytes = 32;
+
+struct Identity {
+  Protocol::IdentityProfile Profile;
+  std::string Salt;
+  std::string PassphraseHash;
+};
+
+std::string HashPassphrase(const std::string& passphrase, const std::string& salt) {
+  std::string hash(HashBytes, '\0');
+  if (EVP_PBE_scrypt(passphrase.data(), passphrase.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                     salt.size(), HashCost, HashBlockSize, 1, HashMemoryLimit,
+                     reinterpret_cast<unsigned char*>(hash.data()), hash.size()) != 1) {
+    throw std::runtime_error("Hashing a passphrase failed");
+  }
+  return Digest::ToHex(hash);
+}
+
+void RequireService(const Call& call) {
+  Require(call.Env.IdentityService, ErrorCode::NotFound, "This server has no sign-in service");
+}
+
+std::optional<Identity> FindByName(Connection& db, const std::string& name) {
+  std::optional<Row> row;
+  db.Transaction(Access::Read, [&] {
+    row = db.QueryOne("SELECT id, name, salt, passphrase_hash FROM identities WHERE name_key = $1",
+                      {Strings::ToLower(name)});
+  });
+  if (!row) return std::nullopt;
+  return Identity{{row->Text(0), row->Text(1)}, row->Text(2), row->Text(3)};
+}
+
+/// Does nothing when someone else has taken the name meanwhile.
+void Register(Connection& db, const std::string& name, const std::string& salt, const std::string& hash) {
+  db.Transaction(Access::Write, [&] {
+    db.Query(
+        "INSERT INTO identities (id, name_key, name, salt, passphrase_hash) VALUES ($1, $2, $3, $4, $5)"
+        " ON CONFLICT DO NOTHING",
+        {RandomId(), Strings::ToLower(name), name, salt, hash});
+  });
+}
+
+Protocol::IdentitySession SignIn(Call& call, const Protocol::SignIn& request) {
+  RequireService(call);
+  const std::string name = Strings::Trim(request.Name);
+  CheckText("The name", name, Protocol::MinIdentityNameLength, Protocol::MaxIdentityNameLength);
+  CheckText("The passphrase", request.Passphrase, Protocol::MinPassphraseLength, Protocol::MaxPassphraseLength);
+
+  auto identity = FindByName(call.Db, name);
+  const std::string salt = identity ? identity->Salt : RandomId();
+  const std::string hash = HashPassphrase(request.Passphrase, salt);
+  if (!identity) {
+    Register(call.Db, name, salt, hash);
+    identity = FindByName(call.Db, name);
+  }
+  Require(identity && Digest::SecretsEqual(hash, identity->PassphraseHash), ErrorCode::Unauthenticated,
+          "That name has another passphrase");
+  return {call.Env.Secrets.IssueToken(TokenKind::Identity, identity->Profile.Id, call.Now), identity->Profile};
+}
+
+Protocol::IdentityProfile LoadProfile(Connection& db, const std::string& id) {
+  const auto row = db.QueryOne("SELECT name FROM identities WHERE id = $1", {id});
+  Require(row.has_value(), ErrorCode::NotFound, "There is no such identity");
+  return {id, row->Text(0)};
+}
+
+Protocol::IdentityProfile GetProfile(Call& call, const Protocol::GetIdentityProfile& request) {
+  return LoadProfile(call.Db, VerifyIdentity(call, request.IdentityToken));
+}
+
+std::string GetPicture(Call& call, const Protocol::GetIdentityPicture& request) {
+  RequireService(call);
+  return DrawIdentityPicture(LoadProfile(call.Db, request.Id).Id);
+}
+
+}  // namespace
+
+void AddIdentityRoutes(Routes& routes) {
+  routes.Add(Lane::Slow, SignIn, Credential::ServerKey);
+  routes.Add(Lane::Read, GetProfile, Credential::ServerKey);
+  routes.Add(Lane::Read, GetPicture, Credential::ServerKey).ContentType = "image/png";
+}
+
+std::string VerifyIdentity(const Call& call, const std::string& token) {
+  RequireService(call);
+  return call.Env.Secrets.VerifyToken(TokenKind::Identity, token, call.Now).Subject;
+}
+
+}  // namespace Crownspire::Server

@@ -1,0 +1,88 @@
+#include "server/accounts/logins.h"
+
+#include "protocol/accounts.h"
+#include "protocol/limits.h"
+#include "server/accounts/identity_service.h"
+#include "server/core/random_ids.h"
+#include "server/core/validation.h"
+
+namespace Crownspire::Server {
+namespace {
+
+constexpr int UsernameLength = 10;
+
+std::string CreateAccount(Call& call) {
+  std::string id = RandomId();
+  call.Db.Query("INSERT INTO users (id, username, created_at) VALUES ($1, $2, $3)",
+                {id, RandomCode(UsernameLength), ToMilliseconds(call.Now)});
+  return id;
+}
+
+/// The account that a device id or a custom id opens. An id that opens none is given to `newOwner()`.
+std::string ClaimLoginId(Call& call, std::string_view kind, const std::string& id,
+                         const std::function<std::string()>& newOwner) {
+  CheckText("The id", id, Protocol::MinLoginIdLength, Protocol::MaxLoginIdLength);
+  const std::string hash = call.Env.Secrets.HashLoginId(kind, id);
+  if (const auto row = call.Db.QueryOne("SELECT user_id FROM logins WHERE id_hash = $1", {hash})) return row->Text(0);
+  std::string owner = newOwner();
+  call.Db.Query("INSERT INTO logins (id_hash, user_id) VALUES ($1, $2)", {hash, owner});
+  return owner;
+}
+
+/// The same for an identity.
+std::string ClaimIdentity(Call& call, const std::string& token, const std::function<std::string()>& newOwner) {
+  const std::string identity = VerifyIdentity(call, token);
+  const auto row = call.Db.QueryOne("SELECT user_id FROM social_links WHERE identity_id = $1", {identity});
+  if (row) return row->Text(0);
+  std::string owner = newOwner();
+  call.Db.Query("INSERT INTO social_links (identity_id, user_id, linked_at) VALUES ($1, $2, $3)",
+                {identity, owner, ToMilliseconds(call.Now)});
+  return owner;
+}
+
+Protocol::TokenReply StartSession(const Call& call, const std::string& userId) {
+  return {call.Env.Secrets.IssueToken(TokenKind::Session, userId, call.Now)};
+}
+
+Protocol::TokenReply LoginWithDevice(Call& call, const Protocol::LoginWithDevice& request) {
+  return StartSession(call, ClaimLoginId(call, "device", request.Id, [&] { return CreateAccount(call); }));
+}
+
+Protocol::TokenReply LoginWithCustomId(Call& call, const Protocol::LoginWithCustomId& request) {
+  return StartSession(call, ClaimLoginId(call, "custom", request.Id, [&] { return CreateAccount(call); }));
+}
+
+Protocol::TokenReply LoginWithIdentity(Call& call, const Protocol::LoginWithIdentity& request) {
+  return StartSession(call, ClaimIdentity(call, request.IdentityToken, [&] { return CreateAccount(call); }));
+}
+
+void LinkDevice(Call& call, const Protocol::LinkDevice& request) {
+  const std::string owner = ClaimLoginId(call, "device", request.Id, [&] { return call.UserId; });
+  Require(owner == call.UserId, ErrorCode::Conflict, "This device belongs to another account");
+}
+
+void LinkIdentity(Call& call, const Protocol::LinkIdentity& request) {
+  const std::string owner = ClaimIdentity(call, request.IdentityToken, [&] {
+    Require(!call.Db.QueryOne("SELECT 1 FROM social_links WHERE user_id = $1", {call.UserId}), ErrorCode::Conflict,
+            "The account is already linked to another identity");
+    return call.UserId;
+  });
+  Require(owner == call.UserId, ErrorCode::Conflict, "This identity belongs to another account");
+}
+
+void UnlinkIdentity(Call& call, const Protocol::UnlinkIdentity&) {
+  call.Db.Query("DELETE FROM social_links WHERE user_id = $1", {call.UserId});
+}
+
+}  // namespace
+
+void AddLoginRoutes(Routes& routes) {
+  routes.Add(Lane::Write, LoginWithDevice, Credential::ServerKey);
+  routes.Add(Lane::Write, LoginWithCustomId, Credential::ServerKey);
+  routes.Add(Lane::Write, LoginWithIdentity, Credential::ServerKey);
+  routes.Add(Lane::Write, LinkDevice);
+  routes.Add(Lane::Write, LinkIdentity);
+  routes.Add(Lane::Write, UnlinkIdentity);
+}
+
+}  // namespace Crownspire::Server

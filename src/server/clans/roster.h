@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/core/call.h"
+
+namespace Crownspire::Server {
+
+/// The prestige boards hold crowns in hundredths.
+constexpr std::int64_t ScorePerCrown = 100;
+
+/// The numbers are stored.
+enum class Role { Member = 0, Admin = 1, SubAdmin = 2 };
+
+struct Clan {
+  std::string Id;
+  std::string Code;
+  std::string Name;
+  std::string Motto;
+  std::string Location;
+  int MinPrestige = 0;
+  int ChallengeLevel = 0;
+  std::int64_t ChallengeRaisedAt = 0;
+  std::int64_t DisabledAt = 0;
+};
+
+struct Member {
+  std::string UserId;
+  std::string ClanId;
+  Role Rights = Role::Member;
+};
+
+/// Throws a `Refusal` when there is no such clan.
+Clan LoadClan(Connection& db, const std::string& clanId);
+
+std::optional<Member> FindMember(Connection& db, const std::string& userId);
+/// In the order in which they joined.
+std::vector<Member> MembersOf(Connection& db, const std::string& clanId);
+
+/// The caller's role. Throws a `Refusal` unless the caller is in this clan.
+Role RequireMembership(Call& call, const std::string& clanId);
+void RequireOwnership(Call& call, const std::string& clanId);
+
+/// Puts the caller into the clan, unless the caller is in one already.
+void Enrol(Call& call, const std::string& clanId, Role role);
+/// Writes the sum of the members' prestige to the clans board.
+void RefreshClanPrestige(Call& call, const std::string& clanId);
+
+}  // namespace Crownspire::Server

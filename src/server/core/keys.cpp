@@ -1,0 +1,63 @@
+#include "server/core/keys.h"
+
+#include "base/digest.h"
+#include "base/numbers.h"
+#include "server/core/random_ids.h"
+#include "server/core/refusal.h"
+#include "server/database/database.h"
+
+namespace Crownspire::Server {
+namespace {
+
+constexpr int ServerKeyLength = 16;
+constexpr int SecretBytes = 32;
+constexpr int SessionDays = 7;
+constexpr int IdentityDays = 365;
+
+std::string KeptOrStored(Connection& db, std::string_view name, const std::string& fresh) {
+  db.Query("INSERT INTO server_keys (name, secret) VALUES ($1, $2) ON CONFLICT DO NOTHING", {name, fresh});
+  return db.QueryOne("SELECT secret FROM server_keys WHERE name = $1", {name}).value().Text(0);
+}
+
+std::string KeyedHash(std::string_view key, std::string_view purpose, std::string_view text) {
+  return Digest::ToHex(Digest::HmacSha256(key, std::string(purpose).append(":").append(text)));
+}
+
+std::string_view Purpose(TokenKind kind) {
+  return kind == TokenKind::Session ? "session" : "identity";
+}
+
+}  // namespace
+
+Keys::Keys(Connection& db) {
+  db.Transaction(Access::Write, [&] {
+    serverKey_ = KeptOrStored(db, "server", RandomCode(ServerKeyLength));
+    signingKey_ = KeptOrStored(db, "signing", Digest::ToHex(Digest::RandomBytes(SecretBytes)));
+    loginKey_ = KeptOrStored(db, "login", Digest::ToHex(Digest::RandomBytes(SecretBytes)));
+  });
+}
+
+std::string Keys::IssueToken(TokenKind kind, const std::string& subject, DateTime now) const {
+  const DateTime expiry = now.AddDays(kind == TokenKind::Session ? SessionDays : IdentityDays);
+  const std::string claims = Protocol::TokenClaims{subject, ToInt64(expiry.UnixSeconds())}.Text();
+  return claims + '.' + Sign(Purpose(kind), claims);
+}
+
+Protocol::TokenClaims Keys::VerifyToken(TokenKind kind, std::string_view token, DateTime now) const {
+  const auto claims = Protocol::TokenClaims::Read(token);
+  const auto lastDot = token.rfind('.');
+  Require(claims && Digest::SecretsEqual(token.substr(lastDot + 1), Sign(Purpose(kind), token.substr(0, lastDot))),
+          ErrorCode::Unauthenticated, "The token is not valid");
+  Require(!claims->HasExpired(now), ErrorCode::Unauthenticated, "The token has expired");
+  return *claims;
+}
+
+std::string Keys::Sign(std::string_view purpose, std::string_view text) const {
+  return KeyedHash(signingKey_, purpose, text);
+}
+
+std::string Keys::HashLoginId(std::string_view kind, std::string_view id) const {
+  return KeyedHash(loginKey_, kind, id);
+}
+
+}  // namespace Crownspire::Server

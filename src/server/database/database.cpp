@@ -1,0 +1,36 @@
+#include "server/database/database.h"
+
+#include <charconv>
+
+namespace Crownspire::Server {
+
+std::int64_t Row::Int(std::size_t column) const {
+  const std::string& cell = Text(column);
+  std::int64_t value = 0;
+  std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  return value;
+}
+
+std::optional<Row> Connection::QueryOne(Sql sql, SqlValues values) {
+  auto rows = Query(sql, values);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+std::int64_t Connection::QueryInt(Sql sql, SqlValues values) {
+  const auto row = QueryOne(sql, values);
+  return row ? row->Int(0) : 0;
+}
+
+void Connection::Transaction(Access access, const std::function<void()>& work) {
+  try {
+    Begin(access);
+    work();
+    Commit();
+  } catch (...) {
+    Rollback();
+    throw;
+  }
+}
+
+}  // namespace Crownspire::Server

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Crownspire::Server {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A statement that both databases understand, with parameters $1, $2, ... Only a literal converts to it, so nothing
+/// that a player sent can ever become SQL.
+struct Sql {
+  consteval Sql(const char* text) : Text(text) {}
+  const char* Text;
+};
+
+using SqlValue = std::variant<std::int64_t, std::string_view>;
+using SqlValues = std::initializer_list<SqlValue>;
+
+/// One row of a result. NULL reads as an empty text or as zero.
+struct Row {
+  std::vector<std::string> Cells;
+
+  const std::string& Text(std::size_t column) const { return Cells.at(column); }
+  std::int64_t Int(std::size_t column) const;
+};
+
+enum class Access { Read, Write };
+
+/// A connection, for one thread at a time. Write transactions run strictly one after another, across all the servers
+/// that share the database, so a rule that checks and then writes needs no locking of its own.
+class Connection {
+ public:
+  virtual ~Connection() = default;
+
+  virtual std::vector<Row> Query(Sql sql, SqlValues values = {}) = 0;
+  /// Runs several statements. The column type ORDERED_TEXT in them is a text that sorts bytewise.
+  virtual void RunScript(Sql script) = 0;
+  /// Hands a text to the listener of every server, if and when the open transaction commits.
+  virtual void Publish(const std::string& event) = 0;
+
+  std::optional<Row> QueryOne(Sql sql, SqlValues values = {});
+  /// The first column of the first row, or zero.
+  std::int64_t QueryInt(Sql sql, SqlValues values = {});
+  /// Commits durably when the work returns, and rolls back when it throws.
+  void Transaction(Access access, const std::function<void()>& work);
+
+ private:
+  virtual void Begin(Access access) = 0;
+  virtual void Commit() = 0;
+  virtual void Rollback() noexcept = 0;
+};
+
+/// Where the data is kept. It must outlive its connections.
+class Database {
+ public:
+  virtual ~Database() = default;
+  virtual std::unique_ptr<Connection> Connect() = 0;
+};
+
+/// Receives published events in the order of their commits, on a thread that is not the caller's.
+using EventListener = std::function<void(std::string event)>;
+
+std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, EventListener listener);
+std::unique_ptr<Database> OpenPostgres(const std::string& url, EventListener listener);
+
+}  // namespace Crownspire::Server

@@ -1,0 +1,121 @@
+#include "server/database/schema.h"
+
+#include "server/database/database.h"
+
+namespace Crownspire::Server {
+namespace {
+
+// Add a script to change the tables; never edit one that has shipped. Times are milliseconds since 1970, UTC.
+constexpr Sql Migrations[] = {R"(
+    CREATE TABLE server_keys (
+        name TEXT PRIMARY KEY,
+        secret TEXT NOT NULL
+    );
+    CREATE TABLE identities (
+        id TEXT PRIMARY KEY,
+        name_key TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL,
+        salt TEXT NOT NULL,
+        passphrase_hash TEXT NOT NULL
+    );
+    CREATE TABLE users (
+        id ORDERED_TEXT PRIMARY KEY,
+        username TEXT NOT NULL,
+        display_name TEXT NOT NULL DEFAULT '',
+        avatar TEXT NOT NULL DEFAULT '',
+        location TEXT NOT NULL DEFAULT '',
+        metadata TEXT NOT NULL DEFAULT '{}',
+        created_at BIGINT NOT NULL
+    );
+    CREATE TABLE logins (
+        id_hash TEXT PRIMARY KEY,
+        user_id ORDERED_TEXT NOT NULL REFERENCES users (id)
+    );
+    CREATE TABLE social_links (
+        identity_id TEXT PRIMARY KEY REFERENCES identities (id),
+        user_id ORDERED_TEXT NOT NULL UNIQUE REFERENCES users (id),
+        linked_at BIGINT NOT NULL
+    );
+    CREATE INDEX social_links_by_age ON social_links (linked_at, user_id);
+    CREATE TABLE cheat_reports (
+        user_id ORDERED_TEXT NOT NULL REFERENCES users (id),
+        reason BIGINT NOT NULL,
+        message TEXT NOT NULL,
+        reported_at BIGINT NOT NULL
+    );
+    CREATE TABLE saves (
+        user_id ORDERED_TEXT NOT NULL REFERENCES users (id),
+        save_key TEXT NOT NULL,
+        content TEXT NOT NULL,
+        updated_at BIGINT NOT NULL,
+        PRIMARY KEY (user_id, save_key)
+    );
+    CREATE TABLE records (
+        board ORDERED_TEXT NOT NULL,
+        owner_id ORDERED_TEXT NOT NULL,
+        score BIGINT NOT NULL,
+        sort_key ORDERED_TEXT NOT NULL,
+        metadata TEXT NOT NULL,
+        PRIMARY KEY (board, owner_id)
+    );
+    CREATE INDEX records_in_order ON records (board, sort_key);
+    CREATE TABLE record_segments (
+        board ORDERED_TEXT NOT NULL,
+        first_key ORDERED_TEXT NOT NULL,
+        size BIGINT NOT NULL,
+        PRIMARY KEY (board, first_key)
+    );
+    CREATE TABLE clans (
+        id ORDERED_TEXT PRIMARY KEY,
+        code TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL,
+        motto TEXT NOT NULL,
+        location TEXT NOT NULL,
+        min_prestige BIGINT NOT NULL DEFAULT 0,
+        challenge_level BIGINT NOT NULL DEFAULT 1,
+        challenge_raised_at BIGINT NOT NULL DEFAULT 0,
+        disabled_at BIGINT NOT NULL DEFAULT 0
+    );
+    CREATE TABLE clan_members (
+        user_id ORDERED_TEXT PRIMARY KEY REFERENCES users (id),
+        clan_id ORDERED_TEXT NOT NULL REFERENCES clans (id) ON DELETE CASCADE,
+        member_role BIGINT NOT NULL,
+        joined_at BIGINT NOT NULL
+    );
+    CREATE INDEX clan_members_by_clan ON clan_members (clan_id);
+    CREATE TABLE challenge_results (
+        user_id ORDERED_TEXT NOT NULL REFERENCES clan_members (user_id) ON DELETE CASCADE,
+        day_number BIGINT NOT NULL,
+        best BIGINT NOT NULL,
+        tried_at BIGINT NOT NULL,
+        PRIMARY KEY (user_id, day_number)
+    );
+    CREATE TABLE messages (
+        clan_id ORDERED_TEXT NOT NULL REFERENCES clans (id) ON DELETE CASCADE,
+        sent_at BIGINT NOT NULL,
+        id TEXT NOT NULL,
+        code BIGINT NOT NULL,
+        sender_id TEXT NOT NULL,
+        username TEXT NOT NULL,
+        content TEXT NOT NULL,
+        PRIMARY KEY (clan_id, sent_at)
+    );
+)"};
+
+}  // namespace
+
+void MigrateSchema(Connection& db) {
+  db.Transaction(Access::Write, [&db] {
+    db.RunScript("CREATE TABLE IF NOT EXISTS migrations (number BIGINT PRIMARY KEY)");
+    auto applied = db.QueryInt("SELECT COUNT(*) FROM migrations");
+    if (applied > std::ssize(Migrations)) {
+      throw DatabaseError("The data was written by a newer version of the server");
+    }
+    while (applied < std::ssize(Migrations)) {
+      db.RunScript(Migrations[applied]);
+      db.Query("INSERT INTO migrations (number) VALUES ($1)", {++applied});
+    }
+  });
+}
+
+}  // namespace Crownspire::Server

@@ -1,0 +1,134 @@
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "server/database/database.h"
+
+namespace Crownspire::Server {
+namespace {
+
+constexpr int BusyTimeoutMs = 10000;
+
+using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+class SqliteConnection final : public Connection {
+ public:
+  SqliteConnection(const std::filesystem::path& file, const EventListener& listener) : listener_(listener) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    handle_.reset(opened);
+    Check(status);
+    sqlite3_busy_timeout(opened, BusyTimeoutMs);
+    RunScript(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+        "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000;");
+  }
+
+  std::vector<Row> Query(Sql sql, SqlValues values) override {
+    sqlite3_stmt* statement = Prepared(sql);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAfterwards(statement, sqlite3_reset);
+    int index = 0;
+    for (const SqlValue& value : values) Bind(statement, ++index, value);
+    std::vector<Row> rows;
+    while (Check(sqlite3_step(statement)) == SQLITE_ROW) {
+      rows.push_back(ReadRow(statement));
+    }
+    return rows;
+  }
+
+  // SQLite needs no help with ORDERED_TEXT: any type with TEXT in its name is a text, and texts sort bytewise.
+  void RunScript(Sql script) override { Check(sqlite3_exec(handle_.get(), script.Text, nullptr, nullptr, nullptr)); }
+
+  void Publish(const std::string& event) override { events_.push_back(event); }
+
+ private:
+  void Begin(Access access) override {
+    if (access == Access::Write) {
+      Query("BEGIN IMMEDIATE", {});
+    } else {
+      Query("BEGIN", {});
+    }
+  }
+
+  void Commit() override {
+    Query("COMMIT", {});
+    for (std::string& event : std::exchange(events_, {})) listener_(std::move(event));
+  }
+
+  void Rollback() noexcept override {
+    events_.clear();
+    sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+
+  int Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
+      throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()));
+    }
+    return status;
+  }
+
+  sqlite3_stmt* Prepared(Sql sql) {
+    auto found = statements_.find(sql.Text);
+    if (found == statements_.end()) {
+      std::string text = sql.Text;
+      std::ranges::replace(text, '$', '?');
+      sqlite3_stmt* statement = nullptr;
+      Check(sqlite3_prepare_v3(handle_.get(), text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+      found = statements_.emplace(sql.Text, Statement(statement, sqlite3_finalize)).first;
+    }
+    return found->second.get();
+  }
+
+  void Bind(sqlite3_stmt* statement, int index, const SqlValue& value) const {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+      const char* bytes = text->empty() ? "" : text->data();
+      Check(sqlite3_bind_text64(statement, index, bytes, text->size(), SQLITE_STATIC, SQLITE_UTF8));
+    } else {
+      Check(sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value)));
+    }
+  }
+
+  static Row ReadRow(sqlite3_stmt* statement) {
+    Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      row.Cells.emplace_back(text != nullptr ? text : "");
+    }
+    return row;
+  }
+
+  const EventListener& listener_;
+  Handle handle_{nullptr, sqlite3_close};
+  std::unordered_map<const char*, Statement> statements_;
+  std::vector<std::string> events_;
+};
+
+class SqliteDatabase final : public Database {
+ public:
+  SqliteDatabase(std::filesystem::path file, EventListener listener)
+      : file_(std::move(file)), listener_(std::move(listener)) {
+    // Made here to be private; SQLite gives its side files the same mode. An existing file is not opened, because
+    // closing it would drop the locks that this process holds on it.
+    const int descriptor = ::open(file_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor >= 0) ::close(descriptor);
+  }
+
+  std::unique_ptr<Connection> Connect() override { return std::make_unique<SqliteConnection>(file_, listener_); }
+
+ private:
+  std::filesystem::path file_;
+  EventListener listener_;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, EventListener listener) {
+  return std::make_unique<SqliteDatabase>(file, std::move(listener));
+}
+
+}  // namespace Crownspire::Server

@@ -1,0 +1,156 @@
+#include "server/dispatch/dispatcher.h"
+
+#include "base/digest.h"
+#include "base/files.h"
+#include "protocol/limits.h"
+#include "protocol/storage.h"
+#include "server/accounts/accounts.h"
+#include "server/accounts/identity_service.h"
+#include "server/accounts/logins.h"
+#include "server/clans/challenge.h"
+#include "server/clans/chat.h"
+#include "server/clans/clan_directory.h"
+#include "server/clans/membership.h"
+#include "server/database/schema.h"
+#include "server/dispatch/error_response.h"
+#include "server/leaderboards/leaderboards.h"
+#include "server/storage/saves.h"
+
+namespace Crownspire::Server {
+namespace {
+
+constexpr const char* TooLargeMessage = "The request is too large";
+
+Routes AllRoutes() {
+  Routes routes;
+  AddLoginRoutes(routes);
+  AddAccountRoutes(routes);
+  AddIdentityRoutes(routes);
+  AddSaveRoutes(routes);
+  AddLeaderboardRoutes(routes);
+  AddClanDirectoryRoutes(routes);
+  AddMembershipRoutes(routes);
+  AddChallengeRoutes(routes);
+  AddChatRoutes(routes);
+  return routes;
+}
+
+std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListener listener) {
+  Files::CreateFolder(options.DataFolder);
+  if (!options.DatabaseUrl.empty()) return OpenPostgres(options.DatabaseUrl, std::move(listener));
+  return OpenSqlite(options.DataFolder + "/" + SqliteFileName, std::move(listener));
+}
+
+Environment LoadEnvironment(const ServerOptions& options, Database& database) {
+  const auto db = database.Connect();
+  MigrateSchema(*db);
+  return {.Secrets = Keys(*db),
+          .Clans = ClanRules::Load(Files::AssetFolder() + "/gamedata/ClanSettings.json"),
+          .IdentityService = options.IdentityService,
+          .Clock = options.Clock};
+}
+
+std::string_view CredentialAfter(std::string_view prefix, const Request& request) {
+  Require(request.Authorization.starts_with(prefix), ErrorCode::Unauthenticated, "The request carries no credentials");
+  return std::string_view(request.Authorization).substr(prefix.size());
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
+    : routes_(AllRoutes()),
+      database_(OpenDatabase(options,
+                             [this, post](std::string event) {
+                               post([this, event = std::move(event)] { Deliver(Protocol::Decode<Push>(event)); });
+                             })),
+      env_(LoadEnvironment(options, *database_)),
+      writers_(Lane::Write, *database_, env_, post),
+      readers_(Lane::Read, *database_, env_, post),
+      slowWorkers_(Lane::Slow, *database_, env_, post) {}
+
+void Dispatcher::Stop() {
+  for (Workers* workers : {&slowWorkers_, &writers_, &readers_}) workers->Stop();
+}
+
+void Dispatcher::OnRequest(Request request, Responder respond) {
+  std::optional<Response> response;
+  Job job;
+  try {
+    response = AnswerAtOnce(request);
+    if (!response) job = MakeJob(std::move(request));
+  } catch (const std::exception&) {
+    response = ResponseToCurrentException();
+  }
+  if (response) return respond(std::move(*response));
+  job.Respond = std::move(respond);
+  Submit(std::move(job));
+}
+
+std::variant<std::unique_ptr<SocketHandler>, Response> Dispatcher::OnUpgrade(const Request& request) {
+  try {
+    Require(request.Path == Protocol::SocketPath, ErrorCode::NotFound, "There is no socket at this path");
+    return std::make_unique<PlayerSocket>(*this, openSockets_, VerifySession(request));
+  } catch (const std::exception&) {
+    return ResponseToCurrentException();
+  }
+}
+
+Response Dispatcher::OnUnreadable(bool tooLarge) {
+  return tooLarge ? ErrorResponse(ErrorCode::TooLarge, TooLargeMessage)
+                  : ErrorResponse(ErrorCode::BadRequest, "The request is not valid HTTP");
+}
+
+void Dispatcher::OnFrame(const Protocol::TokenClaims& session, const Protocol::Frame& frame, Responder respond) {
+  Require(!session.HasExpired(env_.Clock()), ErrorCode::Unauthenticated, "The token has expired");
+  const Route* route = routes_.FindFrameType(frame.Type);
+  Require(route != nullptr, ErrorCode::NotFound, "There is no such type of frame");
+  Submit({route, session.Subject, frame.Body, std::move(respond)});
+}
+
+std::optional<Response> Dispatcher::AnswerAtOnce(const Request& request) const {
+  static const std::string getTimePath = Protocol::PathOf<Protocol::GetTime>();
+  if (request.Method == "GET" && request.Path == "/healthcheck") return Response{.Body = "{}"};
+  if (request.Method != "POST" || request.Path != getTimePath) return std::nullopt;
+  VerifySession(request);
+  Require(request.Body == "{}", ErrorCode::BadRequest, "The payload must be {}");
+  return Response{.Body = std::to_string(ToMilliseconds(env_.Clock()) / 1000), .ContentType = TextContent};
+}
+
+Job Dispatcher::MakeJob(Request request) const {
+  const Route* route = request.Method == "POST" ? routes_.FindPath(request.Path) : nullptr;
+  Require(route != nullptr, ErrorCode::NotFound, "There is no such operation");
+  Require(request.Body.size() <= Protocol::MaxFrameBytes || request.Path == Protocol::WriteStorage::Path,
+          ErrorCode::TooLarge, TooLargeMessage);
+  Job job{.Target = route, .Body = std::move(request.Body)};
+  if (route->Needs == Credential::Session) {
+    job.UserId = VerifySession(request).Subject;
+  } else {
+    Require(Digest::SecretsEqual(CredentialAfter(Protocol::KeyPrefix, request), ServerKey()),
+            ErrorCode::Unauthenticated, "The server key is wrong");
+  }
+  return job;
+}
+
+Protocol::TokenClaims Dispatcher::VerifySession(const Request& request) const {
+  return env_.Secrets.VerifyToken(TokenKind::Session, CredentialAfter(Protocol::BearerPrefix, request), env_.Clock());
+}
+
+void Dispatcher::Submit(Job job) {
+  const Lane lane = job.Target->Workers;
+  Workers& workers = lane == Lane::Write ? writers_ : lane == Lane::Read ? readers_ : slowWorkers_;
+  workers.Submit(std::move(job));
+}
+
+void Dispatcher::Deliver(const Push& push) {
+  // Listed first, because a socket that closes takes itself out of the map.
+  std::vector<PlayerSocket*> hearers;
+  for (const std::string& userId : push.UserIds) {
+    const auto [first, last] = openSockets_.equal_range(userId);
+    for (auto entry = first; entry != last; ++entry) hearers.push_back(entry->second);
+  }
+  const auto frame = std::make_shared<const std::string>(push.Frame);
+  const DateTime now = env_.Clock();
+  for (PlayerSocket* socket : hearers) socket->Hear(push.ChannelId, frame, now);
+}
+
+}  // namespace Crownspire::Server

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "server/core/routes.h"
+#include "server/dispatch/player_socket.h"
+#include "server/dispatch/workers.h"
+#include "server/server_options.h"
+#include "server/transport/transport.h"
+
+namespace Crownspire::Server {
+
+/// The server without its network: checks who is asking, and hands each request to the workers of its lane.
+class Dispatcher final : public RequestHandler {
+ public:
+  /// Opens the data, creating it on the first start.
+  Dispatcher(const ServerOptions& options, const Poster& post);
+
+  const std::string& ServerKey() const { return env_.Secrets.ServerKey(); }
+  /// Finishes the requests that have been accepted and refuses later ones.
+  void Stop();
+
+  void OnRequest(Request request, Responder respond) override;
+  std::variant<std::unique_ptr<SocketHandler>, Response> OnUpgrade(const Request& request) override;
+  Response OnUnreadable(bool tooLarge) override;
+
+  /// Throws a `Refusal` instead of responding when the frame can't be carried out.
+  void OnFrame(const Protocol::TokenClaims& session, const Protocol::Frame& frame, Responder respond);
+
+ private:
+  /// The replies that need no database.
+  std::optional<Response> AnswerAtOnce(const Request& request) const;
+  Job MakeJob(Request request) const;
+  Protocol::TokenClaims VerifySession(const Request& request) const;
+  void Submit(Job job);
+  void Deliver(const Push& push);
+
+  SocketsByUser openSockets_;
+  Routes routes_;
+  std::unique_ptr<Database> database_;
+  Environment env_;
+  Workers writers_;
+  Workers readers_;
+  Workers slowWorkers_;
+};
+
+}  // namespace Crownspire::Server

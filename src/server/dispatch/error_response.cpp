@@ -1,0 +1,29 @@
+#include "server/dispatch/error_response.h"
+
+#include "base/log.h"
+#include "server/database/database.h"
+
+namespace Crownspire::Server {
+
+Response ErrorResponse(ErrorCode code, const std::string& message) {
+  const int status = static_cast<int>(code);
+  return {status, Protocol::Encode(Protocol::ErrorReply{status, message})};
+}
+
+Response ResponseToCurrentException() {
+  try {
+    throw;
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal.Code(), refusal.what());
+  } catch (const JsonError& error) {
+    return ErrorResponse(ErrorCode::BadRequest, error.what());
+  } catch (const DatabaseError& error) {
+    Log::Error("A request failed in the database. {}", error.what());
+    return ErrorResponse(ErrorCode::Unavailable, "The server can't reach its data; try again soon");
+  } catch (const std::exception& error) {
+    Log::Error("A request failed: {}", error.what());
+    return ErrorResponse(ErrorCode::Internal, "Something went wrong on the server");
+  }
+}
+
+}  // namespace Crownspire::Server

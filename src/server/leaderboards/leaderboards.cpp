@@ -1,0 +1,100 @@
+#include "server/leaderboards/leaderboards.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "base/digest.h"
+#include "protocol/board_ids.h"
+#include "protocol/leaderboards.h"
+#include "protocol/limits.h"
+#include "server/clans/challenge.h"
+#include "server/clans/roster.h"
+#include "server/core/validation.h"
+#include "server/leaderboards/ranking.h"
+
+namespace Crownspire::Server {
+namespace {
+
+/// A board that resets is simply another ranking in each period.
+Ranking CurrentRanking(Call& call, const std::string& boardId) {
+  if (boardId == Protocol::PrestigeBoardId || boardId == Protocol::ClansBoardId) return {call.Db, boardId};
+  const CivilTime today = call.Now.Civil();
+  const std::string month = fmt::format("{}/{:04}-{:02}", boardId, today.Year, today.Month);
+  if (boardId == Protocol::ClanChallengeBoardId) return {call.Db, fmt::format("{}-{:02}", month, today.Day)};
+  Require(std::ranges::count(Protocol::TowerBoards, boardId, &Protocol::TowerBoard::Id) > 0, ErrorCode::NotFound,
+          "There is no such leaderboard");
+  return {call.Db, month};
+}
+
+void WriteRecord(Call& call, const Protocol::WriteRecord& request) {
+  Require(request.BoardId != Protocol::ClansBoardId, ErrorCode::Forbidden, "Only the server writes this leaderboard");
+  Ranking ranking = CurrentRanking(call, request.BoardId);
+  const auto metadata = Protocol::Decode<Protocol::RecordMetadata>(request.Metadata);
+  CheckPlayerCard(metadata.DisplayName, metadata.Avatar, metadata.Location);
+  CheckText("The version", metadata.Version, 0, Protocol::MaxDescriptionLength);
+
+  if (request.BoardId == Protocol::PrestigeBoardId) {
+    CheckRange("The score", request.Score, 0, Protocol::MaxPrestigeScore);
+    ranking.Set(call.UserId, request.Score, Protocol::Encode(metadata), call.Now);
+    if (const auto member = FindMember(call.Db, call.UserId)) RefreshClanPrestige(call, member->ClanId);
+    return;
+  }
+  CheckRange("The score", request.Score, 0, Protocol::MaxTowerScore);
+  if (request.BoardId == Protocol::ClanChallengeBoardId) RecordChallengeResult(call, metadata.Location, request.Score);
+  const auto old = ranking.Find(call.UserId);
+  ranking.Set(call.UserId, std::max(request.Score, old ? old->Score : 0), Protocol::Encode(metadata), call.Now);
+}
+
+std::string MakeCursor(const Call& call, const std::string& boardId, const std::string& sortKey) {
+  return sortKey + '.' + call.Env.Secrets.Sign("cursor", boardId + sortKey);
+}
+
+std::string ReadCursor(const Call& call, const Protocol::ListRecords& request) {
+  std::string sortKey = request.Cursor.substr(0, request.Cursor.find('.'));
+  Require(request.Cursor.empty() || Digest::SecretsEqual(request.Cursor, MakeCursor(call, request.BoardId, sortKey)),
+          ErrorCode::BadRequest, "The cursor is not valid");
+  return sortKey;
+}
+
+Protocol::LeaderboardRecord ToWire(const RankedRecord& record, std::int64_t rank) {
+  return {record.OwnerId, std::to_string(record.Score), std::to_string(rank), record.Metadata};
+}
+
+std::vector<Protocol::LeaderboardRecord> OwnerRecords(const Ranking& ranking,
+                                                      const std::vector<std::string>& ownerIds) {
+  std::map<std::int64_t, RankedRecord> byRank;
+  for (const std::string& ownerId : ownerIds) {
+    if (const auto record = ranking.Find(ownerId)) byRank.emplace(ranking.RankOf(record->SortKey), *record);
+  }
+  std::vector<Protocol::LeaderboardRecord> records;
+  for (const auto& [rank, record] : byRank) records.push_back(ToWire(record, rank));
+  return records;
+}
+
+Protocol::RecordPage ListRecords(Call& call, const Protocol::ListRecords& request) {
+  CheckRange("The limit", request.Limit, 1, Protocol::MaxPageSize);
+  CheckRange("The number of owners", std::ssize(request.OwnerIds), 0, Protocol::MaxPageSize);
+  const Ranking ranking = CurrentRanking(call, request.BoardId);
+  Protocol::RecordPage page{.OwnerRecords = OwnerRecords(ranking, request.OwnerIds)};
+
+  // One more than was asked for tells whether another page follows.
+  auto records = ranking.After(ReadCursor(call, request), request.Limit + 1);
+  if (std::ssize(records) > request.Limit) {
+    records.pop_back();
+    page.NextCursor = MakeCursor(call, request.BoardId, records.back().SortKey);
+  }
+  std::int64_t rank = records.empty() ? 0 : ranking.RankOf(records.front().SortKey);
+  for (const RankedRecord& record : records) page.Records.push_back(ToWire(record, rank++));
+  return page;
+}
+
+}  // namespace
+
+void AddLeaderboardRoutes(Routes& routes) {
+  routes.Add(Lane::Write, WriteRecord);
+  routes.Add(Lane::Read, ListRecords);
+}
+
+}  // namespace Crownspire::Server

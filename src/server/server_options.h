@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/date_time.h"
+
+namespace Crownspire::Server {
+
+/// The files in the data folder. The second holds the key that clients must be given.
+constexpr const char* SqliteFileName = "crownspire.sqlite";
+constexpr const char* ServerKeyFileName = "server.key";
+
+struct ServerOptions {
+  std::string DataFolder;
+  std::string Host = "127.0.0.1";
+  /// Zero takes a free port.
+  std::uint16_t Port = 0;
+  /// A "postgresql://" address; empty keeps the data in SQLite, in the data folder.
+  std::string DatabaseUrl;
+  /// Whether players can sign in with a name and a passphrase.
+  bool IdentityService = false;
+  /// The time in UTC. It is called from several of the server's threads at once.
+  std::function<DateTime()> Clock = DateTime::SystemNow;
+  /// The real time that a connection may take over one request, or stay idle between two.
+  std::chrono::milliseconds StallLimit{30'000};
+};
+
+}  // namespace Crownspire::Server

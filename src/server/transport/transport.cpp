@@ -1,0 +1,302 @@
+// The only server file that includes Beast, which is slow to compile.
+#include "server/transport/transport.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <list>
+#include <optional>
+#include <thread>
+
+#include "base/log.h"
+#include "protocol/limits.h"
+
+namespace Crownspire::Server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using boost::system::error_code;
+using Clock = std::chrono::steady_clock;
+using Socket = asio::basic_stream_socket<tcp, asio::io_context::executor_type>;
+using HttpRequest = http::request<http::string_body>;
+
+constexpr std::size_t MaxUnsentBytes = 256 << 10;
+constexpr std::size_t DrainBytes = 16 << 10;
+// A silent socket is pinged half-way through this.
+constexpr std::chrono::seconds SocketSilenceLimit{60};
+constexpr std::chrono::milliseconds AcceptRetryDelay{100};
+
+class SocketSession final : public Peer, public std::enable_shared_from_this<SocketSession> {
+ public:
+  SocketSession(Socket socket, std::unique_ptr<SocketHandler> handler)
+      : stream_(std::move(socket)), handler_(std::move(handler)) {}
+
+  // The handler is told before the handshake is answered, so a client that sees its socket open misses nothing.
+  void Accept(const HttpRequest& upgrade, std::chrono::milliseconds stallLimit) {
+    stream_.set_option(websocket::stream_base::timeout{stallLimit, SocketSilenceLimit, true});
+    stream_.set_option(websocket::stream_base::decorator(
+        [](websocket::response_type& reply) { reply.set(http::field::server, "Crownspire"); }));
+    stream_.read_message_max(Protocol::MaxFrameBytes);
+    stream_.auto_fragment(false);
+    handler_->OnOpen(*this);
+    stream_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
+      if (error) return self->Close();
+      self->Read();
+      self->WriteNext();
+    });
+  }
+
+  void Send(std::shared_ptr<const std::string> message) override {
+    if (closed_) return;
+    unsentBytes_ += message->size();
+    if (unsentBytes_ > MaxUnsentBytes) return Close();
+    outbox_.push_back(std::move(message));
+    if (!busy_) WriteNext();
+  }
+
+  void Close() override {
+    if (!std::exchange(closed_, true)) {
+      error_code ignored;
+      stream_.next_layer().close(ignored);
+      handler_->OnClose();
+    }
+  }
+
+ private:
+  void Read() {
+    stream_.async_read(buffer_, [self = shared_from_this()](error_code error, std::size_t) {
+      if (error || self->closed_) return self->Close();
+      std::string message = beast::buffers_to_string(self->buffer_.data());
+      self->buffer_.clear();
+      self->buffer_.shrink_to_fit();
+      self->handler_->OnMessage(std::move(message), [self](std::string reply) {
+        self->Send(std::make_shared<const std::string>(std::move(reply)));
+        self->Read();
+      });
+    });
+  }
+
+  void WriteNext() {
+    busy_ = !outbox_.empty();
+    if (!busy_) return;
+    stream_.async_write(asio::buffer(*outbox_.front()), [self = shared_from_this()](error_code error, std::size_t) {
+      if (error) return self->Close();
+      self->unsentBytes_ -= self->outbox_.front()->size();
+      self->outbox_.pop_front();
+      self->WriteNext();
+    });
+  }
+
+  websocket::stream<Socket, false> stream_;
+  std::unique_ptr<SocketHandler> handler_;
+  beast::flat_buffer buffer_;
+  std::list<std::shared_ptr<const std::string>> outbox_;
+  std::size_t unsentBytes_ = 0;
+  // The handshake or a message is being written.
+  bool busy_ = true;
+  bool closed_ = false;
+};
+
+// One HTTP connection. It takes one request at a time, which bounds what a client can make the server hold.
+class HttpSession final : public std::enable_shared_from_this<HttpSession> {
+ public:
+  HttpSession(Socket socket, RequestHandler& handler, std::chrono::milliseconds stallLimit)
+      : socket_(std::move(socket)), handler_(handler), stallLimit_(stallLimit), watchdog_(socket_.get_executor()) {}
+
+  void Start() {
+    Read();
+    Watch();
+  }
+
+ private:
+  // Moving a deadline is much cheaper than setting a timer for every request.
+  void Watch() {
+    watchdog_.expires_at(deadline_);
+    watchdog_.async_wait([weak = weak_from_this()](error_code) {
+      const auto self = weak.lock();
+      if (self && Clock::now() < self->deadline_) {
+        self->Watch();
+      } else if (self) {
+        error_code ignored;
+        self->socket_.close(ignored);
+      }
+    });
+  }
+
+  void Read() {
+    deadline_ = Clock::now() + stallLimit_;
+    parser_.emplace();
+    parser_->body_limit(Protocol::MaxBodyBytes);
+    ReadSome();
+  }
+
+  // Piece by piece: Beast's eager read overlooks the body limit when body and header arrive together.
+  void ReadSome() {
+    http::async_read_some(socket_, buffer_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
+      if (error) {
+        self->Refuse(error);
+      } else if (self->parser_->is_done()) {
+        self->Handle();
+      } else {
+        self->ReadSome();
+      }
+    });
+  }
+
+  void Refuse(error_code error) {
+    const bool unreadable = error.category() == make_error_code(http::error::bad_target).category();
+    if (unreadable && error != http::error::end_of_stream && error != http::error::partial_message) {
+      keepAlive_ = false;
+      Write(handler_.OnUnreadable(error == http::error::body_limit || error == http::error::header_limit));
+    }
+  }
+
+  void Handle() {
+    HttpRequest& message = parser_->get();
+    keepAlive_ = message.keep_alive();
+    Request request{std::string(message.method_string()), std::string(message.target()),
+                    std::string(message[http::field::authorization]), std::move(message.body())};
+    if (!websocket::is_upgrade(message)) {
+      handler_.OnRequest(std::move(request),
+                         [self = shared_from_this()](Response response) { self->Write(std::move(response)); });
+      return;
+    }
+    auto outcome = handler_.OnUpgrade(request);
+    if (auto* refusal = std::get_if<Response>(&outcome)) return Write(std::move(*refusal));
+    std::make_shared<SocketSession>(std::move(socket_), std::move(std::get<0>(outcome)))->Accept(message, stallLimit_);
+  }
+
+  void Write(Response response) {
+    deadline_ = Clock::now() + stallLimit_;
+    reply_ = {};
+    reply_.result(static_cast<unsigned>(response.Status));
+    reply_.set(http::field::content_type, response.ContentType);
+    reply_.keep_alive(keepAlive_);
+    reply_.body() = std::move(response.Body);
+    reply_.prepare_payload();
+    http::async_write(socket_, reply_, [self = shared_from_this()](error_code error, std::size_t) {
+      if (!error && self->keepAlive_) {
+        self->Read();
+      } else if (!error) {
+        self->socket_.shutdown(tcp::socket::shutdown_send, error);
+        self->Drain();
+      }
+    });
+  }
+
+  // Closing with unread input would reset the connection, and the client might never see the reply.
+  void Drain() {
+    buffer_.clear();
+    socket_.async_read_some(buffer_.prepare(DrainBytes), [self = shared_from_this()](error_code error, std::size_t) {
+      if (!error) self->Drain();
+    });
+  }
+
+  Socket socket_;
+  RequestHandler& handler_;
+  std::chrono::milliseconds stallLimit_;
+  asio::steady_timer watchdog_;
+  Clock::time_point deadline_;
+  beast::flat_buffer buffer_{Protocol::MaxBodyBytes};
+  std::optional<http::request_parser<http::string_body>> parser_;
+  http::response<http::string_body> reply_;
+  bool keepAlive_ = true;
+};
+
+}  // namespace
+
+class Transport::Listener {
+ public:
+  Listener(const std::string& host, std::uint16_t port, std::chrono::milliseconds stallLimit)
+      : stallLimit_(stallLimit),
+        acceptor_(io_, *tcp::resolver(io_).resolve(host, std::to_string(port)).begin()),
+        port_(acceptor_.local_endpoint().port()),
+        retry_(io_) {}
+
+  std::uint16_t Port() const { return port_; }
+  void Post(std::function<void()> work) { asio::post(io_, std::move(work)); }
+
+  void Start(RequestHandler& handler) {
+    handler_ = &handler;
+    Accept();
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  void Stop() {
+    if (thread_.joinable()) {
+      Post([this] { io_.stop(); });
+      thread_.join();
+    }
+  }
+
+ private:
+  void Run() {
+    while (!io_.stopped()) {
+      try {
+        io_.run();
+      } catch (const std::exception& error) {
+        Log::Error("A connection was dropped: {}", error.what());
+      }
+    }
+  }
+
+  void Accept() {
+    acceptor_.async_accept(io_, [this](error_code error, Socket socket) {
+      if (error) {
+        // Most likely out of descriptors; trying again at once would only spin.
+        retry_.expires_after(AcceptRetryDelay);
+        retry_.async_wait([this](error_code) { Accept(); });
+        return;
+      }
+      Accept();
+      socket.set_option(tcp::no_delay(true), error);
+      std::make_shared<HttpSession>(std::move(socket), *handler_, stallLimit_)->Start();
+    });
+  }
+
+  std::chrono::milliseconds stallLimit_;
+  RequestHandler* handler_ = nullptr;
+  asio::io_context io_{1};
+  tcp::acceptor acceptor_;
+  std::uint16_t port_;
+  asio::steady_timer retry_;
+  std::thread thread_;
+};
+
+Transport::Transport(const std::string& host, std::uint16_t port, std::chrono::milliseconds stallLimit) {
+  try {
+    listener_ = std::make_unique<Listener>(host, port, stallLimit);
+  } catch (const boost::system::system_error& error) {
+    throw std::runtime_error("Cannot listen on " + host + ':' + std::to_string(port) + ": " + error.code().message());
+  }
+}
+
+Transport::~Transport() {
+  Stop();
+}
+
+std::uint16_t Transport::Port() const {
+  return listener_->Port();
+}
+
+void Transport::Start(RequestHandler& handler) {
+  listener_->Start(handler);
+}
+
+void Transport::Post(std::function<void()> work) {
+  listener_->Post(std::move(work));
+}
+
+void Transport::Stop() {
+  listener_->Stop();
+}
+
+}  // namespace Crownspire::Server

@@ -1,0 +1,18 @@
+#include "services/backend/backend_error.h"
+
+#include "services/http/http_client.h"
+
+namespace Crownspire::Services {
+
+BackendError BackendError::From(const HttpResponse& response) {
+  if (response.Status == 0) return BackendError("The server can't be reached: " + response.Error);
+  try {
+    const auto refusal = Protocol::Decode<Protocol::ErrorReply>(response.Body);
+    if (!refusal.Message.empty()) return BackendError(refusal.Message, response.Status);
+  } catch (const JsonError&) {
+    // A proxy's error page, most likely.
+  }
+  return BackendError("The server answered with status " + std::to_string(response.Status), response.Status);
+}
+
+}  // namespace Crownspire::Services

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "protocol/errors.h"
+
+namespace Crownspire::Services {
+
+struct HttpResponse;
+
+/// Why a request to the game server failed. The message is the server's own when it refused, and holds no secret.
+class BackendError : public std::runtime_error {
+ public:
+  explicit BackendError(const std::string& message, int status = 0) : std::runtime_error(message), status_(status) {}
+
+  /// Describes a refusal, whatever its body may hold, or a request that got no reply.
+  static BackendError From(const HttpResponse& response);
+
+  /// The HTTP status of the refusal, or zero when no usable reply came.
+  int Status() const { return status_; }
+  bool Is(Protocol::ErrorCode code) const { return status_ == static_cast<int>(code); }
+
+ private:
+  int status_;
+};
+
+}  // namespace Crownspire::Services
