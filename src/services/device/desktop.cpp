@@ -1,0 +1,62 @@
+#include "services/device/desktop.h"
+
+#include <langinfo.h>
+#include <locale.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "base/log.h"
+
+namespace Crownspire::Services::Desktop {
+namespace {
+
+bool Launch(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
+
+  // A browser may outlive the game, so it must not inherit the lock on the data folder or a socket.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    Log::Warning("Can't start {}: {}", command[0], std::generic_category().message(error));
+    return false;
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
+}  // namespace
+
+bool OpenLink(const std::string& address) {
+  constexpr std::string_view Schemes[] = {"http://", "https://", "mailto:", "file:///"};
+  if (std::ranges::none_of(Schemes, [&](std::string_view scheme) { return address.starts_with(scheme); })) {
+    Log::Warning("Not a link that can be opened: \"{}\"", address);
+    return false;
+  }
+  return Launch({"xdg-open", address});
+}
+
+bool ShowNotification(const NotificationContent& content) {
+  return Launch({"notify-send", "--app-name=Crownspire", "--", content.Title, content.Body});
+}
+
+char DecimalMark() {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
+  if (locale == nullptr) return '.';
+  const bool comma = *nl_langinfo_l(RADIXCHAR, locale) == ',';
+  freelocale(locale);
+  return comma ? ',' : '.';
+}
+
+}  // namespace Crownspire::Services::Desktop
