@@ -1,0 +1,100 @@
+#include "game/foundation/analytics/analytics_system.h"
+
+#include "base/log.h"
+#include "game/foundation/events/economy_events.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/progression_events.h"
+#include "game/foundation/events/tower_events.h"
+#include "game/foundation/platform/mobile.h"
+#include "game/foundation/scenes/data_share_system.h"
+
+namespace Crownspire::Utils {
+namespace {
+
+Services::AnalyticsSdk& Sdk() {
+  return *Mobile::Get().Analytics;
+}
+
+/// The library numbers its members as the game does; a number that it lacks becomes `Undefined`.
+template <class SdkEnum, class GameEnum>
+SdkEnum Convert(GameEnum value, SdkEnum last) {
+  const auto converted = static_cast<SdkEnum>(value);
+  return converted > SdkEnum::Undefined && converted <= last ? converted : SdkEnum::Undefined;
+}
+
+}  // namespace
+
+void AnalyticsSystem::NewDesignEvent(const std::string& eventName, std::optional<float> eventValue) {
+  Sdk().DesignEvent(eventName, eventValue);
+}
+
+void AnalyticsSystem::NewResourceEvent(AnalyticsResourceFlowType flowType, const std::string& currency, float amount,
+                                       const std::string& itemType, const std::string& itemId) {
+  Sdk().ResourceEvent(Convert(flowType, Services::ResourceFlow::Sink), currency, amount, itemType, itemId);
+}
+
+void AnalyticsSystem::NewErrorEvent(AnalyticsMessageSeverity severity, const std::string& message) {
+  Sdk().ErrorEvent(Convert(severity, Services::ErrorSeverity::Critical), message);
+}
+
+void AnalyticsSystem::NewProgressionEvent(AnalyticsProgressionStatus status, const std::string& progression01) {
+  Sdk().ProgressionEvent(Convert(status, Services::ProgressionStatus::Fail), {progression01}, std::nullopt);
+}
+
+void AnalyticsSystem::NewProgressionEvent(AnalyticsProgressionStatus status, const std::string& progression01,
+                                          const std::string& progression02, std::optional<int> score) {
+  Sdk().ProgressionEvent(Convert(status, Services::ProgressionStatus::Fail), {progression01, progression02}, score);
+}
+
+void AnalyticsSystem::OnObscuredCheactingDetected() {
+  Log::Info("Variables cheating detected");
+  NewDesignEvent(AnalyticsNames::VarCheat);
+}
+
+void AnalyticsSystem::OnEnable() {
+  if (Application::Get().IsEditor) return;
+  ListenWhileActive(this, &AnalyticsSystem::OnAchievComplete);
+  ListenWhileActive<Events::GameStartEvent>(this, &AnalyticsSystem::OnGameStart);
+  ListenWhileActive(this, &AnalyticsSystem::OnGameOver);
+  ListenWhileActive(this, &AnalyticsSystem::OnBlockHit);
+  ListenWhileActive(this, &AnalyticsSystem::OnBuildingUpgrade);
+  ListenWhileActive(this, &AnalyticsSystem::OnBonusUsed);
+  ListenWhileActive(this, &AnalyticsSystem::OnQuestComplete);
+  ListenWhileActive<Events::GemsCheatedEvent>(this, &AnalyticsSystem::OnGemsCheated);
+}
+
+void AnalyticsSystem::OnBlockHit(const Events::BlockHitEvent& event) {
+  ++hits_[event.HitType];
+}
+
+void AnalyticsSystem::OnGameOver(const Events::GameOverEvent& event) {
+  if (event.ContinueUsed) return;
+  const std::string city = DataShareSystem::Instance()->CurrentLocationName();
+  for (const Enums::HitTypes type : {Enums::HitTypes::Normal, Enums::HitTypes::Good, Enums::HitTypes::Perfect}) {
+    NewDesignEvent(AnalyticsNames::HitsCount(city, type), hits_[type]);
+  }
+}
+
+void AnalyticsSystem::OnBuildingUpgrade([[maybe_unused]] const Events::BuildingUpgradeCompleteEvent& event) {
+  // PENDING(UserBuilding): NewDesignEvent(BuildingUpgrade("Wonder" or its city, its name), LevelNew - LevelOld)
+}
+
+void AnalyticsSystem::OnAchievComplete([[maybe_unused]] const Events::AchievementCompleteEvent& event) {
+  // PENDING(AchievementSystem): NewDesignEvent(AchievementReceived(its SystemName, its CurrentLevel), 1)
+  // PENDING(AchievementSystem): NewDesignEvent(AchievementCount, the sum of all active achievements' CurrentLevel)
+}
+
+void AnalyticsSystem::OnBonusUsed([[maybe_unused]] const Events::ClickBonusUsedEvent& event) {
+  // PENDING(IClickBonus): NewDesignEvent(AnalyticsNames::ClickBonusUsed(the bonus's BonusType))
+}
+
+void AnalyticsSystem::OnQuestComplete([[maybe_unused]] const Events::QuestCompleteEvent& event) {
+  // PENDING(AbstractQuest): NewDesignEvent(AnalyticsNames::QuestComplete(the quest's SystemName))
+}
+
+void AnalyticsSystem::OnGemsCheated() {
+  Log::Info("Gems cheating detected");
+  NewDesignEvent(AnalyticsNames::GemsCheat);
+}
+
+}  // namespace Crownspire::Utils

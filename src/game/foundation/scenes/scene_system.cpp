@@ -1,0 +1,91 @@
+#include "game/foundation/scenes/scene_system.h"
+
+#include "base/log.h"
+#include "engine/core/scenes.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/screen_events.h"
+#include "game/foundation/scenes/data_share_system.h"
+
+namespace Crownspire::Utils {
+namespace {
+
+constexpr float ReadyProgress = 0.9f;
+constexpr float OpenDelaySeconds = 0.4f;
+
+}  // namespace
+
+void SceneSystem::ChangeScene(const std::string& nextScene) {
+  if (async_) {
+    Log::Info("Error on loading {}, async in progress: {}", nextScene, async_->Progress);
+    return;
+  }
+  async_ = Scenes::Load(nextScene);
+  async_->AllowActivation = false;
+  // PENDING(MainUiSystem): ShowSpinner()
+  // PENDING(SaveSystem): Log::Guarded("the save before a scene change", [] { ...SaveToAllLocation(); });
+  loading_ = StartRoutine(Load(async_));
+}
+
+void SceneSystem::LoadLocation(const Locations::LocationInfo* location, Enums::MenuTabs showAfterLoading,
+                               Enums::LocationUiStates popupAfterLoading) {
+  const Ref<DataShareSystem> shared = DataShareSystem::Instance();
+  if (currentScene_ == LocationSceneName && shared->CurrentLocation == location) {
+    // PENDING(MainUiSystem): HideAll()
+    return;
+  }
+  showTabAfterLoading_ = showAfterLoading;
+  showPopupAfterLoading_ = popupAfterLoading;
+  shared->CurrentLocation = location;
+  ChangeScene(LocationSceneName);
+}
+
+void SceneSystem::LoadLastLocation(Enums::MenuTabs showAfterLoading, Enums::LocationUiStates popupAfterLoading) {
+  LoadLocation(DataShareSystem::Instance()->CurrentLocation, showAfterLoading, popupAfterLoading);
+}
+
+void SceneSystem::OnEnable() {
+  Scenes::ActiveSceneChanged().Connect(this, [this](const std::string& next) { OnActiveSceneChanged(next); });
+  WhenDisabled([this] { Scenes::ActiveSceneChanged().Disconnect(this); });
+}
+
+Routine SceneSystem::Load(std::shared_ptr<SceneLoad> load) {
+  while (load->Progress < ReadyProgress) co_await NextFrame{};
+  if (currentScene_ == LocationSceneName) {
+    if (load->Name == TowerSceneName) {
+      co_await EndOfFrame{};
+      // PENDING(MainUiSystem): put TweenHelper::TakeScreenshoot() on EmptyScreen; at (0, 0), first sibling, active
+    }
+    // PENDING(Field): co_await the field's own StartRoutine(ReturnBuildingsToPoolAsync())
+  }
+  load->AllowActivation = true;
+}
+
+void SceneSystem::OnActiveSceneChanged(const std::string& next) {
+  // A direct load may have overtaken ours.
+  loading_.Stop();
+  // PENDING(MainUiSystem): HideSpinner()
+  // A city that fails to load must not leave every later change refused.
+  if (next == LocationSceneName) Log::Guarded("the city's loading", [this] { PrepareCity(); });
+  // PENDING(MainUiSystem): in the main menu ShowScreen(Locations, Left), elsewhere HideAll()
+  async_ = nullptr;
+  currentScene_ = next;
+  TriggerEvent(Events::SceneLoadedEvent{currentScene_});
+}
+
+void SceneSystem::PrepareCity() {
+  // PENDING(ImprovementsSystem): ChangeLocation(CurrentLocation)
+  // PENDING(Field): Load(the name of CurrentLocation)
+  StartRoutine(OpenAfterLoading(showTabAfterLoading_, showPopupAfterLoading_));
+}
+
+Routine SceneSystem::OpenAfterLoading(Enums::MenuTabs tab, Enums::LocationUiStates mode) {
+  co_await WaitSeconds{OpenDelaySeconds};
+  if (currentScene_ != LocationSceneName) co_return;
+  if (mode >= Enums::LocationUiStates::Popup) {
+    // PENDING(LocationUiSystem): set its State to mode
+  } else if (tab != Enums::MenuTabs::None) {
+    // PENDING(LocationTabsSystem): SetCurrentTab(tab)
+  }
+}
+
+}  // namespace Crownspire::Utils
