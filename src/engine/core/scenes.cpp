@@ -32,6 +32,10 @@ std::shared_ptr<SceneLoad> Load(const std::string& name) {
   return state.Pending;
 }
 
+void Unload() {
+  World::Get().DestroyRoots(false);
+}
+
 const std::string& ActiveName() {
   return state.Active;
 }
@@ -46,7 +50,7 @@ void Advance() {
   if (!state.Pending->AllowActivation) return;
 
   const auto load = std::exchange(state.Pending, nullptr);
-  World::Get().DestroyRoots(false);
+  Unload();
   state.Active = load->Name;
   Log::Guarded(load->Name, state.Builders.at(load->Name));
   load->Progress = 1;

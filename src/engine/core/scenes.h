@@ -24,6 +24,8 @@ namespace Scenes {
 void Register(std::string name, std::function<void()> build);
 /// Replaces a load that is under way. Throws for an unknown name.
 std::shared_ptr<SceneLoad> Load(const std::string& name);
+/// Destroys the active scene's objects now, ahead of a load.
+void Unload();
 
 /// Empty before the first scene. It already names the new scene while that is being built.
 const std::string& ActiveName();
