@@ -26,7 +26,7 @@ TEST(Localization, TakesTheNearestLanguageOfTheDesktop) {
     const char* Wishes;
     const char* Locale;
     const char* Language;
-  } cases[] = {{"", "de_AT.UTF-8", "de"}, {"", "pt_BR.UTF-8", "pt-BR"}, {"", "pt_PT", "pt-PT"}, {"", "zh_HK", "zh-TW"},
+  } cases[] = {{"", "de_AT.UTF-8", "de"}, {"", "pt_BR.UTF-8", "pt-BR"}, {"", "pt_PT", "pt-PT"},  {"", "zh_HK", "zh-TW"},
                {"", "zh_CN", "zh-CN"},    {"", "C.UTF-8", "en"},        {"nl:fr", "nl_BE", "fr"}};
   for (const auto& [wishes, locale, language] : cases) {
     setenv("LANGUAGE", wishes, 1);

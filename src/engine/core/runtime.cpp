@@ -77,6 +77,11 @@ void Runtime::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) != paused) world_->SendPause(paused);
 }
 
+void Runtime::ResumeAfterGap() {
+  world_->SendPause(false);
+  world_->SendFocus(true);
+}
+
 void Runtime::Quit() {
   if (std::exchange(quit_, true)) return;
   // Sent even to an unfocused game, which has played on since: the last save hangs on it.

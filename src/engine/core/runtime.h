@@ -32,6 +32,8 @@ class Runtime {
   /// These tell the components, when the value changes.
   void SetFocused(bool focused);
   void SetPaused(bool paused);
+  /// Tells them that the game is back, after it stood still without warning, as when the machine slept.
+  void ResumeAfterGap();
   bool IsPaused() const { return paused_; }
   /// Delivers focus lost, pause and quit, in that order.
   void Quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/math/affine.h"
@@ -14,6 +15,11 @@ class TextLayout;
 class DrawList {
  public:
   struct Batches;
+  struct FaceCorner {
+    Vec2 Position;
+    /// In fractions of the picture from its lower left corner.
+    Vec2 Uv;
+  };
 
   DrawList();
   ~DrawList();
@@ -32,6 +38,9 @@ class DrawList {
   void AddSprite(const Sprite& sprite, const Rect& rect, Color tint);
   /// Draws arranged text; `corner` is the lower left corner of its box. An outline of width 0 is none.
   void AddText(const TextLayout& text, Vec2 corner, Color color, Color outline, float outlineWidth);
+  /// A convex face of a solid, with smooth edges; plain for no sprite. The whole picture would cover about a square
+  /// of `unitsPerSprite` on a side.
+  void AddFace(const Sprite& sprite, const std::array<FaceCorner, 4>& corners, float unitsPerSprite, Color tint);
 
   int DrawCallCount() const;
   Batches& Contents() const { return *batches_; }

@@ -1,0 +1,55 @@
+#include "engine/platform/gl_surface.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/render/renderer.h"
+
+namespace Crownspire {
+
+VideoSystem::VideoSystem(Kind kind) {
+  const bool offscreen = kind == Kind::Offscreen;
+  // On a desktop, SDL turns SIGINT and SIGTERM into the same event as closing the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) throw std::runtime_error(std::string("Can't open a window: ") + SDL_GetError());
+
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("Can't open a window: there is no display. Start the game from a desktop.");
+  }
+}
+
+VideoSystem::~VideoSystem() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlSurface::GlSurface(int width, int height)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  window_.reset(SDL_CreateWindow("Crownspire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) throw std::runtime_error(std::string("Can't draw: the game needs OpenGL ES 3. ") + SDL_GetError());
+  renderer_ = std::make_unique<Renderer>();
+}
+
+GlSurface::~GlSurface() = default;
+
+}  // namespace Crownspire

@@ -1,0 +1,190 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/audio/audio.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/keyboard.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+
+namespace Crownspire {
+namespace {
+
+constexpr int SmallestHeight = 320;
+constexpr int TitleBarRoom = 64;
+constexpr int PausedWaitMilliseconds = 200;
+
+/// Unlike the standard steady clock, this one runs on while the machine sleeps.
+double Now() {
+  timespec time{};
+  clock_gettime(CLOCK_BOOTTIME, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+int WidthFor(int height) {
+  return height * 9 / 16;
+}
+
+/// The sprites are drawn for heights of 960 and 1920, so round sizes come first.
+int HeightForDesktop() {
+  SDL_Rect desktop{};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 960;
+  const int room = std::min(desktop.h - TitleBarRoom, desktop.w * 16 / 9);
+  for (const int height : {1920, 1600, 1280, 960}) {
+    if (height <= room) return height;
+  }
+  return std::max(room / 16 * 16, SmallestHeight);
+}
+
+GlSurface OpenSurface(int width, int height) {
+  if (width > 0 && height > 0) return {width, height};
+  height = HeightForDesktop();
+  return {WidthFor(height), height};
+}
+
+void SetIcon(SDL_Window* window) {
+  const auto sprites = AssetBundle::Open("sprites.v50");
+  auto icon = Bitmap::FromPng(sprites ? sprites->Read("ui/app_icon.png").value_or("") : "");
+  if (!icon) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Pixels.data(), icon->Width, icon->Height, 32,
+                                                            icon->Width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+void SetPaused(Runtime& runtime, bool paused) {
+  if (paused == runtime.IsPaused()) return;
+  if (paused) runtime.SetFocused(false);
+  runtime.SetPaused(paused);
+  if (!paused) runtime.SetFocused(true);
+  Audio::SetSuspended(paused);
+  PrefFiles::Flush();
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (!runtime.IsPaused()) runtime.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: SetPaused(runtime, true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: SetPaused(runtime, false); break;
+    default: break;
+  }
+}
+
+/// The editor has one line, so it gets the clipboard's first.
+void Paste() {
+  char* clipboard = SDL_GetClipboardText();
+  const std::string_view text = clipboard;
+  Input::PostText(text.substr(0, text.find_first_of("\r\n")));
+  SDL_free(clipboard);
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  if (key == SDLK_BACKSPACE) Input::PostKey(Key::Backspace);
+  if (event.repeat != 0) return;
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::PostKey(Key::Back);
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::PostKey(Key::Enter);
+  if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) Paste();
+}
+
+/// The desktop's input method stays out of the way unless a line is being typed.
+void SyncTextInput() {
+  const bool typing = Keyboard::Current() != nullptr;
+  if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) (typing ? SDL_StartTextInput : SDL_StopTextInput)();
+}
+
+}  // namespace
+
+Window::Window(int width, int height) : surface_(OpenSurface(width, height)) {
+  SDL_SetWindowMinimumSize(surface_.Handle(), WidthFor(SmallestHeight), SmallestHeight);
+  SetIcon(surface_.Handle());
+  // This only prevents tearing. Not every driver waits, so the loop keeps its own pace.
+  SDL_GL_SetSwapInterval(1);
+}
+
+void Window::Run(Runtime& runtime) {
+  FramePacer pacer(Now());
+  while (!Application::Get().QuitRequested) {
+    const bool wasPaused = runtime.IsPaused();
+    if (wasPaused) {
+      SDL_WaitEventTimeout(nullptr, PausedWaitMilliseconds);
+      pacer = FramePacer(Now());
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(pacer.SecondsToWait(Now())));
+    const FramePacer::Due due = pacer.Take(Now());
+    if (due.AfterGap && !wasPaused) runtime.ResumeAfterGap();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, runtime);
+    if (runtime.IsPaused()) continue;
+
+    for (int update = 0; update < due.Updates; ++update) runtime.Step();
+    SyncTextInput();
+    Present();
+  }
+  runtime.Quit();
+  PrefFiles::Flush();
+}
+
+void Window::Present() {
+  int height = 0;
+  SDL_GL_GetDrawableSize(surface_.Handle(), nullptr, &height);
+  const Viewport view = View();
+  list_.Begin(view.PixelsPerUnit());
+  Canvas::DrawAll(list_);
+  GetRenderer().Draw(list_, view, height);
+  SDL_GL_SwapWindow(surface_.Handle());
+}
+
+Viewport Window::View() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(surface_.Handle(), &width, &height);
+  return Viewport::Fit(width, height);
+}
+
+void Window::Handle(const SDL_Event& event, Runtime& runtime) {
+  switch (event.type) {
+    case SDL_QUIT: Application::Get().QuitRequested = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window, runtime); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::PostPointerDown(ToCanvas(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::PostPointerUp(ToCanvas(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION: Input::PostPointerMove(ToCanvas(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL:
+      Input::PostWheel(ToCanvas(event.wheel.mouseX, event.wheel.mouseY),
+                       event.wheel.preciseY != 0 ? event.wheel.preciseY : -event.wheel.preciseX);
+      break;
+    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_TEXTINPUT: Input::PostText(event.text.text); break;
+    default: break;
+  }
+}
+
+/// The pointer's place comes in the desktop's points, which on a HiDPI screen are larger than pixels.
+Vec2 Window::ToCanvas(int x, int y) const {
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(surface_.Handle(), nullptr, &points);
+  SDL_GL_GetDrawableSize(surface_.Handle(), nullptr, &pixels);
+  const float pixelsPerPoint = static_cast<float>(pixels) / static_cast<float>(std::max(points, 1));
+  return View().ToCanvas(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} * pixelsPerPoint);
+}
+
+}  // namespace Crownspire

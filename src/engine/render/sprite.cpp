@@ -1,0 +1,110 @@
+#include "engine/render/sprite.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "engine/render/sprite_data.h"
+
+namespace Crownspire {
+namespace {
+
+/// Plain filtering copes with up to about 1.8 texels across a pixel.
+constexpr float MostTexelsPerPixel = 1.8f * 1.8f;
+
+std::map<std::string, std::shared_ptr<SpriteData>, std::less<>> bundle;
+std::string bundleFolder;
+
+std::shared_ptr<SpriteData> ReadEntry(const std::string& folder, const std::string& name, const Json& entry) {
+  auto data = std::make_shared<SpriteData>();
+  data->Name = name;
+  data->File = folder + "/" + name + ".png";
+  data->Size = {entry["width"].AsFloat(), entry["height"].AsFloat()};
+  data->Repeats = entry["repeat"].Or(false);
+  if (const auto pivot = entry["pivot"].AsList<float>(); pivot.size() == 2) data->Pivot = {pivot[0], pivot[1]};
+  if (const auto edge = entry["border"].AsList<float>(); edge.size() == 4) {
+    data->Border = {edge[0], edge[1], edge[2], edge[3]};
+  }
+  return data;
+}
+
+}  // namespace
+
+const TextureRegion* SpriteData::RegionFor(float pixelArea) {
+  if (!broken_ && copies_[HalvingsFor(pixelArea)].Life.expired()) {
+    broken_ = !Log::Guarded("loading a sprite", [&] { Load(pixelArea); });
+  }
+  return broken_ ? nullptr : &copies_[HalvingsFor(pixelArea)].Region;
+}
+
+int SpriteData::HalvingsFor(float pixelArea) const {
+  int halvings = 0;
+  for (float area = texelArea_; area > pixelArea * MostTexelsPerPixel; area /= 4) {
+    if (++halvings == static_cast<int>(copies_.size()) - 1) break;
+  }
+  return halvings;
+}
+
+void SpriteData::Load(float pixelArea) {
+  const std::optional<Bitmap> bitmap = File.empty() ? Made : Bitmap::FromPng(Files::Read(File).value_or(""));
+  if (!bitmap) throw std::runtime_error("Can't read " + File);
+  Texels picture(*bitmap);
+  texelArea_ = static_cast<float>(picture.Values.size());
+  const int halvings = HalvingsFor(pixelArea);
+  for (int done = 0; done < halvings; ++done) picture = picture.Halved();
+
+  Copy& copy = copies_[halvings];
+  const bool shares = !Repeats && Textures::SuitsAtlas(picture);
+  copy.Region = shares ? Textures::AddToAtlas(picture) : Textures::AddAlone(std::move(picture), Repeats);
+  copy.Life = copy.Region.Page->weak_from_this();
+}
+
+void Sprite::UseBundle(const std::string& folder) {
+  if (folder == bundleFolder) return;
+  const std::string path = folder + "/index.json";
+  const std::optional<std::string> index = Files::Read(path);
+  if (!index) throw std::runtime_error("Can't read " + path);
+  decltype(bundle) sprites;
+  for (const auto& [name, entry] : Json::Parse(*index, path).Members()) sprites[name] = ReadEntry(folder, name, entry);
+  bundle = std::move(sprites);
+  bundleFolder = folder;
+}
+
+Sprite Sprite::Find(std::string_view name) {
+  Sprite sprite;
+  if (const auto entry = bundle.find(name); entry != bundle.end()) sprite.data_ = entry->second;
+  return sprite;
+}
+
+Sprite Sprite::Named(std::string_view name) {
+  Sprite sprite = Find(name);
+  if (!sprite) Log::Error("Unknown sprite: {}", name);
+  return sprite;
+}
+
+Sprite Sprite::FromBitmap(Bitmap bitmap) {
+  Sprite sprite;
+  if (bitmap.Width <= 0 || bitmap.Height <= 0) return sprite;
+  if (bitmap.Pixels.size() != std::size_t{4} * bitmap.Width * bitmap.Height) return sprite;
+  sprite.data_ = std::make_shared<SpriteData>();
+  sprite.data_->Size = {static_cast<float>(bitmap.Width), static_cast<float>(bitmap.Height)};
+  sprite.data_->Made = std::move(bitmap);
+  return sprite;
+}
+
+const std::string& Sprite::Name() const {
+  static const std::string none;
+  return data_ ? data_->Name : none;
+}
+
+Vec2 Sprite::Size() const {
+  return data_ ? data_->Size : Vec2();
+}
+
+Vec2 Sprite::Pivot() const {
+  return data_ ? data_->Pivot : Vec2{0.5f, 0.5f};
+}
+
+}  // namespace Crownspire

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/textures.h"
+
+namespace Crownspire {
+
+/// What stands behind a `Sprite`.
+struct SpriteData {
+  /// Where the picture is, loaded if need be. One that is drawn much smaller than it is comes from a reduced copy,
+  /// which keeps it from shimmering. Null when its file is unreadable.
+  const TextureRegion* RegionFor(float pixelArea);
+
+  std::string Name;
+  Vec2 Size;
+  Vec2 Pivot{0.5f, 0.5f};
+  /// The parts that keep their size when it is stretched.
+  Insets Border;
+  bool Repeats = false;
+  /// Empty for a picture made while the game runs.
+  std::string File;
+  Bitmap Made;
+
+ private:
+  struct Copy {
+    TextureRegion Region;
+    std::weak_ptr<Texture> Life;
+  };
+
+  int HalvingsFor(float pixelArea) const;
+  void Load(float pixelArea);
+
+  std::array<Copy, 5> copies_;
+  /// Known once it has been read.
+  float texelArea_ = 0;
+  bool broken_ = false;
+};
+
+}  // namespace Crownspire

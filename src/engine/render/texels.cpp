@@ -1,0 +1,47 @@
+#include "engine/render/texels.h"
+
+#include <algorithm>
+
+#include "engine/render/bitmap.h"
+
+namespace Crownspire {
+
+Texels::Texels(const Bitmap& bitmap) : Texels(bitmap.Width, bitmap.Height) {
+  const std::uint8_t* pixel = bitmap.Pixels.data();
+  for (Texel& texel : Values) {
+    const auto scaled = [&](int part) { return static_cast<std::uint8_t>((pixel[part] * pixel[3] + 127) / 255); };
+    texel =
+        pixel[3] == 255 ? Texel{pixel[0], pixel[1], pixel[2], 255} : Texel{scaled(0), scaled(1), scaled(2), pixel[3]};
+    pixel += 4;
+  }
+}
+
+bool Texels::IsOpaque() const {
+  return std::ranges::all_of(Values, [](Texel texel) { return texel.A == 255; });
+}
+
+Texels Texels::Halved() const {
+  Texels half((Width + 1) / 2, (Height + 1) / 2);
+  for (int y = 0; y < half.Height; ++y) {
+    const Texel* upper = &At(0, 2 * y);
+    const Texel* lower = &At(0, std::min(2 * y + 1, Height - 1));
+    for (int x = 0; x < half.Width; ++x) {
+      const int left = 2 * x;
+      const int right = std::min(left + 1, Width - 1);
+      const auto mean = [&](std::uint8_t Texel::*part) {
+        return static_cast<std::uint8_t>(
+            (upper[left].*part + upper[right].*part + lower[left].*part + lower[right].*part + 2) / 4);
+      };
+      half.At(x, y) = {mean(&Texel::R), mean(&Texel::G), mean(&Texel::B), mean(&Texel::A)};
+    }
+  }
+  return half;
+}
+
+Texels Texels::Framed() const {
+  Texels framed(Width + 2, Height + 2);
+  for (int y = 0; y < Height; ++y) std::copy_n(&At(0, y), Width, &framed.At(1, y + 1));
+  return framed;
+}
+
+}  // namespace Crownspire

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Crownspire {
+
+struct Bitmap;
+
+/// A colour whose parts are already multiplied by its alpha, which lets it be filtered without dark fringes.
+struct Texel {
+  std::uint8_t R = 0;
+  std::uint8_t G = 0;
+  std::uint8_t B = 0;
+  std::uint8_t A = 0;
+
+  static Texel White(std::uint8_t alpha) { return {alpha, alpha, alpha, alpha}; }
+};
+
+/// A picture on its way into a texture, top row first.
+struct Texels {
+  Texels(int width, int height) : Width(width), Height(height), Values(static_cast<std::size_t>(width) * height) {}
+  explicit Texels(const Bitmap& bitmap);
+
+  Texel& At(int x, int y) { return Values[static_cast<std::size_t>(y) * Width + x]; }
+  const Texel& At(int x, int y) const { return Values[static_cast<std::size_t>(y) * Width + x]; }
+
+  bool IsOpaque() const;
+  Texels Halved() const;
+  /// With a clear line around it.
+  Texels Framed() const;
+
+  int Width;
+  int Height;
+  std::vector<Texel> Values;
+};
+
+}  // namespace Crownspire

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/texels.h"
+
+namespace Crownspire {
+
+/// A texture as the draw list knows it. Its pixels wait here until a renderer takes them.
+struct Texture : std::enable_shared_from_this<Texture> {
+  struct Upload {
+    int X;
+    int Y;
+    Texels Picture;
+  };
+
+  int Width = 0;
+  int Height = 0;
+  bool IsAtlasPage = false;
+  bool Repeats = false;
+  bool Opaque = false;
+  std::vector<Upload> Waiting;
+  bool UsedLately = true;
+  /// The renderer's name for it; 0 until it is first drawn.
+  unsigned GlName = 0;
+};
+
+/// Where a picture lies in a texture.
+struct TextureRegion {
+  Texture* Page = nullptr;
+  /// `Min` is the picture's lower left corner.
+  Rect Uv;
+  Vec2 TexelSize;
+};
+
+/// Owns all textures: the atlas pages that small pictures share, and one of its own for each big or repeating one.
+namespace Textures {
+
+/// Whoever keeps an atlas region must drop it when this number changes.
+int AtlasGeneration();
+TextureRegion AddToAtlas(const Texels& picture);
+bool SuitsAtlas(const Texels& picture);
+/// A point of pure white, on the preferred texture if that is an atlas page.
+TextureRegion White(Texture* preferred);
+
+/// The texture is released once it has long gone unused.
+TextureRegion AddAlone(Texels picture, bool repeats);
+
+/// Between frames: releases unused textures, and starts the atlas afresh when it has grown too much.
+void Tidy();
+void ReleaseAll();
+
+}  // namespace Textures
+}  // namespace Crownspire
