@@ -47,9 +47,9 @@ class Scene:
         x, y = (width - (left + right) * scale) / 2, (height - (top + bottom) * scale) / 2
         return svg.place(x, y, self.markup(), scale=scale)
 
-    def _on_picture(self, points):
+    def _on_picture(self, points, margin=0):
         flat = [project(point) for point in points]
-        self._extent += flat
+        self._extent += [(x + grow, y + grow) for x, y in flat for grow in (-margin, margin)]
         return flat
 
     def cast_shadow(self, points):
@@ -60,7 +60,7 @@ class Scene:
 
     def flat(self, points, fill, soften=0, **more):
         """A polygon in exactly that colour."""
-        self.draw(svg.polygon(self._on_picture(points), fill, soften, **more))
+        self.draw(svg.polygon(self._on_picture(points, soften / 2), fill, soften, **more))
 
     def facet(self, points, color):
         """A lit polygon, drawn only when its counter-clockwise side faces the eye."""
@@ -75,7 +75,7 @@ class Scene:
         self.cast_shadow([point for points, _ in facets for point in points])
 
     def rod(self, points, color, width=0.4, **more):
-        self.draw(svg.line(svg.through(self._on_picture(points)), color, width * 6, **more))
+        self.draw(svg.line(svg.through(self._on_picture(points, width * 3)), color, width * 6, **more))
 
     def billboard(self, x, y, z, markup, room, scale=1, flip=False):
         """A flat drawing that faces the eye; `room` is its (left, top, right, bottom) about its origin."""
@@ -177,16 +177,17 @@ class Scene:
     def gable(self, x, y, z, width, depth, height, color, wall, axis="x", eave=0.9):
         """A pitched roof whose ridge runs along `axis`. Returns the visible gable end."""
         span, length, at, end = self._section(x, y, z, width, depth, axis)
-        sweep = add(at(0, length + 2 * eave, 0), [-part for part in at(0, 0, 0)])
+        verge = min(eave, 0.35)
+        sweep = add(at(0, length + 2 * verge, 0), [-part for part in at(0, 0, 0)])
         self.flat([at(0, 0, 0), at(span, 0, 0), at(span / 2, 0, height)], end.tone(wall), soften=0.7)
         foot = -eave * height / (span / 2)
         for edge in (span + eave, -eave):
             section = [(edge, foot), (span / 2, height), (span / 2, height + 0.7), (edge, foot + 0.7)]
-            self.extrude([at(a, -eave, up) for a, up in section], sweep, color, cap=darker(color, 0.12))
+            self.extrude([at(a, -verge, up) for a, up in section], sweep, color, cap=darker(color, 0.12))
         for share in (0.25, 0.5, 0.75):
             a, up = between((-eave, foot + 0.7), (span / 2, height + 0.7), share)
-            self.rod([at(a, -eave, up), at(a, length + eave, up)], darker(color, 0.5), 0.16, opacity=0.3)
-        self.rod([at(span / 2, along, height + 0.7) for along in (-eave, length + eave)], lighter(color, 0.4), 0.4)
+            self.rod([at(a, -verge, up), at(a, length + verge, up)], darker(color, 0.5), 0.16, opacity=0.3)
+        self.rod([at(span / 2, along, height + 0.7) for along in (-verge, length + verge)], lighter(color, 0.4), 0.4)
         return end
 
     def vault(self, x, y, z, width, depth, height, color, wall, axis="x", ribs=WHITE):

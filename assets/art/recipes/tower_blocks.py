@@ -1,0 +1,99 @@
+"""The tower's block atlases: the top face in the upper half and two side strips just below it."""
+
+from functools import partial
+
+from kit import svg
+from kit.color import *
+from kit.sprites import Picture, register
+from kit.svg import circle, line, path, rect
+
+WIDTH, HEIGHT, TOP_HEIGHT, STRIP_HEIGHT = 1024, 2048, 1024, 90
+# A side is drawn as it will look on a block: ten bays of 65 x 100.
+BAYS, BAY = 10, 65
+PALE = "#f4f4f4"
+
+
+def bays(draw):
+    return "".join(svg.place(i * BAY, 0, draw(i)) for i in range(BAYS))
+
+
+def band(y, height, color, **more):
+    return rect(0, y, BAYS * BAY, height, color, **more)
+
+
+def grid(color, across, down):
+    lines = [f"M{WIDTH * i / across},0V{TOP_HEIGHT}" for i in range(across + 1) if across > 1]
+    return line("".join(lines + [f"M0,{TOP_HEIGHT * i / down}H{WIDTH}" for i in range(down + 1)]), color, 6)
+
+
+def office_floor(color):
+    def window(i):
+        pane = LEMON if i in (2, 7) else "#dff3ff"
+        return rect(13, 28, 39, 50, darker(color, 0.2), 4) + rect(13, 33, 39, 45, pane, 4) + path("M13,70L42,33H52L17,78H13Z", WHITE, opacity=0.5)
+
+    roof = "#e9eefb"
+    return roof, grid("#dbe2f5", 5, 5), band(0, 100, color) + band(0, 14, WHITE) + band(14, 5, darker(color, 0.2)) + bays(window)
+
+
+def beach_hut_floor(color):
+    def bay(i):
+        window = path("M12,82V54A20,20 0 0 1 52,54V82Z", "#5a4660", stroke=CREAM, stroke_width=6) if i % 2 else ""
+        return line("M0,0V100M32,0V100", darker(color, 0.13), 2.5) + window + path("M0,0H65V16L54,26L43,16L32,27L21,16L11,26L0,16Z", STRAW)
+
+    return "#f0c888", grid("#d9a866", 1, 10), band(0, 100, color) + bays(bay) + band(91, 9, WOOD)
+
+
+def carved_course(color):
+    ink = "#8a7c84"
+    signs = (
+        line("M32,50V76M21,57H43", ink, 5) + svg.ellipse(32, 40, 7, 9, "none", stroke=ink, stroke_width=5),
+        line("M12,52Q32,32 52,52Q32,68 12,52M30,62L26,75", ink, 4) + circle(32, 51, 6, ink),
+        line("M12,46l10,-8l10,8l10,-8l10,8M12,66l10,-8l10,8l10,-8l10,8", ink, 5),
+        path("M12,72L32,34L52,72Z", ink),
+        svg.star(32, 53, 21, ink, 8, 0.6),
+    )
+    trim = bays(lambda i: rect(8, 5, 18, 12, WHITE) + rect(40, 5, 18, 12, WHITE) + signs[i % len(signs)])
+    return WHITE, grid("#e6e0dc", 4, 4), band(0, 100, color) + band(0, 22, "#b8b0b8") + trim + band(88, 12, "#d0c8c8")
+
+
+def arcade(color):
+    def arch(_):
+        return path("M13,88V48A19.5,19.5 0 0 1 52,48V88Z", "#6a6488", stroke=WHITE, stroke_width=6) + line("M13,72H52M23,72V88M32,72V88M42,72V88", WHITE, 3)
+
+    tiles = bays(lambda _: circle(16, 8, 11, "#d0a090") + circle(49, 8, 11, "#d0a090"))
+    return WHITE, grid("#eaded6", 8, 8), band(0, 100, color) + bays(arch) + band(0, 9, "#d0a090") + tiles + band(88, 12, WHITE)
+
+
+def neon_deck(color):
+    lights = bays(lambda i: rect(8, 38, 49, 26, WHITE if i % 3 else "#b0b0d0", 13))
+    circuits = grid(WHITE, 4, 4) + "".join(circle(x, y, 20, WHITE) for x in range(0, 1025, 256) for y in range(0, 1025, 256))
+    return "#d4d4e8", circuits, band(0, 100, color) + band(22, 58, "#4c4878") + lights + band(0, 8, WHITE)
+
+
+def foundation(color):
+    """Plain, since a ground block is stretched much taller than a floor."""
+    piers = bays(lambda _: rect(20, 0, 25, 100, darker(color, 0.1)))
+    return lighter(color, 0.35), grid(lighter(color, 0.2), 5, 5), band(0, 100, color) + piers + band(0, 6, lighter(color, 0.4))
+
+
+def atlas(design, color):
+    top_color, pattern, side = design(color)
+    stretch = f"scale({WIDTH / (BAYS * BAY)} {STRIP_HEIGHT / 100})"
+    strip = svg.group(svg.clipped(band(0, 100, WHITE), side), transform=stretch)
+    strips = "".join(svg.place(0, TOP_HEIGHT + i * STRIP_HEIGHT, strip) for i in range(2))
+    return Picture(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, top_color) + pattern + strips, repeat=True)
+
+
+# City: (the blocks' design, one colour for each atlas, the foundation's colour).
+SKINS = {
+    "megapolis": (office_floor, (BLUE, "#2fb4dc", TEAL, "#2fb4dc"), "#7482b0"),
+    "island": (beach_hut_floor, (TEAL, "#ffd45e", CORAL, "#7fcf5a"), WOOD),
+    "egypt": (carved_course, (PALE,), "#e8dcd0"),
+    "italy": (arcade, (PALE,), "#e8dcd0"),
+    "future": (neon_deck, (PALE,), "#9494c0"),
+}
+
+for city, (block_design, colors, ground_color) in SKINS.items():
+    register(f"tower/{city}/ground", partial(atlas, foundation, ground_color))
+    for number, block_color in enumerate(colors, 1):
+        register(f"tower/{city}/block_{number}", partial(atlas, block_design, block_color))
