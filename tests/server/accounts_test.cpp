@@ -1,0 +1,137 @@
+#include <filesystem>
+
+#include "base/digest.h"
+#include "protocol/storage.h"
+#include "server/support/server_fixture.h"
+
+namespace Crownspire::Testing {
+namespace {
+
+SERVER_SUITE(Accounts);
+
+TEST_P(Accounts, AnIdAlwaysOpensTheSameAccountEvenAfterARestart) {
+  const Session ann = Login("ann");
+  Do(ann, UpdateAccount{"Ann'); DROP TABLE users;--", "Cat", "DE"});
+  Do(ann, UpdateAccount{.AvatarUrl = "Panda"});
+  EXPECT_EQ(Do(ann, UserMetadata{.Version = "1.2"}), "success");
+  Do(ann, LinkDevice{"device-of-anns-tablet"});
+  const std::string key = server_->ServerKey();
+  Restart();
+
+  EXPECT_EQ(server_->ServerKey(), key);
+  EXPECT_EQ(Login("ann").UserId(), ann.UserId());
+  EXPECT_EQ(Login("anns-tablet").UserId(), ann.UserId());
+  EXPECT_NE(Await(client_->AuthenticateCustom("device-of-ann")).UserId(), ann.UserId());
+  const User me = Do(ann, GetAccount{});
+  EXPECT_EQ(me.DisplayName, "Ann'); DROP TABLE users;--");
+  EXPECT_EQ(me.AvatarUrl + me.Location, "PandaDE");
+  EXPECT_EQ(Decode<UserMetadata>(me.Metadata).Version, "1.2");
+
+  const Session bob = Login("bob");
+  EXPECT_EQ(Try(bob, LinkDevice{"device-of-ann"}), 409);
+  const auto seen = Do(bob, GetUsers{{"nobody", ann.UserId()}}).Users;
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].AvatarUrl, "Panda");
+  EXPECT_EQ(seen[0].Metadata, "");
+}
+
+TEST_P(Accounts, OnlyTheKeyLogsInAndOnlyAnHonestFreshTokenIsHonoured) {
+  EXPECT_EQ(StatusOf(ClientOf(server_->Url(), "WRONGWRONGWRONG2").AuthenticateDevice("device-of-eve")), 401);
+  const Session ann = Login("ann");
+  const Session eve = Login("eve");
+  EXPECT_EQ(Do(ann, GetTime{}), "1773230400");
+
+  const std::string signature = eve.Token().substr(eve.Token().rfind('.'));
+  const std::string forgeries[] = {ann.UserId() + eve.Token().substr(eve.UserId().size()),
+                                   eve.UserId() + ".9999999999" + signature, eve.UserId() + ".9999999999.",
+                                   Await(client_->SignIn("Eve", "open sesame")).Token};
+  for (const std::string& token : forgeries) {
+    const Session forged = Session::Restore(token).value();
+    EXPECT_EQ(Try(forged, GetAccount{}), 401) << token;
+    EXPECT_EQ(Try(forged, GetTime{}), 401) << token;
+    EXPECT_EQ(StatusOf(client_->ConnectSocket(forged)), 401) << token;
+  }
+
+  const std::string clan = Found({ann});
+  Ear& ear = Listen(ann);
+  Advance(8 * 86'400);
+  EXPECT_TRUE(ann.HasExpired(now_));
+  EXPECT_EQ(Try(ann, GetAccount{}), 401);
+  EXPECT_EQ(StatusOf(ear.Socket->Call(Chat(clan, "late"))), 401);
+  Do(Login("bob"), JoinGroup{clan});
+  PollUntil([&] { return !ear.Socket->IsConnected(); });
+  EXPECT_THAT(ear.Messages, IsEmpty());
+}
+
+TEST_P(Accounts, SecretsAreNotKeptInTheClear) {
+  Login("ann");
+  Await(client_->SignIn("Ann", "open sesame"));
+  Await(client_->SignIn("Bob", "open sesame"));
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM logins WHERE id_hash NOT LIKE '%device-of%'"), 1);
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(DISTINCT passphrase_hash) FROM identities"), 2);
+  using std::filesystem::perms;
+  for (const auto& file : std::filesystem::directory_iterator(folder_.Path())) {
+    EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
+  }
+}
+
+TEST_P(Accounts, AnIdentityLinksToOneAccountAndMakesFriends) {
+  const IdentitySession identity = Await(client_->SignIn("Ann", "open sesame"));
+  EXPECT_EQ(StatusOf(client_->SignIn("ann", "let me in")), 401);
+  EXPECT_EQ(Await(client_->SignIn(" ANN ", "open sesame")).Profile.Id, identity.Profile.Id);
+  EXPECT_EQ(Await(client_->GetIdentityProfile(identity.Token)).Name, "Ann");
+  EXPECT_TRUE(Await(client_->GetIdentityPicture(identity.Profile.Id)).starts_with("\x89PNG"));
+
+  const Session ann = Login("ann");
+  const Session eve = Login("eve");
+  EXPECT_EQ(Try(eve, LinkIdentity{ann.Token()}), 401);
+  Do(ann, LinkIdentity{identity.Token});
+  EXPECT_EQ(Try(eve, LinkIdentity{identity.Token}), 409);
+  EXPECT_EQ(Await(client_->AuthenticateIdentity(identity.Token)).UserId(), ann.UserId());
+
+  const Session bob = Await(client_->AuthenticateIdentity(Await(client_->SignIn("Bob", "swordfish")).Token));
+  const auto friends = Do(bob, ListFriends{}).Friends;
+  ASSERT_EQ(friends.size(), 1u);
+  EXPECT_EQ(friends[0].Account.Id, ann.UserId());
+  EXPECT_EQ(friends[0].Account.SocialId, identity.Profile.Id);
+  EXPECT_THAT(Do(eve, ListFriends{}).Friends, IsEmpty());
+
+  Do(ann, UnlinkIdentity{});
+  EXPECT_THAT(Do(bob, ListFriends{}).Friends, IsEmpty());
+  EXPECT_EQ(Try(eve, LinkIdentity{identity.Token}), Ok);
+
+  options_.IdentityService = false;
+  Restart();
+  EXPECT_EQ(StatusOf(client_->SignIn("Ann", "open sesame")), 404);
+  EXPECT_EQ(StatusOf(client_->AuthenticateIdentity(identity.Token)), 404);
+}
+
+TEST_P(Accounts, ACheatReportIsRecordedAndReachesEverySocketOfTheCaller) {
+  const Session ann = Login("ann");
+  const Session bob = Login("bob");
+  Ear& phone = Listen(ann);
+  Ear& tablet = Listen(Login("ann"));
+  Ear& other = Listen(bob);
+  EXPECT_EQ(Await(client_->Rpc(ann, "ban_me", R"({"Reason": 2, "Message": "Gems Diff: 9"})")), "success");
+  PollUntil([&] { return !phone.Notifications.empty() && !tablet.Notifications.empty(); });
+  EXPECT_EQ(phone.Notifications[0].Code, 101);
+  EXPECT_EQ(Db().QueryInt("SELECT reason FROM cheat_reports WHERE user_id = $1", {ann.UserId()}), 2);
+  Drain(bob, other);
+  EXPECT_EQ(Decode<CheatReport>(other.Notifications[0].Content).Reason, 1);
+}
+
+TEST_P(Accounts, ASaveComesBackByteForByteToItsOwnerAlone) {
+  const Session ann = Login("ann");
+  const std::string save = R"({"Save":")" + Digest::ToBase64(Digest::RandomBytes(300'000)) + "\"}";
+  Do(ann, WriteStorage{"saves", "user_save", R"({"Save":"old"})"});
+  Do(ann, WriteStorage{"saves", "user_save", save});
+  EXPECT_EQ(Try(ann, WriteStorage{"saves", "user_save", "not JSON"}), 400);
+  EXPECT_EQ(Try(ann, WriteStorage{"saves", "another", "{}"}), 400);
+
+  EXPECT_TRUE(Do(ann, ReadStorage{"saves", "user_save"}).Objects.at(0).Value == save);
+  EXPECT_THAT(Do(ann, ReadStorage{"saves", "non_fb_save"}).Objects, IsEmpty());
+  EXPECT_THAT(Do(Login("bob"), ReadStorage{"saves", "user_save"}).Objects, IsEmpty());
+}
+
+}  // namespace
+}  // namespace Crownspire::Testing

@@ -1,0 +1,131 @@
+#include "base/text.h"
+#include "server/support/server_fixture.h"
+
+namespace Crownspire::Testing {
+namespace {
+
+std::vector<int> CodesOf(const std::vector<ChannelMessage>& messages) {
+  std::vector<int> codes;
+  for (const ChannelMessage& message : messages) codes.push_back(message.Code);
+  return codes;
+}
+
+std::string TextOf(const ChannelMessage& message) {
+  return Decode<ChatMessagePayload>(message.Content).Message;
+}
+
+SERVER_SUITE(ClanChat);
+
+TEST_P(ClanChat, IsOpenToAPlayerFromJoiningUntilBeingKicked) {
+  const Session ann = Login("ann");
+  const Session bob = Login("bob");
+  const std::string clan = Found({ann});
+  Ear& anns = Listen(ann);
+  Ear& bobs = Listen(bob);
+  const auto expectShutOut = [&] {
+    EXPECT_EQ(StatusOf(bobs.Socket->Call(JoinChat{clan})), 403);
+    EXPECT_EQ(StatusOf(bobs.Socket->Call(Chat(clan, "let me in"))), 403);
+    EXPECT_EQ(Try(bob, ListChannelMessages{clan, 10}), 403);
+    Await(anns.Socket->Call(Chat(clan, "members only")));
+  };
+
+  expectShutOut();
+  Do(bob, JoinGroup{clan});
+  const Channel channel = Await(bobs.Socket->Call(JoinChat{clan}));
+  Await(bobs.Socket->Call(Chat(channel.Id, "hello")));
+  Do(ann, PromoteGroupUser{clan, bob.UserId()});
+  Do(ann, KickGroupUser{clan, bob.UserId()});
+  expectShutOut();
+  Do(bob, JoinGroup{clan});
+  Do(bob, LeaveGroup{clan});
+  expectShutOut();
+
+  Drain(ann, anns);
+  Drain(bob, bobs);
+  ASSERT_THAT(CodesOf(anns.Messages), ElementsAre(0, 3, 0, 7, 6, 0, 3, 5, 0));
+  ASSERT_THAT(CodesOf(bobs.Messages), ElementsAre(3, 0, 7, 3));
+  EXPECT_EQ(bobs.Messages[1].SenderId, bob.UserId());
+  EXPECT_EQ(TextOf(bobs.Messages[1]), "hello");
+  EXPECT_EQ(Json::Parse(anns.Messages[4].Content)["user_id"].AsString(), bob.UserId());
+  EXPECT_EQ(anns.Messages[7].SenderId, bob.UserId());
+
+  const auto newest = Do(ann, ListChannelMessages{clan, 3, false}).Messages;
+  ASSERT_THAT(CodesOf(newest), ElementsAre(0, 5, 3));
+  EXPECT_GT(DateTime::Parse(newest[0].UpdateTime), DateTime::Parse(newest[1].UpdateTime));
+  EXPECT_EQ(Encode(Do(ann, ListChannelMessages{clan, 100, true}).Messages), Encode(anns.Messages));
+}
+
+TEST_P(ClanChat, RefusesContentThatCouldBreakAScreenAndDropsWhatIsUnknown) {
+  const Session eve = Login("eve");
+  const std::string clan = Found({eve});
+  Ear& ear = Listen(eve);
+  const std::string spoiled[] = {"plain",
+                                 R"({"Message":[]})",
+                                 R"({"Message":"  "})",
+                                 R"({"Message":"a\u0000b"})",
+                                 R"({"Message":"hi","Avatar":"../x"})",
+                                 Chat(clan, std::string(1001, 'x')).Content};
+  for (const std::string& content : spoiled) {
+    EXPECT_EQ(StatusOf(ear.Socket->Call(WriteChatMessage{clan, content})), 400) << content;
+  }
+  Await(ear.Socket->Call(WriteChatMessage{clan, R"({"Message":"hi","user_id":"ann"})"}));
+  const auto history = Do(eve, ListChannelMessages{clan, 10}).Messages;
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].Content, R"({"Message":"hi","DisplayName":"","Avatar":"","Location":""})");
+}
+
+TEST_P(ClanChat, ASocketThatLeftTheChannelIsDeafUntilItJoinsAgain) {
+  const Session ann = Login("ann");
+  const std::string clan = Found({ann});
+  Ear& ear = Listen(ann);
+  Await(ear.Socket->Call(LeaveChat{clan}));
+  Do(Login("bob"), JoinGroup{clan});
+  Drain(ann, ear);
+  Await(ear.Socket->Call(JoinChat{clan}));
+  Await(ear.Socket->Call(Chat(clan, "back")));
+  Drain(ann, ear);
+  EXPECT_THAT(CodesOf(ear.Messages), ElementsAre(0));
+}
+
+class SharedDatabase : public ServerTest {};
+INSTANTIATE_TEST_SUITE_P(, SharedDatabase, testing::Values(Storage::Postgres));
+
+TEST_P(SharedDatabase, AMessageSentToOneServerReachesAMemberOnAnother) {
+  const Files::TemporaryFolder otherFolder;
+  SetTime(DateTime::SystemNow().ToString().c_str());
+  const ServerProcess second(otherFolder.Path(), options_.DatabaseUrl);
+  const Session ann = Login("ann");
+  const Session bob = Login("bob");
+  const std::string clan = Found({ann, bob});
+  Ear& anns = Listen(ann);
+  Ear& bobs = Listen(bob, &ClientOf(second.Url, second.ServerKey));
+  Drain(bob, bobs);
+  bobs.Messages.clear();
+
+  // Escaped, the second is far longer than one notification can be.
+  const std::string texts[] = {"hello", std::string(400, '"') + Strings::Encode(std::u32string(600, U'塔'))};
+  for (const std::string& text : texts) Await(anns.Socket->Call(Chat(clan, text)));
+  Do(ann, KickGroupUser{clan, bob.UserId()});
+  Await(anns.Socket->Call(Chat(clan, "he is gone")));
+  Drain(bob, bobs);
+  ASSERT_EQ(bobs.Messages.size(), 2u);
+  EXPECT_EQ(TextOf(bobs.Messages[0]), texts[0]);
+  EXPECT_EQ(TextOf(bobs.Messages[1]), texts[1]);
+}
+
+TEST_P(SharedDatabase, TheServerOutlivesARestartOfTheDatabase) {
+  const Session ann = Login("ann");
+  const std::string clan = Found({ann});
+  Ear& ear = Listen(ann);
+  postgres_->Stop();
+  EXPECT_EQ(Try(ann, UpdateMotto{clan, "Lost"}), 503);
+  postgres_->Start();
+  EXPECT_EQ(Try(ann, GetAccount{}), Ok);
+  PollUntil([&] {
+    Await(ear.Socket->Call(Chat(clan, "anyone there?")));
+    return !ear.Messages.empty();
+  });
+}
+
+}  // namespace
+}  // namespace Crownspire::Testing

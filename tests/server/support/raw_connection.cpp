@@ -1,0 +1,63 @@
+#include "server/support/raw_connection.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace Crownspire::Testing {
+
+RawConnection::RawConnection(std::uint16_t port) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  const timeval patience{.tv_sec = 30};
+  setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(descriptor_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  if (connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    throw std::system_error(errno, std::generic_category(), "Can't connect");
+  }
+}
+
+RawConnection::~RawConnection() {
+  close(descriptor_);
+}
+
+bool RawConnection::Write(std::string_view bytes) const {
+  if (send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0) return true;
+  if (errno == EAGAIN) throw std::runtime_error("The server neither reads nor closes");
+  return false;
+}
+
+std::string RawConnection::ReadUntil(std::string_view text) const {
+  std::string received;
+  std::array<char, 4096> buffer;
+  while (text.empty() || received.find(text) == std::string::npos) {
+    const auto count = recv(descriptor_, buffer.data(), buffer.size(), 0);
+    if (count < 0 && errno == EAGAIN) throw std::runtime_error("The server neither answers nor closes");
+    if (count <= 0) break;
+    received.append(buffer.data(), count);
+  }
+  return received;
+}
+
+void RawConnection::OpenSocket(const std::string& token) const {
+  Write(
+      "GET /v1/socket HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+      "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nAuthorization: Bearer " +
+      token + "\r\n\r\n");
+  if (!ReadUntil("\r\n\r\n").starts_with("HTTP/1.1 101")) throw std::runtime_error("The socket was refused");
+}
+
+std::string RawConnection::TextFrame(std::string_view payload) {
+  const std::size_t size = payload.size();
+  std::string frame = "\x81";
+  if (size < 126) {
+    frame += static_cast<char>(0x80 | size);
+  } else {
+    frame += {'\xfe', static_cast<char>(size >> 8), static_cast<char>(size)};
+  }
+  return frame.append(4, '\0').append(payload);
+}
+
+}  // namespace Crownspire::Testing
