@@ -1,11 +1,11 @@
 #include <signal.h>
-#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 
 #include <utility>
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "server/core/descriptors.h"
 #include "server/game_server.h"
 
 namespace Crownspire::Server {
@@ -20,14 +20,6 @@ void ReadListenAddress(const std::string& address, ServerOptions& options) {
   options.Host = address.substr(0, colon);
   std::erase_if(options.Host, [](char c) { return c == '[' || c == ']'; });
   options.Port = static_cast<std::uint16_t>(*port);
-}
-
-/// Every player online takes a descriptor, and the usual allowance is a thousand.
-void AllowManyConnections() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 void ServeUntilStopped(const ServerOptions& options) {

@@ -5,10 +5,7 @@
 namespace Crownspire::Testing {
 namespace {
 
-std::string Post(const std::string& path, const std::string& authorization, const std::string& body) {
-  return "POST " + path + " HTTP/1.1\r\nConnection: close\r\nAuthorization: " + authorization +
-         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
+constexpr auto Post = RawConnection::Post;
 
 class HostileClients : public ServerTest {};
 INSTANTIATE_TEST_SUITE_P(, HostileClients, testing::Values(Storage::Sqlite));
@@ -47,7 +44,7 @@ TEST_P(BadRequests, GetAClearErrorAndChangeNothing) {
   for (const auto& [request, status, says] : cases) {
     const RawConnection connection(server_->Port());
     connection.Write(request);
-    const std::string reply = connection.ReadToEnd();
+    const std::string reply = connection.ReadReply();
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + std::to_string(status))) << reply;
     EXPECT_THAT(reply, HasSubstr(says));
   }

@@ -29,16 +29,34 @@ bool RawConnection::Write(std::string_view bytes) const {
   return false;
 }
 
+bool RawConnection::ReadMore(std::string& received) const {
+  std::array<char, 32 << 10> buffer;
+  const auto count = recv(descriptor_, buffer.data(), buffer.size(), 0);
+  if (count < 0 && errno == EAGAIN) throw std::runtime_error("The server neither answers nor closes");
+  if (count > 0) received.append(buffer.data(), count);
+  return count > 0;
+}
+
 std::string RawConnection::ReadUntil(std::string_view text) const {
   std::string received;
-  std::array<char, 4096> buffer;
-  while (text.empty() || received.find(text) == std::string::npos) {
-    const auto count = recv(descriptor_, buffer.data(), buffer.size(), 0);
-    if (count < 0 && errno == EAGAIN) throw std::runtime_error("The server neither answers nor closes");
-    if (count <= 0) break;
-    received.append(buffer.data(), count);
-  }
+  while ((text.empty() || received.find(text) == std::string::npos) && ReadMore(received)) continue;
   return received;
+}
+
+std::string RawConnection::ReadReply() const {
+  constexpr std::string_view HeaderEnd = "\r\n\r\n";
+  constexpr std::string_view LengthField = "Content-Length: ";
+  std::string reply = ReadUntil(HeaderEnd);
+  const auto field = reply.find(LengthField);
+  if (field == std::string::npos) throw std::runtime_error("Not a reply: " + reply);
+  const auto size = reply.find(HeaderEnd) + HeaderEnd.size() + std::stoul(reply.substr(field + LengthField.size(), 10));
+  while (reply.size() < size && ReadMore(reply)) continue;
+  return reply;
+}
+
+std::string RawConnection::Post(const std::string& path, const std::string& authorization, const std::string& body) {
+  return "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nAuthorization: " + authorization +
+         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 void RawConnection::OpenSocket(const std::string& token) const {

@@ -19,6 +19,11 @@ class RawConnection {
   /// Reads until the text has come, or the connection ends. Throws after half a minute of silence.
   std::string ReadUntil(std::string_view text) const;
   std::string ReadToEnd() const { return ReadUntil({}); }
+  /// Reads one HTTP reply, header and body.
+  std::string ReadReply() const;
+
+  /// The bytes of a request that leaves the connection open.
+  static std::string Post(const std::string& path, const std::string& authorization, const std::string& body);
 
   /// Upgrades to the realtime socket, or throws.
   void OpenSocket(const std::string& token) const;
@@ -26,6 +31,9 @@ class RawConnection {
   static std::string TextFrame(std::string_view payload);
 
  private:
+  /// False at the end of the connection.
+  bool ReadMore(std::string& received) const;
+
   int descriptor_;
 };
 

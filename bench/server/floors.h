@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+/// What the libraries under the server manage with none of our code in the way.
+namespace Crownspire::Load {
+
+/// A Beast server on one thread that gives every request the same short reply.
+class BareEndpoint {
+ public:
+  BareEndpoint();
+  ~BareEndpoint();
+
+  std::uint16_t Port() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// Durable one-row commits a second, into a new database in the folder.
+double BareSqliteCommitRate(const std::string& folder, double seconds);
+
+}  // namespace Crownspire::Load
