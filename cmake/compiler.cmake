@@ -1,6 +1,7 @@
 option(CROWNSPIRE_WERROR "Treat warnings as errors" OFF)
 option(CROWNSPIRE_DEVELOPMENT "Make the development build: readable saves, sample ads, the test server" OFF)
 option(CROWNSPIRE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(CROWNSPIRE_FUZZ "Build the programs in tests/fuzz with libFuzzer, which needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,9 @@ endif()
 if(CROWNSPIRE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(CROWNSPIRE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

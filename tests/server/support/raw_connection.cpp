@@ -29,6 +29,10 @@ bool RawConnection::Write(std::string_view bytes) const {
   return false;
 }
 
+void RawConnection::FinishWriting() const {
+  shutdown(descriptor_, SHUT_WR);
+}
+
 bool RawConnection::ReadMore(std::string& received) const {
   std::array<char, 32 << 10> buffer;
   const auto count = recv(descriptor_, buffer.data(), buffer.size(), 0);

@@ -16,6 +16,8 @@ class RawConnection {
 
   /// False when the server has closed the connection.
   bool Write(std::string_view bytes) const;
+  /// Tells the server that nothing more will come.
+  void FinishWriting() const;
   /// Reads until the text has come, or the connection ends. Throws after half a minute of silence.
   std::string ReadUntil(std::string_view text) const;
   std::string ReadToEnd() const { return ReadUntil({}); }
