@@ -56,5 +56,5 @@ def darker(color, amount=0.25):
 
 def lit(color, normal):
     """The colour of a surface with that unit normal. Left walls keep their colour."""
-    light = max(-1.15, min(1, normal[1] + 0.8 * normal[2]))
+    light = max(-1.05, min(1, 1.4 * normal[1] + 0.8 * normal[2]))
     return lighter(color, 0.25 * light) if light > 0 else darker(color, -0.27 * light)

@@ -2,6 +2,7 @@
 
 import math
 import random
+from functools import partial
 
 from kit import catalog, emblems, svg
 from kit.catalog import CANVAS_HEIGHT, CANVAS_WIDTH
@@ -27,7 +28,9 @@ def clouds(*spots, color=WHITE, underside="#dcecff", opacity=0.92):
 
 
 def sun(x, y, radius, color):
-    return svg.circle(x, y, radius * 2.6, svg.radial((color, 0.9), (color, 0.3), (color, 0))) + svg.circle(x, y, radius, color)
+    return svg.circle(x, y, radius * 2.6, svg.radial((color, 0.9), (color, 0.3), (color, 0))) + svg.circle(
+        x, y, radius, color
+    )
 
 
 def stars(bottom, count):
@@ -48,19 +51,29 @@ def skyline(base, low, high, color, windows, seed, width=70, domed=False):
             shapes.append(svg.rect(x + wide / 2 - 2, top - wide * dice.uniform(0.3, 0.9), 4, wide, color))
         for row in range(1, int((base - top) / (width * 0.3))):
             panes = [column for column in range(3) if dice.random() < 0.45]
-            shapes += [svg.rect(x + wide * (0.16 + 0.26 * i), top + row * width * 0.3 - 6, wide * 0.16, width * 0.14, windows, 1) for i in panes]
+            shapes += [
+                svg.rect(
+                    x + wide * (0.16 + 0.26 * i), top + row * width * 0.3 - 6, wide * 0.16, width * 0.14, windows, 1
+                )
+                for i in panes
+            ]
         x += wide + dice.uniform(-4, 12)
     return "".join(shapes)
 
 
 def hills(level, swell, fill, phase, bottom=CANVAS_HEIGHT, length=150):
-    crest = [(x, level + swell * (math.sin(x / length + phase) + 0.35 * math.sin(x / length * 2.1 + phase * 3))) for x in range(0, CANVAS_WIDTH + 1, 12)]
+    crest = [
+        (x, level + swell * (math.sin(x / length + phase) + 0.35 * math.sin(x / length * 2.1 + phase * 3)))
+        for x in range(0, CANVAS_WIDTH + 1, 12)
+    ]
     return svg.polygon([*crest, (CANVAS_WIDTH, bottom), (0, bottom)], fill)
 
 
 def ripples(top, bottom, count, color=WHITE):
     dice = random.Random(top)
-    marks = (f"M{dice.randrange(CANVAS_WIDTH)},{dice.randrange(top, bottom)}h{dice.randrange(16, 54)}" for _ in range(count))
+    marks = (
+        f"M{dice.randrange(CANVAS_WIDTH)},{dice.randrange(top, bottom)}h{dice.randrange(16, 54)}" for _ in range(count)
+    )
     return svg.line("".join(marks), color, 5, opacity=0.35)
 
 
@@ -86,6 +99,10 @@ def stand(scene, name, x, y, scale=1):
     picture = RECIPES[name]()
     room = (picture.left, picture.top, picture.left + picture.width, picture.top + picture.height)
     scene.billboard(x, y, 0, picture.body, room, scale)
+
+
+def _on_road(axis, line, along, across):
+    return (line + across, along, 0) if axis == 0 else (along, line + across, 0)
 
 
 class Field(Scene):
@@ -129,26 +146,27 @@ class Field(Scene):
             for line in sorted({corner[axis] for corner in paved}):
                 run = [corner[1 - axis] for corner in paved if corner[axis] == line]
                 if len(run) > 8:
-                    order = 1 if axis == 0 else -1
-                    yield (lambda along, across, line=line, order=order: (*(line + across, along)[::order], 0)), min(run), max(run) + 10
+                    yield partial(_on_road, axis, line), min(run), max(run) + UNITS_PER_TILE
 
-    def pave(self, color, margin, beyond=0, **more):
-        """Paints all roads, `margin` narrower than their tiles on each side and running on `beyond` the map."""
+    def pave(self, color, margin, **more):
+        """Paints all roads, `margin` narrower than their tiles on each side."""
         for at, start, end in self._roads():
-            self.flat([at(start, margin), at(end + beyond, margin), at(end + beyond, 10 - margin), at(start, 10 - margin)], color, **more)
+            self.flat([at(start, margin), at(end, margin), at(end, 10 - margin), at(start, 10 - margin)], color, **more)
 
     def mark_roads(self, draw):
-        """Calls draw(at, by_crossing) for each road tile but the crossings; at(along, across) is a point on the tile."""
+        """Calls draw(at, by_crossing) for each road tile but the crossings; at(along, across) is a point on it."""
         paved = set(self.corners("#"))
         for at, start, end in self._roads():
-            crossings = [along for along in range(start, end, 10) if at(along, 10)[:2] in paved or at(along, -10)[:2] in paved]
+            crossings = [
+                along for along in range(start, end, 10) if at(along, 10)[:2] in paved or at(along, -10)[:2] in paved
+            ]
             for along in sorted(set(range(start, end, 10)) - set(crossings)):
                 draw(lambda a, b: at(along + a, b), along + 10 in crossings)
 
-    def outskirts(self, plant, share=0.6, farthest=150):
+    def outskirts(self, plant, share=0.6, farthest=135):
         """Calls plant(x, y) on some of the scenery tiles behind the building land."""
         for x, y in self.corners("x"):
-            if 20 < x + y < farthest - 15 and abs(x - y) < 125 and self.random.random() < share:
+            if 20 < x + y < farthest and abs(x - y) < 125 and self.random.random() < share:
                 plant(x + self.random.uniform(3, 7), y + self.random.uniform(3, 7))
 
 

@@ -172,4 +172,6 @@ def hull(scene, x, y, length, beam, height, color, deck, heading=1, z=0):
 def wake(scene, length, beam):
     """The foam around a boat at the origin."""
     a, b = length / 2, beam * 0.7
-    scene.flat([(-a, 0, 0), (-a / 2, -b, 0), (a / 2, -b, 0), (a, 0, 0), (a / 2, b, 0), (-a / 2, b, 0)], WHITE, 6, opacity=0.4)
+    scene.flat(
+        [(-a, 0, 0), (-a / 2, -b, 0), (a / 2, -b, 0), (a, 0, 0), (a / 2, b, 0), (-a / 2, b, 0)], WHITE, 6, opacity=0.4
+    )

@@ -60,7 +60,9 @@ def large_cloud():
 
 @sprite("fx/cloud_3")
 def long_cloud():
-    return centred(360, 136, place(82, 23, emblems.cloud(), scale=1.8, flip=True) + place(-55, 12, emblems.cloud(), scale=2.3))
+    return centred(
+        360, 136, place(82, 23, emblems.cloud(), scale=1.8, flip=True) + place(-55, 12, emblems.cloud(), scale=2.3)
+    )
 
 
 @model("fx")

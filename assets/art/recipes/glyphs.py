@@ -50,13 +50,17 @@ GLYPHS = {
     "question": stroke("M-20,-18C-20,-42 22,-42 21,-17C20,-3 0,-4 0,11", 15) + circle(0, 34, 9, WHITE),
     "sound": shape("M-38,-11H-22L-2,-29V29L-22,11H-38Z") + stroke("M14,-13Q23,0 14,13M27,-27Q46,0 27,27", 9),
     "music": stroke("M-12,24V-26L30,-35V16", 9) + shape("M-12,-26L30,-35V-20L-12,-11Z") + dots(14, (-21, 26), (21, 17)),
-    "bell": shape("M-33,21Q-23,12 -23,-8C-23,-40 23,-40 23,-8Q23,12 33,21Z") + shape("M-10,32A10,10 0 0 0 10,32Z", 3)
+    "bell": shape("M-33,21Q-23,12 -23,-8C-23,-40 23,-40 23,-8Q23,12 33,21Z")
+    + shape("M-10,32A10,10 0 0 0 10,32Z", 3)
     + circle(0, -36, 7, WHITE),
-    "language": ring(0, 0, 38, WHITE, 8) + stroke("M0,-38C-24,-18 -24,18 0,38C24,18 24,-18 0,-38M-35,-12H35M-35,12H35", 6),
+    "language": ring(0, 0, 38, WHITE, 8)
+    + stroke("M0,-38C-24,-18 -24,18 0,38C24,18 24,-18 0,-38M-35,-12H35M-35,12H35", 6),
     "shield": cut_out(shape("M0,-39L32,-27V0Q32,26 0,40Q-32,26 -32,0V-27Z"), slit("M-14,0L-4,11L15,-11", 9)),
     "document": cut_out(shape("M-27,-38H8L27,-19V38H-27Z"), slit("M-14,-12H2M-14,5H14M-14,22H14", 7)),
     "share": stroke("M23,-27L-25,0L23,27", 8) + dots(15, (23, -27), (-25, 0), (23, 27)),
-    "camera": cut_out(rect(-43, -23, 86, 58, WHITE, 12) + shape("M-18,-20L-12,-32H12L18,-20Z"), ring(0, 5, 16, HOLE, 8)),
+    "camera": cut_out(
+        rect(-43, -23, 86, 58, WHITE, 12) + shape("M-18,-20L-12,-32H12L18,-20Z"), ring(0, 5, 16, HOLE, 8)
+    ),
     "edit": place(0, 0, shape("M-9,-19H9V26L0,42L-9,26Z", 6), rect(-12, -46, 24, 18, WHITE, 7), turn=45),
     "video": cut_out(rect(-44, -32, 88, 64, WHITE, 15), svg.path("M-9,-14L15,0L-9,14Z", HOLE, 6)),
     "play": shape("M-20,-30L31,0L-20,30Z", 14),
@@ -78,7 +82,9 @@ GLYPHS = {
     "mail": cut_out(rect(-43, -31, 86, 62, WHITE, 11), slit("M-30,-17L0,7L30,-17", 7)),
     "trash": cut_out(shape("M-24,-12H24L20,37H-20Z"), slit("M-9,-2V26M9,-2V26", 7))
     + stroke("M-31,-26H31M-9,-29V-37H9V-29", 9),
-    "spinner": "".join(place(0, 0, circle(0, -33, 5 + i * 0.7, WHITE), turn=45 * i, opacity=0.3 + i / 10) for i in range(8)),
+    "spinner": "".join(
+        place(0, 0, circle(0, -33, 5 + i * 0.7, WHITE), turn=45 * i, opacity=0.3 + i / 10) for i in range(8)
+    ),
     "pointer_down": svg.path("M-48,-48H48L7,42Q0,53 -7,42Z", WHITE),
 }
 

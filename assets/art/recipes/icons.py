@@ -1,10 +1,7 @@
 """Coloured icons, 128 units square. Each function's drawing is centred on its origin and named as its sprite."""
 
 from kit import emblems, portraits
-from kit.color import (
-    AMBER, BARK, BLUE, CORAL, CREAM, GLASS, GOLD, GRASS, GREEN, INK, LEMON, MAGENTA, ORANGE, PINK, RED, SILVER, SKIN,
-    SLATE, SNOW, VIOLET, WHITE, WOOD, darker, lighter,
-)
+from kit.color import *
 from kit.iso import Scene
 from kit.sprites import Picture, register
 from kit.svg import circle, clipped, ellipse, line, mirrored, path, place, rect, ring, vertical
@@ -30,8 +27,10 @@ def sparkle(x, y, size, color=WHITE):
 
 
 def bust(shirt, hair):
-    return path("M-32,46Q-32,10 0,10Q32,10 32,46Z", shirt, 6) + circle(0, -14, 23, SKIN) + place(
-        0, -14, portraits.short_hair(hair), portraits.features(grin=False), scale=0.37
+    return (
+        path("M-32,46Q-32,10 0,10Q32,10 32,46Z", shirt, 6)
+        + circle(0, -14, 23, SKIN)
+        + place(0, -14, portraits.short_hair(hair), portraits.features(grin=False), scale=0.37)
     )
 
 
@@ -43,8 +42,12 @@ def coin():
 @icon
 def coins():
     def stack(x, y, count):
-        layers = (rect(x - 27, y - i * 13, 54, 12, "#e08c12", 3) + ellipse(x, y + 11 - i * 13, 27, 10, "#e08c12")
-                  + ellipse(x, y + 2 - i * 13, 27, 10, "#ffd84a") for i in range(count))
+        layers = (
+            rect(x - 27, y - i * 13, 54, 12, "#e08c12", 3)
+            + ellipse(x, y + 11 - i * 13, 27, 10, "#e08c12")
+            + ellipse(x, y + 2 - i * 13, 27, 10, "#ffd84a")
+            for i in range(count)
+        )
         return "".join(layers) + ellipse(x, y + 15 - count * 13, 17, 5.5, AMBER)
 
     return stack(2, 8, 5) + stack(-33, 30, 3) + place(27, 25, emblems.coin(), scale=0.66) + sparkle(46, -32, 13, LEMON)
@@ -68,13 +71,19 @@ def crown():
 
 @icon
 def star():
-    return star_shape(0, 8, 53, AMBER, soften=12) + star_shape(0, 2, 53, GOLD, soften=12) + star_shape(-2, 1, 28, LEMON, soften=8)
+    return (
+        star_shape(0, 8, 53, AMBER, soften=12)
+        + star_shape(0, 2, 53, GOLD, soften=12)
+        + star_shape(-2, 1, 28, LEMON, soften=8)
+    )
 
 
 @icon
 def lock():
     shackle = line("M-24,0V-24A24,24 0 0 1 24,-24V0", SILVER, 15)
-    return shackle + lipped("M-36,-4H36V44H-36Z", GOLD, 18) + circle(0, 13, 10, "#96560f") + line("M0,16V33", "#96560f", 9)
+    return (
+        shackle + lipped("M-36,-4H36V44H-36Z", GOLD, 18) + circle(0, 13, 10, "#96560f") + line("M0,16V33", "#96560f", 9)
+    )
 
 
 @icon
@@ -127,7 +136,12 @@ def medal_bronze():
 @icon
 def quest():
     rows = (line(f"M-25,{y}l6,6l10,-12", GREEN, 6) + line(f"M3,{y}H25", SILVER, 7) for y in (-17, 7, 31))
-    return lipped("M-39,-43H39V46H-39Z", WOOD, 16) + rect(-36, -40, 72, 86, WHITE, 6) + rect(-20, -59, 40, 24, SLATE, 8) + "".join(rows)
+    return (
+        lipped("M-39,-43H39V46H-39Z", WOOD, 16)
+        + rect(-36, -40, 72, 86, WHITE, 6)
+        + rect(-20, -59, 40, 24, SLATE, 8)
+        + "".join(rows)
+    )
 
 
 @icon
@@ -138,8 +152,10 @@ def gift():
 @icon
 def gift_open():
     treasure = place(-14, 2, emblems.coin(), scale=0.42) + place(18, 0, emblems.gem(), scale=0.42, turn=15)
-    lid = place(14, -22, emblems.gift_lid(), turn=18, scale=0.8)
-    return treasure + place(0, 14, emblems.gift(lid=False)) + lid + sparkle(-46, -24, 14, GOLD) + sparkle(52, 16, 9, GOLD)
+    lid = place(12, -20, emblems.gift_lid(), turn=18, scale=0.74)
+    return (
+        treasure + place(0, 14, emblems.gift(lid=False)) + lid + sparkle(-46, -24, 14, GOLD) + sparkle(52, 16, 9, GOLD)
+    )
 
 
 @icon
@@ -171,7 +187,13 @@ def piggy():
     dark = "#ec679f"
     legs = rect(-32, 30, 19, 26, dark, 7) + rect(10, 30, 19, 26, dark, 7) + line("M-48,6Q-64,2 -56,-10", dark, 6)
     body = ellipse(-3, 10, 49, 39, PINK) + path("M14,-22L32,-36L36,-10Z", dark, 6) + rect(38, 0, 22, 25, dark, 9)
-    return legs + place(-10, -38, emblems.coin(), scale=0.44) + body + circle(26, 1, 5, INK) + line("M-24,-17H4", darker(dark), 6)
+    return (
+        legs
+        + place(-10, -38, emblems.coin(), scale=0.44)
+        + body
+        + circle(26, 1, 5, INK)
+        + line("M-24,-17H4", darker(dark), 6)
+    )
 
 
 @icon
@@ -215,7 +237,11 @@ def upgrade():
 @icon
 def profile():
     figure = portraits.shoulders(BLUE) + portraits.head() + portraits.features() + portraits.short_hair(BARK)
-    return circle(0, 0, 60, WHITE) + circle(0, 0, 54, GLASS) + clipped(circle(0, 0, 54, WHITE), place(0, 2, figure, scale=0.5))
+    return (
+        circle(0, 0, 60, WHITE)
+        + circle(0, 0, 54, GLASS)
+        + clipped(circle(0, 0, 54, WHITE), place(0, 2, figure, scale=0.5))
+    )
 
 
 @icon
@@ -258,8 +284,7 @@ def heart():
 @icon
 def price_tag():
     percent = line("M-13,26L13,-6", WHITE, 7) + ring(-12, -1, 6, WHITE, 5) + ring(12, 21, 6, WHITE, 5)
-    tag = place(0, 0, lipped("M0,-56L28,-30V44H-28V-30Z", MAGENTA, 12), circle(0, -34, 7, WHITE), percent, turn=35)
-    return tag
+    return place(0, 0, lipped("M0,-56L28,-30V44H-28V-30Z", MAGENTA, 12), circle(0, -34, 7, WHITE), percent, turn=35)
 
 
 @icon
@@ -267,7 +292,13 @@ def map():
     folds = path("M-54,-30L-18,-42L18,-30L54,-42V40L18,52L-18,40L-54,52Z", CREAM, 8)
     land = path("M-50,-26L-18,-37V35L-50,46Z", GRASS) + path("M-18,-37L18,-25V47L-18,35Z", lighter(BLUE, 0.2))
     pin = path("M22,14C-16,-26 4,-56 22,-56C40,-56 60,-26 22,14Z", RED) + circle(22, -33, 9, WHITE)
-    return folds + land + path("M18,-25L50,-36V36L18,47Z", GRASS) + line("M-38,26Q-10,0 20,22", WHITE, 5, stroke_dasharray="2 10") + pin
+    return (
+        folds
+        + land
+        + path("M18,-25L50,-36V36L18,47Z", GRASS)
+        + line("M-38,26Q-10,0 20,22", WHITE, 5, stroke_dasharray="2 10")
+        + pin
+    )
 
 
 @icon

@@ -23,14 +23,16 @@ def crowned_spire(margin):
 
 
 def sunburst(x, y, opacity):
-    return "".join(svg.place(x, y, svg.path("M0,0L-190,-1400H190Z", WHITE), turn=30 * i, opacity=opacity) for i in range(12))
+    return "".join(
+        svg.place(x, y, svg.path("M0,0L-190,-1400H190Z", WHITE), turn=30 * i, opacity=opacity) for i in range(12)
+    )
 
 
 @sprite("ui/logo")
 def logo():
     disc = svg.circle(256, 276, 200, svg.vertical("#5a54c9", "#8f78f2", "#ff9fc0"))
     rim = svg.circle(256, 286, 218, "#d98410") + svg.circle(256, 276, 218, GOLD)
-    return Picture(SIZE, SIZE, rim + disc + svg.clipped(disc, sunburst(256, 200, 0.12)) + crowned_spire(4))
+    return Picture(SIZE, SIZE, rim + disc + svg.clipped(disc, sunburst(256, 200, 0.12)) + crowned_spire(22))
 
 
 @sprite("ui/app_icon")

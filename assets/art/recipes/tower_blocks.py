@@ -29,16 +29,28 @@ def grid(color, across, down):
 def office_floor(color):
     def window(i):
         pane = LEMON if i in (2, 7) else "#dff3ff"
-        return rect(13, 28, 39, 50, darker(color, 0.2), 4) + rect(13, 33, 39, 45, pane, 4) + path("M13,70L42,33H52L17,78H13Z", WHITE, opacity=0.5)
+        return (
+            rect(13, 28, 39, 50, darker(color, 0.2), 4)
+            + rect(13, 33, 39, 45, pane, 4)
+            + path("M13,70L42,33H52L17,78H13Z", WHITE, opacity=0.5)
+        )
 
     roof = "#e9eefb"
-    return roof, grid("#dbe2f5", 5, 5), band(0, 100, color) + band(0, 14, WHITE) + band(14, 5, darker(color, 0.2)) + bays(window)
+    return (
+        roof,
+        grid("#dbe2f5", 5, 5),
+        band(0, 100, color) + band(0, 14, WHITE) + band(14, 5, darker(color, 0.2)) + bays(window),
+    )
 
 
 def beach_hut_floor(color):
     def bay(i):
         window = path("M12,82V54A20,20 0 0 1 52,54V82Z", "#5a4660", stroke=CREAM, stroke_width=6) if i % 2 else ""
-        return line("M0,0V100M32,0V100", darker(color, 0.13), 2.5) + window + path("M0,0H65V16L54,26L43,16L32,27L21,16L11,26L0,16Z", STRAW)
+        return (
+            line("M0,0V100M32,0V100", darker(color, 0.13), 2.5)
+            + window
+            + path("M0,0H65V16L54,26L43,16L32,27L21,16L11,26L0,16Z", STRAW)
+        )
 
     return "#f0c888", grid("#d9a866", 1, 10), band(0, 100, color) + bays(bay) + band(91, 9, WOOD)
 
@@ -58,22 +70,34 @@ def carved_course(color):
 
 def arcade(color):
     def arch(_):
-        return path("M13,88V48A19.5,19.5 0 0 1 52,48V88Z", "#6a6488", stroke=WHITE, stroke_width=6) + line("M13,72H52M23,72V88M32,72V88M42,72V88", WHITE, 3)
+        return path("M13,88V48A19.5,19.5 0 0 1 52,48V88Z", "#6a6488", stroke=WHITE, stroke_width=6) + line(
+            "M13,72H52M23,72V88M32,72V88M42,72V88", WHITE, 3
+        )
 
     tiles = bays(lambda _: circle(16, 8, 11, "#d0a090") + circle(49, 8, 11, "#d0a090"))
-    return WHITE, grid("#eaded6", 8, 8), band(0, 100, color) + bays(arch) + band(0, 9, "#d0a090") + tiles + band(88, 12, WHITE)
+    return (
+        WHITE,
+        grid("#eaded6", 8, 8),
+        band(0, 100, color) + bays(arch) + band(0, 9, "#d0a090") + tiles + band(88, 12, WHITE),
+    )
 
 
 def neon_deck(color):
     lights = bays(lambda i: rect(8, 38, 49, 26, WHITE if i % 3 else "#b0b0d0", 13))
-    circuits = grid(WHITE, 4, 4) + "".join(circle(x, y, 20, WHITE) for x in range(0, 1025, 256) for y in range(0, 1025, 256))
+    circuits = grid(WHITE, 4, 4) + "".join(
+        circle(x, y, 20, WHITE) for x in range(0, 1025, 256) for y in range(0, 1025, 256)
+    )
     return "#d4d4e8", circuits, band(0, 100, color) + band(22, 58, "#4c4878") + lights + band(0, 8, WHITE)
 
 
 def foundation(color):
     """Plain, since a ground block is stretched much taller than a floor."""
     piers = bays(lambda _: rect(20, 0, 25, 100, darker(color, 0.1)))
-    return lighter(color, 0.35), grid(lighter(color, 0.2), 5, 5), band(0, 100, color) + piers + band(0, 6, lighter(color, 0.4))
+    return (
+        lighter(color, 0.35),
+        grid(lighter(color, 0.2), 5, 5),
+        band(0, 100, color) + piers + band(0, 6, lighter(color, 0.4)),
+    )
 
 
 def atlas(design, color):

@@ -13,7 +13,10 @@ def building_site(s, size):
     s.box(4.5, 6, 0, side, side, 4.6, BRICK).walls.courses(0.9, 2)
     for z in (4.6, 9.2):
         s.box(4.2, 5.7, z, side + 0.6, side + 0.6, 0.6, SILVER)
-        corners = [(4.8 + a * (side - 0.6), 6.3 + b * (side - 0.6)) for a, b in ((1, 1), (0, 1), (1, 0), (0, 0.5), (0.5, 0), (0, 0))]
+        corners = [
+            (4.8 + a * (side - 0.6), 6.3 + b * (side - 0.6))
+            for a, b in ((1, 1), (0, 1), (1, 0), (0, 0.5), (0.5, 0), (0, 0))
+        ]
         props.posts(s, corners, z + 0.6, 4 if z < 5 else 2, RED, 0.55)
     top = size + 4
     jib = s.box(3, 9.2, top, size - 1, 1.6, 1.4, GOLD)
@@ -58,8 +61,14 @@ def balloon(s):
 @model("bonus")
 def blimp(s):
     fins = svg.path("M-36,-112L-70,-142L-66,-112L-70,-82Z", CORAL, soften=5)
-    body = svg.ellipse(4, -112, 64, 33, svg.vertical(LEMON, GOLD, AMBER)) + svg.line("M-30,-130Q0,-142 30,-134", WHITE, 4, opacity=0.7)
-    airborne(s, fins + body + svg.star(8, -111, 16, WHITE, soften=3) + svg.rect(-18, -84, 36, 10, CORAL, 5), (-74, -148, 70, 0))
+    body = svg.ellipse(4, -112, 64, 33, svg.vertical(LEMON, GOLD, AMBER)) + svg.line(
+        "M-30,-130Q0,-142 30,-134", WHITE, 4, opacity=0.7
+    )
+    airborne(
+        s,
+        fins + body + svg.star(8, -111, 16, WHITE, soften=3) + svg.rect(-18, -84, 36, 10, CORAL, 5),
+        (-74, -148, 70, 0),
+    )
 
 
 @model("bonus")

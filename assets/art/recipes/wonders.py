@@ -39,7 +39,7 @@ def stonehenge(s):
     s.taper(3, 3, 0, 2.2, 2.2, 2.6, 0.4, STONE)
 
 
-def stone_head(s, x, y, size, hat):
+def stone_head(s, x, y, size):
     stone, shade = "#a9aec8", "#7f84a8"
     head = svg.path("M-24,0L-26,-18L-19,-24L-17,-92Q0,-100 19,-92L22,-24L28,-18L26,0Q0,12 -24,0Z", stone, soften=3)
     side = svg.path("M9,-96L20,-92L23,-24L29,-18L27,1L9,6Z", shade) + svg.rect(17, -76, 7, 36, darker(shade, 0.15), 3)
@@ -47,19 +47,17 @@ def stone_head(s, x, y, size, hat):
     eyes += "".join(svg.ellipse(at, -67, 3.6, 2.4, WHITE) for at in (-14, 4))
     nose = svg.path("M-7,-74L-16,-44H-4Z", lighter(stone), soften=2) + svg.path("M-5,-74L-4,-43H3Z", shade)
     mouth = svg.line("M-15,-34Q-6,-31 4,-34", RECESS, 3) + svg.path("M-21,-22Q-4,-14 10,-21V-14Q-4,-8 -21,-16Z", shade)
-    topknot = svg.rect(-19, -112, 40, 22, svg.horizontal(BRICK, BRICK, darker(BRICK)), 6)
-    topknot += svg.ellipse(1, -110, 19, 6, lighter(BRICK))
     s.disc(x + 1, y - 1, 1.6, 3.6 * size, SHADE, opacity=0.2)
-    s.billboard(x, y, 1.6, head + side + eyes + nose + mouth + (topknot if hat else ""), (-28, -118, 30, 10), size)
+    s.billboard(x, y, 1.6, head + side + eyes + nose + mouth, (-28, -100, 30, 10), size)
 
 
 @wonder
 def moai(s):
     plinth(s, LAWN)
-    s.box(4, 4, 0, 14, 14, 1.6, "#d5cfb0").walls.courses(0.8, 2)
-    stone_head(s, 12.6, 12.6, 1.2, hat=True)
-    stone_head(s, 6.4, 14.8, 0.75, hat=False)
-    stone_head(s, 14.6, 6.4, 0.75, hat=False)
+    s.box(4, 4, 0, 14, 14, 1.6, "#d5cfb0", top=LAWN).walls.courses(0.8, 2)
+    plants.palm(s, 16, 14, 1.05, 1.6)
+    stone_head(s, 7.4, 14.4, 1.25)
+    stone_head(s, 14.4, 7.4, 1)
     plants.bush(s, 3, 3, size=0.7, flowers=RED)
 
 
@@ -86,12 +84,16 @@ def sphinx(s):
     s.taper(12.6, 4.4, 1.4, 5.6, 3, 3.6, 0.7, SANDSTONE)
     s.taper(6, 6.4, 1.4, 6, 7.2, 9, 0.6, SANDSTONE)
     s.taper(1.8, 5.6, 1.4, 8, 3, 2.4, 0.4, SANDSTONE).left.windows(0, size=(0.15, 1.2), pitch=(0.8, 0), color=BARK)
-    cloth = [(6.4, y, z) for y, z in ((6.6, 8), (13.4, 8), (15.2, 11.4), (13, 18.4), (10, 19.4), (7, 18.4), (4.8, 11.4))]
+    cloth = [
+        (6.4, y, z) for y, z in ((6.6, 8), (13.4, 8), (15.2, 11.4), (13, 18.4), (10, 19.4), (7, 18.4), (4.8, 11.4))
+    ]
     s.extrude(cloth, (4, 0, 0), GOLD)
     for z, half in ((9.4, 4.1), (11.4, 5.1), (13.4, 4.5), (15.4, 3.9), (17.4, 3.3)):
         s.rod([(6.4, 10 + half, z), (6.4, 10 - half, z), (10.3, 10 - half, z)], LAPIS, 0.75, stroke_linecap="butt")
     face = s.box(4.8, 7.5, 10.4, 1.6, 5, 6, "#f7d596").left
-    eye = svg.ellipse(-22, -12, 14, 8, WHITE) + svg.circle(-22, -12, 6, INK) + svg.line("M-40,-18Q-22,-26 -8,-17", INK, 4)
+    eye = (
+        svg.ellipse(-22, -12, 14, 8, WHITE) + svg.circle(-22, -12, 6, INK) + svg.line("M-40,-18Q-22,-26 -8,-17", INK, 4)
+    )
     face.emblem(2.5, 3, 5, svg.mirrored(0, eye) + svg.line("M-6,12H6M-15,30Q0,39 15,30", BRICK, 5))
     s.box(4.6, 7.3, 16, 1.9, 5.4, 0.9, GOLD)
     s.box(4.9, 9.4, 8, 1, 1.2, 2.4, LAPIS)
@@ -105,11 +107,11 @@ def sun_temple(s):
         inset = 2 + tier * 1.05
         step = s.taper(inset, inset, tier * 2.8, 20 - 2 * inset, 20 - 2 * inset, 2.8, 0.35, limestone)
         step.walls.windows(0.8, size=(0.9, 1), pitch=(1.8, 0), color=darker(limestone, 0.22))
-    for swap in (1, -1):
-        ramp = [(*(x, 8.2)[::swap], z) for x, z in ((0.9, 0), (6.6, 14), (6.6, 13), (2, 0))]
-        s.extrude(ramp, (*(0, 3.6)[::swap], 0), CREAM, cap=limestone)
-        for x, z in props.row((1.2, 0.8), (6.3, 13.3), 14):
-            s.rod([(*(x, y)[::swap], z) for y in (8.7, 11.3)], darker(limestone, 0.3), 0.22)
+    for on_side in (lambda a, b, z: (a, b, z), lambda a, b, z: (b, a, z)):
+        ramp = [on_side(a, 8.2, z) for a, z in ((0.9, 0), (6.6, 14), (6.6, 13), (2, 0))]
+        s.extrude(ramp, on_side(0, 3.6, 0), CREAM, cap=limestone)
+        for a, z in props.row((1.2, 0.8), (6.3, 13.3), 14):
+            s.rod([on_side(a, b, z) for b in (8.7, 11.3)], darker(limestone, 0.3), 0.22)
     shrine = s.box(7, 7, 14, 6, 6, 5, CORAL)
     shrine.walls.door(2, 3.2, RECESS, CREAM)
     s.box(6.4, 6.4, 19, 7.2, 7.2, 1.4, limestone).walls.band(0.4, 0.6, TEAL)
@@ -201,8 +203,15 @@ def hanging_gardens(s):
             for a in range(1, int(side), 3):
                 face.rect(a - 0.5, 6.8 - (2, 3.4)[a % 2], 1, (2, 3.4)[a % 2], GREEN, 0.5)
         s.patch(corner - 0.4, 12, 4, 2.4, WATER, z + 7)
-        s.flat([(corner - 0.5, y, z + up) for y, up in ((12, 7), (14.4, 7), (14.4, 0), (12, 0))], svg.vertical(WATER, WHITE))
-        for x, y, color in ((corner + side - 1.4, corner + 1, PINK), (corner + 1, corner + side - 1, LEMON), (corner + 1.2, corner + 1.2, RED)):
+        s.flat(
+            [(corner - 0.5, y, z + up) for y, up in ((12, 7), (14.4, 7), (14.4, 0), (12, 0))],
+            svg.vertical(WATER, WHITE),
+        )
+        for x, y, color in (
+            (corner + side - 1.4, corner + 1, PINK),
+            (corner + 1, corner + side - 1, LEMON),
+            (corner + 1.2, corner + 1.2, RED),
+        ):
             plants.bush(s, x, y, size=0.6, z=z + 7, flowers=color)
     plants.palm(s, 14, 14, 0.6, 21)
     plants.palm(s, 11.6, 3.8, 0.42, 7)

@@ -8,7 +8,7 @@ from kit.iso import model
 building = model("buildings/egypt")
 PLASTER = "#fff0d0"
 CLAY = "#e08a55"
-FLAGSTONES = "#e2b070"
+FLAGSTONES = "#cf8a58"
 DOORWAY = "#6b3a4a"
 WINGED_SUN = svg.mirrored(0, svg.path("M-6,-7H-50Q-40,11 -6,9Z", TEAL)) + svg.circle(0, 0, 13, RED)
 
@@ -38,7 +38,9 @@ def lotus_column(s, x, y, z, height):
 
 
 def fire_bowl(s, x, y, z=0, size=1):
-    s.lathe(x, y, z, [(r * size, up * size) for r, up in ((1, 0), (0.4, 0.6), (0.4, 2.4), (1.4, 3.4))], GOLD, 12, top=BARK)
+    s.lathe(
+        x, y, z, [(r * size, up * size) for r, up in ((1, 0), (0.4, 0.6), (0.4, 2.4), (1.4, 3.4))], GOLD, 12, top=BARK
+    )
     props.flame(s, x, y, z + 3.4 * size, 0.6 * size)
 
 
@@ -90,7 +92,10 @@ def bazaar(s):
     s.flat_roof(11, 11, 13, 7.4, 7.4, PLASTER, SANDSTONE)
     s.dome(14.7, 14.7, 14, 3.2, TEAL, 4.4)
     props.flag(s, 14.7, 14.7, 18, RED, 3.6)
-    for x, y, colors, goods in ((2.2, 11.6, [RED, PLASTER], (ORANGE, GREEN)), (11.6, 2.2, [LAPIS, PLASTER], (GOLD, RED))):
+    for x, y, colors, goods in (
+        (2.2, 11.6, [RED, PLASTER], (ORANGE, GREEN)),
+        (11.6, 2.2, [LAPIS, PLASTER], (GOLD, RED)),
+    ):
         props.crate(s, x + 0.3, y + 3, size=2.6, goods=goods[0])
         props.crate(s, x + 2.6, y + 0.2, size=2.6, goods=goods[1])
         tent(s, x, y, 6, colors)
@@ -102,7 +107,7 @@ def bazaar(s):
 @building
 def granary(s):
     court(s, 20)
-    for x, y, radius, height in ((13.6, 13.6, 4.6, 20), (5.6, 14, 3.8, 14), (14, 5.6, 3.8, 14)):
+    for x, y, radius, height in ((14.4, 14.4, 4, 14), (5.6, 14, 4.3, 16), (14, 5.6, 4.3, 12)):
         shares = ((1, 0), (1.04, 0.3), (0.96, 0.55), (0.74, 0.8), (0.34, 0.97), (0.34, 1.03))
         s.lathe(x, y, 0, [(radius * r, height * up) for r, up in shares], PLASTER, top=GOLD)
         s.hoop(x, y, height * 0.55, radius * 0.96, CLAY, 0.9)
@@ -196,7 +201,7 @@ def palace(s):
 @building
 def pyramid(s):
     court(s, 30)
-    s.hip_roof(3.5, 3.5, 0, 25, 25, 27, "#f7cd7a", eave=0, rows=13)
+    s.hip_roof(3.5, 3.5, 0, 25, 25, 27, "#ffe2a0", eave=0, rows=13)
     s.glow(16, 16, 26, 6, LEMON, 0.8)
     s.taper(12.6, 12.6, 19.6, 6.8, 6.8, 1.1, 0.5, LAPIS)
     s.hip_roof(13.1, 13.1, 20.7, 5.8, 5.8, 6.3, GOLD, eave=0, rows=1)

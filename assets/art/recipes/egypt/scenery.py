@@ -2,7 +2,7 @@
 
 from kit import plants, svg
 from kit.color import *
-from kit.landscape import Field, clouds, far_pyramid, full_screen, hills, pebbles, ripples, stars, sun, tuft, wash
+from kit.landscape import Field, clouds, far_pyramid, full_screen, hills, pebbles, stars, sun, tuft, wash
 from kit.sprites import sprite
 
 HORIZON = 570
@@ -21,7 +21,9 @@ def ground():
 
     field.chequer(0.07)
     field.sprinkle(100, pebbles("#dca558"), svg.line("M-16,0q8,-7 16,-1t16,-2", "#fbd98f", 3), tuft("#b5b552"))
-    field.patch(-200, -220, 112, 260, BANK)
+    field.patch(-240, -220, 152, 260, BANK)
+    for y in range(-150, -40, 5):
+        field.rod([(-210, y, 0), (-167, y, 0)], "#e8d060" if y // 25 % 2 else "#6fb84a", 2)
     for y in range(-200, 20, 14):
         field.disc(-90, y, 0, 6 + y % 3, BANK)
     field.patch(-162, -220, 52, 260, "#fbe6b0")
@@ -31,24 +33,25 @@ def ground():
         field.rod([(x, y, 0), (x, y + 6, 0)], WHITE, 0.6, opacity=0.4)
     for radius, color in ((22, BANK), (15.5, "#fbe6b0"), (14, "#6fdcea"), (9, "#3fbce4")):
         field.disc(*OASIS, 0, radius, color)
-    field.pave("#d9a05a", 0, beyond=14)
-    field.pave("#fdeec8", 0.8, beyond=14)
+    field.pave("#d9a05a", 0)
+    field.pave("#fdeec8", 0.8)
     field.mark_roads(flagstones)
     for y in (-12, -36, -50, -96, -112):
         plants.reeds(field, -112, y, 0.6)
+    field.hip_roof(100, 34, 0, 22, 22, 19, "#eeb468", eave=0, rows=7)
+    field.box(99, 41.5, 0, 4, 7, 6, "#fdeec8").left.door(3, 4.2, "#6b3a4a", LAPIS)
     field.outskirts(lambda x, y: plants.palm(field, x, y, 0.75, flip=x < y), 0.35)
-    desert = wash(HORIZON, 1920, "#f7cf80", "#f0bd68", "#eeb862")
     return full_screen(
         wash(0, HORIZON, "#3fa0ea", "#9cd8f0", "#ffeec0"),
         sun(230, 330, 58, "#fffbe0"),
         clouds((880, 240, 1.6), (560, 130, 1.1), underside="#ffeed8"),
         hills(490, 16, "#f7dca8", 2, HORIZON),
-        far_pyramid(700, 540, 190, "#f5cc88"),
-        far_pyramid(920, 540, 120, "#f5cc88"),
-        far_pyramid(330, 540, 105, "#f5d498"),
-        desert,
-        svg.clipped(svg.rect(0, HORIZON, 1080, 1920, WHITE), field.on_screen()) ,
+        far_pyramid(600, 560, 190, "#f5cc88"),
+        far_pyramid(990, 560, 110, "#f5d498"),
+        far_pyramid(330, 560, 105, "#f5d498"),
         hills(535, 14, "#f7cf80", 4.4, HORIZON + 1),
+        wash(HORIZON, 1920, "#f7cf80", "#eeb560", "#eaac58"),
+        field.on_screen(),
     )
 
 

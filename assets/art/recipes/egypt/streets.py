@@ -55,7 +55,9 @@ def camel(s, heading):
     hide = "#c98648"
     legs = svg.line("M-15,-20L-18,5M-9,-20L-7,3M8,-22L6,-3M13,-24L17,-6", darker(hide, 0.15), 4)
     body = svg.path("M-21,-22Q-22,-36 -11,-38Q-2,-54 8,-40Q18,-38 18,-26Q0,-10 -21,-22Z", hide)
-    neck = svg.line("M14,-29Q28,-30 27,-50", hide, 7) + svg.ellipse(31, -52, 8, 4.6, hide) + svg.circle(30, -54, 1.2, INK)
+    neck = (
+        svg.line("M14,-29Q28,-30 27,-50", hide, 7) + svg.ellipse(31, -52, 8, 4.6, hide) + svg.circle(30, -54, 1.2, INK)
+    )
     saddle = svg.path("M-11,-39Q-2,-54 8,-41V-27L-11,-24Z", RED) + svg.line("M-11,-25L8,-28", GOLD, 3)
     s.disc(0, 0, 0, 3, SHADE, opacity=0.18)
     figure = svg.group(legs, body, neck, saddle, transform=f"skewY({-8 if heading > 0 else 26})")
@@ -64,7 +66,11 @@ def camel(s, heading):
 
 @traffic
 def porter(s, heading):
-    jar = svg.ellipse(0, -30, 5.4, 4.6, CLAY) + svg.rect(-2.6, -37, 5.2, 4, CLAY, 1) + svg.line("M-4,-16Q0,-12 4,-16", TEAL, 2)
+    jar = (
+        svg.ellipse(0, -30, 5.4, 4.6, CLAY)
+        + svg.rect(-2.6, -37, 5.2, 4, CLAY, 1)
+        + svg.line("M-4,-16Q0,-12 4,-16", TEAL, 2)
+    )
     props.person(s, 0, 0, WHITE, size=1.7, skin="#c98a58", hair=INK, facing=heading < 0, extra=jar)
 
 

@@ -2,7 +2,6 @@
 
 from kit import emblems, plants, props, svg
 from kit.color import *
-from kit.faces import round_walls
 from kit.iso import model
 from kit.space import around
 
@@ -39,9 +38,19 @@ def glass_dome(s, x, y, z, radius, color=CYAN):
     """See-through: draw what is inside first."""
     r = radius * 7.07
     outline = f"M{-r},0A{r},{r * 1.04} 0 0 1 {r},0A{r},{r * 0.6} 0 0 1 {-r},0Z"
-    ribs = "".join(f"M0,{-r * 0.86}Q{x * 1.1},{-r * 0.7} {x},{r * y}" for x, y in ((-r * 0.8, 0.36), (-r * 0.3, 0.57), (r * 0.3, 0.57), (r * 0.8, 0.36)))
-    glass = svg.path(outline, svg.radial((color, 0.08), (color, 0.18), (color, 0.6), x=0.45, y=0.45, reach=0.6), stroke=color, stroke_width=1.5)
-    shine = svg.line(f"M{-r * 0.78},{-r * 0.3}Q{-r * 0.66},{-r * 0.72} {-r * 0.3},{-r * 0.86}", WHITE, r * 0.07, opacity=0.8)
+    ribs = "".join(
+        f"M0,{-r * 0.86}Q{x * 1.1},{-r * 0.7} {x},{r * y}"
+        for x, y in ((-r * 0.8, 0.36), (-r * 0.3, 0.57), (r * 0.3, 0.57), (r * 0.8, 0.36))
+    )
+    glass = svg.path(
+        outline,
+        svg.radial((color, 0.08), (color, 0.18), (color, 0.6), x=0.45, y=0.45, reach=0.6),
+        stroke=color,
+        stroke_width=1.5,
+    )
+    shine = svg.line(
+        f"M{-r * 0.78},{-r * 0.3}Q{-r * 0.66},{-r * 0.72} {-r * 0.3},{-r * 0.86}", WHITE, r * 0.07, opacity=0.8
+    )
     s.billboard(x, y, z, glass + svg.line(ribs, WHITE, 1.2, opacity=0.5) + shine, (-r, -r * 1.05, r, r * 0.6))
 
 
@@ -71,14 +80,22 @@ def robot_diner(s):
     neon_hoop(s, 10.5, 10.5, 7.8, 8.4, MAGENTA, width=0.7)
     s.glow(10.5, 10.5, 14, 7, ORANGE, 0.5)
     burger = svg.rect(-28, -12, 56, 13, AMBER, 6) + svg.rect(-31, -21, 62, 10, BARK, 5)
-    burger += svg.path("M-28,-23H28L10,-13L0,-20L-14,-14Z", LEMON) + svg.line("M-29,-25q5,4 10,0t10,0t10,0t10,0t10,0t8,0", LIME, 5)
-    burger += svg.path("M-29,-28C-29,-58 29,-58 29,-28Z", "#ffb84d") + svg.line("M-12,-40h2M2,-44h2M12,-37h2", CREAM, 2.4)
+    burger += svg.path("M-28,-23H28L10,-13L0,-20L-14,-14Z", LEMON) + svg.line(
+        "M-29,-25q5,4 10,0t10,0t10,0t10,0t10,0t8,0", LIME, 5
+    )
+    burger += svg.path("M-29,-28C-29,-58 29,-58 29,-28Z", "#ffb84d") + svg.line(
+        "M-12,-40h2M2,-44h2M12,-37h2", CREAM, 2.4
+    )
     s.billboard(10.5, 10.5, 10.4, burger, (-32, -52, 32, 2))
     android(s, 3, 5.4, 0.8)
 
 
 def android(s, x, y, size=1, facing=True):
-    body = svg.rect(-8, -22, 16, 16, HULL, 6) + svg.line("M-11,-19V-11M11,-19V-11", STEEL, 3.4) + svg.circle(0, -14, 2.6, MAGENTA)
+    body = (
+        svg.rect(-8, -22, 16, 16, HULL, 6)
+        + svg.line("M-11,-19V-11M11,-19V-11", STEEL, 3.4)
+        + svg.circle(0, -14, 2.6, MAGENTA)
+    )
     head = svg.line("M0,-36V-42", HULL, 1.6) + svg.circle(0, -43, 2.4, MAGENTA) + svg.rect(-11, -38, 22, 15, WHITE, 7)
     face = svg.rect(-8, -35, 16, 9, NIGHT, 4) + svg.mirrored(0, svg.circle(-3.6, -30.5, 2, CYAN))
     s.disc(x, y, 0, 1.4 * size, CYAN, opacity=0.45)
@@ -88,9 +105,11 @@ def android(s, x, y, size=1, facing=True):
 @building
 def hydro_farm(s):
     pad(s, 20, LIME)
-    s.cylinder(16.6, 16.6, 0, 1.8, 15, HULL)
-    s.cylinder(16.6, 16.6, 15, 2.4, 4, CYAN)
-    s.dome(16.6, 16.6, 19, 2.4, HULL, 1.4)
+    blades = "".join(
+        svg.place(0, 0, svg.path("M-2,0Q-8,-14 0,-36Q4,-14 2,0Z", WHITE), turn=20 + 120 * i) for i in range(3)
+    )
+    s.cone(17.6, 9, 0, 0.9, 20, HULL, 10)
+    s.billboard(17.6, 9, 18, blades + svg.circle(0, 0, 4, LIME), (-36, -36, 36, 36))
     s.cylinder(10, 10, 0, 8, 2.6, HULL, top="#3fae72", bays=16).rect(0.7, 0.9, 1.7, 0.8, LIME, 0.4, glow=True)
     plants.tree(s, 10.4, 10.4, "#5fe08a", 0.66, 2.6, MAGENTA)
     for i, (x, y) in enumerate(around(10, 10, 5.6, 10)[2:]):

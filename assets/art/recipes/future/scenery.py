@@ -14,7 +14,16 @@ def ringed_planet(x, y, size):
     globe = svg.circle(0, 0, 50, svg.vertical("#ffb0e0", "#9a6af0"))
     bands = svg.clipped(svg.circle(0, 0, 50, WHITE), svg.line("M-50,-22H50M-50,-4H50", WHITE, 7, opacity=0.2))
     ring = svg.line("M-48,-13C-160,30 160,30 48,-13", "#a8f0ff", 6, opacity=0.85)
-    return svg.place(x, y, svg.circle(0, 0, 120, svg.radial((MAGENTA, 0.5), (MAGENTA, 0))), globe, bands, ring, scale=size, turn=-18)
+    return svg.place(
+        x,
+        y,
+        svg.circle(0, 0, 120, svg.radial((MAGENTA, 0.7), (MAGENTA, 0.35), (MAGENTA, 0.08), (MAGENTA, 0))),
+        globe,
+        bands,
+        ring,
+        scale=size,
+        turn=-18,
+    )
 
 
 @sprite("cities/future/ground")

@@ -29,7 +29,11 @@ def glow_shroom(s):
 @decoration
 def crystal(s):
     s.glow(5, 5, 4, 6, VIOLET, 0.8)
-    for x, y, radius, height, color in ((5.6, 5.6, 1.8, 10, "#b79bff"), (3, 6, 1.2, 5.6, CYAN), (5.6, 2.8, 1.2, 4.6, PINK)):
+    for x, y, radius, height, color in (
+        (5.6, 5.6, 1.8, 10, "#b79bff"),
+        (3, 6, 1.2, 5.6, CYAN),
+        (5.6, 2.8, 1.2, 4.6, PINK),
+    ):
         s.lathe(x, y, 0, [(radius * 0.7, 0), (radius, height * 0.7), (0, height)], color, 6)
 
 

@@ -74,10 +74,14 @@ def fruit_stall(s):
     stall.right.window(2.8, 3.4, 3.4, 2.8, darker(BARK, 0.3), frame=CREAM)
     s.hip_roof(7, 5, 9, 9, 11, 4, STRAW, eave=1.3)
     stall.left.awning(8.4, [ORANGE, WHITE], reach=3)
-    leaves = "".join(svg.place(0, -36, svg.path("M-4,0Q-7,-14 0,-25Q7,-14 4,0Z", LEAF), turn=t) for t in (-55, 55, -26, 26, 0))
+    leaves = "".join(
+        svg.place(0, -36, svg.path("M-4,0Q-7,-14 0,-25Q7,-14 4,0Z", LEAF), turn=t) for t in (-55, 55, -26, 26, 0)
+    )
     fruit = svg.ellipse(0, -18, 16, 21, WHITE)
     lattice = svg.line("".join(f"M-20,{y}l40,30M20,{y}l-40,30" for y in range(-66, 6, 12)), AMBER, 1.8)
-    s.billboard(11.5, 10.5, 12, leaves + svg.ellipse(0, -18, 16, 21, GOLD) + svg.clipped(fruit, lattice), (-24, -62, 24, 4))
+    s.billboard(
+        11.5, 10.5, 12, leaves + svg.ellipse(0, -18, 16, 21, GOLD) + svg.clipped(fruit, lattice), (-24, -62, 24, 4)
+    )
     for y, goods in ((12.6, GOLD), (9.2, RED), (5.8, GREEN)):
         props.crate(s, 3.2, y, size=3, goods=goods)
     for x, y in ((12, 2.8), (9.4, 2.6)):
@@ -157,7 +161,13 @@ def tiki_bar(s):
 @building
 def treehouse(s):
     beach(s, 20)
-    for x, y, z, radius in ((12, 12, 30, 6.4), (16, 7, 25, 5), (6.5, 15.5, 26, 5.4), (13, 7, 30, 4.4), (8, 13, 31, 4.4)):
+    for x, y, z, radius in (
+        (12, 12, 30, 6.4),
+        (16, 7, 25, 5),
+        (6.5, 15.5, 26, 5.4),
+        (13, 7, 30, 4.4),
+        (8, 13, 31, 4.4),
+    ):
         s.ball(x, y, z, radius, LEAF)
     s.lathe(10, 10, 0, [(4.4, 0), (2.7, 2), (2.2, 7), (3.2, 12)], [BARK, lighter(BARK, 0.1)], 12)
     s.rod([(10, 10, 7), (16, 5, 12)], BARK, 1.1)
@@ -206,7 +216,9 @@ def pirate_ship(s):
         square_sail(s, x, 16, 10, half, top * 0.3)
         square_sail(s, x, 16, 11 + top * 0.3, half * 0.72, top * 0.2)
     s.rod([(-1.5, 16, 8.6), (9.5, 16, 26), (18, 16, 31), (27.6, 16, 11)], CREAM, 0.14)
-    skull = svg.path("M1,0Q14,-4 28,1V18Q14,13 1,17Z", INK) + svg.circle(14, 6, 4.4, WHITE) + svg.line("M9,12H19", WHITE, 2)
+    skull = (
+        svg.path("M1,0Q14,-4 28,1V18Q14,13 1,17Z", INK) + svg.circle(14, 6, 4.4, WHITE) + svg.line("M9,12H19", WHITE, 2)
+    )
     s.billboard(18, 16, 33.5, skull, (0, -4, 29, 19))
     props.flag(s, 9.5, 16, 25, GOLD, 3)
     props.barrel(s, 21, 4)

@@ -18,7 +18,9 @@ def coast(size, wobble=0.012):
     for i in range(180):
         angle = math.radians(2 * i)
         reach = size + wobble * (math.sin(angle * 11) + math.sin(angle * 17 + 1))
-        across, away = (math.copysign(abs(part) ** (2 / 3), part) * reach for part in (math.cos(angle), math.sin(angle)))
+        across, away = (
+            math.copysign(abs(part) ** (2 / 3), part) * reach for part in (math.cos(angle), math.sin(angle))
+        )
         across, away = 118 * across, 195 * away - 50
         points.append(((away + across) / 2, (away - across) / 2, 0))
     return points
@@ -48,6 +50,9 @@ def ground():
     field.pave("#b57d55", 1.2)
     field.pave("#e8b87c", 1.7)
     field.mark_roads(planks)
+    field.billboard(
+        66, 70, 0, svg.ellipse(0, -4, 262, 26, "#44b062") + volcano(0, 0, 1, "#a88478", "#44b062"), (0, 0, 0, 0), 1.1
+    )
     field.outskirts(lambda x, y: plants.palm(field, x, y, 0.8, flip=x < y), 0.5)
     return full_screen(
         wash(0, HORIZON, "#2fb8f0", "#86dcf7", "#e0fbf7"),
@@ -56,7 +61,6 @@ def ground():
         wash(HORIZON, 1920, "#4fdce0", "#22bcd8", "#18a8d4"),
         ripples(HORIZON + 14, 1920, 190),
         volcano(930, HORIZON + 4, 0.36, "#8fc0c8", "#6fc8b0"),
-        volcano(420, 625, 1.15, "#a88478", "#44b062"),
         field.on_screen(),
     )
 

@@ -65,7 +65,9 @@ def pizzeria(s):
     end = s.gable(7, 6, 12, 11, 12, 4.4, TILES, OCHRE)
     s.box(14, 7.4, 13.6, 2.2, 2.2, 5, BRICK, top=DARK_GLASS)
     props.smoke(s, 15, 8.5, 18.6)
-    toppings = "".join(svg.circle(x, y, 8, "#d63a3a") for x, y in ((-18, -14), (14, -20), (22, 10), (-4, 22), (-24, 10), (0, 0)))
+    toppings = "".join(
+        svg.circle(x, y, 8, "#d63a3a") for x, y in ((-18, -14), (14, -20), (22, 10), (-4, 22), (-24, 10), (0, 0))
+    )
     pizza = svg.circle(0, 0, 50, "#d98a3d") + svg.circle(0, 0, 42, RED) + svg.circle(0, 0, 38, LEMON) + toppings
     Face(s, end.point(0, 0, 1.2), end.across, end.up, 12, 0).emblem(6, 3.6, 7.4, pizza)
     plants.bush(s, 17, 3, size=0.6, flowers=RED)
@@ -175,7 +177,11 @@ def opera(s):
     for x, y in props.row((4.6, 21), (4.6, 10), 4):
         props.column(s, x, y, 1.2, 10, capital=GOLD)
     s.box(3.4, 8.8, 11.2, 3.8, 13.4, 1.3, WHITE)
-    note = svg.line("M-12,24V-28L28,-36V16", "#b8324a", 10) + svg.circle(-22, 26, 15, "#b8324a") + svg.circle(18, 18, 15, "#b8324a")
+    note = (
+        svg.line("M-12,24V-28L28,-36V16", "#b8324a", 10)
+        + svg.circle(-22, 26, 15, "#b8324a")
+        + svg.circle(18, 18, 15, "#b8324a")
+    )
     s.gable(3.6, 9, 12.5, 4, 13, 4, TILES, WHITE, eave=0.5).emblem(6.5, 1.5, 3, note)
     props.street_lamp(s, 2.6, 3)
 
@@ -207,7 +213,9 @@ def cathedral(s):
     nave.left.windows(0, size=(1.5, 4), pitch=(7.4, 0), margin=-2, color=BARK, arched=True)
     nave.right.windows(8, size=(1.3, 3.2), color=BLUE, arched=True)
     end = s.gable(4, 10.5, 12.5, 11.5, 11, 4.2, TILES, SNOW, eave=0.6)
-    end.emblem(5.5, -1.8, 5, svg.circle(0, 0, 50, GOLD) + svg.circle(0, 0, 42, LAPIS) + svg.star(0, 0, 40, PINK, 8, 0.45))
+    end.emblem(
+        5.5, -1.8, 5, svg.circle(0, 0, 50, GOLD) + svg.circle(0, 0, 42, LAPIS) + svg.star(0, 0, 40, PINK, 8, 0.45)
+    )
     transept = marble(s.box(17, 3, 0, 9, 6, 9.5, SNOW), 9.5)
     transept.walls.windows(2.4, size=(1.4, 5), color=BLUE, arched=True, frame=GOLD)
     s.gable(17, 3, 9.5, 9, 5.5, 3.4, TILES, SNOW, axis="y", eave=0.6)

@@ -45,7 +45,16 @@ def tower_background():
     return full_screen(
         wash(0, 1920, "#3f46b0", "#8560c0", "#e58bb8", "#ffbd9c", "#ffdca8"),
         sun(750, 720, 105, "#fff0c8"),
-        clouds((290, 620, 1.9), (800, 930, 1.5), (170, 1040, 1.4), (930, 300, 2), (200, 200, 1.5), color="#fff0f6", underside="#f3cde6", opacity=0.85),
+        clouds(
+            (290, 620, 1.9),
+            (800, 930, 1.5),
+            (170, 1040, 1.4),
+            (930, 300, 2),
+            (200, 200, 1.5),
+            color="#fff0f6",
+            underside="#f3cde6",
+            opacity=0.85,
+        ),
         skyline(1920, 520, 740, "#dc8fb8", "#eaa6c0", 4, 74),
         skyline(1920, 380, 580, "#a068b0", "#c98fc0", 5, 86),
         skyline(1920, 180, 420, "#5f4b9a", "#ffd98a", 6, 100),
