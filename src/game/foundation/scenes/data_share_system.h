@@ -19,11 +19,6 @@ namespace Crownspire::Utils {
 struct ManagerTable {
   using Entry = Ref<Component> (*)();
 
-  template <class Manager>
-  static Ref<Component> Take() {
-    return Manager::Instance();
-  }
-
   std::vector<Entry> StartOrder;
   /// Those that a restart destroys, in that order.
   std::vector<Entry> RestartOrder;

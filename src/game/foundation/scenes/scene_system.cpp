@@ -9,7 +9,6 @@
 namespace Crownspire::Utils {
 namespace {
 
-constexpr float ReadyProgress = 0.9f;
 constexpr float OpenDelaySeconds = 0.4f;
 
 }  // namespace

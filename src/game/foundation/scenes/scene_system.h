@@ -21,6 +21,8 @@ class SceneSystem final : public PersistentSingleton<SceneSystem> {
   static constexpr char MainUiSceneName[] = "MainMenu";
   static constexpr char LocationSceneName[] = "Location";
   static constexpr char TowerSceneName[] = "Tower";
+  /// Where a load that is held back comes to rest.
+  static constexpr float ReadyProgress = 0.9f;
 
   /// Refused, and not queued, while another change is under way.
   void ChangeScene(const std::string& nextScene);

@@ -1,0 +1,79 @@
+#include "game/foundation/scenes/variant_loader.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/core/scenes.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite.h"
+#include "game/foundation/platform/mobile.h"
+#include "game/foundation/scenes/load_failure_layout.h"
+#include "game/foundation/scenes/scene_system.h"
+
+namespace Crownspire::Utils {
+namespace {
+
+constexpr float LargestSmallScreen = 854;
+constexpr float LargestMediumScreen = 2000;
+
+struct Chosen {
+  std::string Variant = VariantLoader::V100;
+};
+
+bool UseSprites(const std::string& bundle) {
+  return Log::Guarded(bundle, [&] { Sprite::UseBundle(Files::AssetFolder() + "/" + bundle); });
+}
+
+}  // namespace
+
+const std::string& VariantLoader::Variant() {
+  return RunState<Chosen>().Variant;
+}
+
+std::string VariantLoader::GetSuitableVariant() {
+  return GetSuitableVariant(Display::PixelSize());
+}
+
+std::string VariantLoader::GetSuitableVariant(Vec2 screenPixels) {
+  const float side = std::max(screenPixels.X, screenPixels.Y);
+  return side <= LargestSmallScreen ? V25 : side <= LargestMediumScreen ? V50 : V100;
+}
+
+void VariantLoader::LoadVariant(const std::string& variant) {
+  RunState<Chosen>().Variant = variant;
+  loading_.Stop();
+  loading_ = StartRoutine(Load());
+}
+
+Routine VariantLoader::Load() {
+  Mobile::Get().Analytics->Initialize();
+
+  const std::string sprites = "sprites." + Variant();
+  const std::vector<std::string> bundles = {sprites,    "scenes",    "materials", "audio",
+                                            "gamedata", "locations", "models",    "tower"};
+  std::vector<std::string> failed;
+  for (std::size_t i = 0; i < bundles.size(); ++i) {
+    const AssetBundleRequest request = AssetBundle::Load(bundles[i]);
+    while (!request.IsDone()) co_await NextFrame{};
+    if (!request.Bundle() || (bundles[i] == sprites && !UseSprites(sprites))) {
+      Log::Error("Can't load the bundle {}", bundles[i]);
+      failed.push_back(bundles[i]);
+    }
+    progress_ = static_cast<float>(i + 1) / bundles.size();
+    co_await NextFrame{};
+  }
+  if (!failed.empty()) {
+    ShowLoadFailure(Strings::Join(failed, ", "));
+    co_return;
+  }
+
+  const std::shared_ptr<SceneLoad> menu = Scenes::Load(SceneSystem::MainUiSceneName);
+  menu->AllowActivation = false;
+  while (menu->Progress < SceneSystem::ReadyProgress) co_await NextFrame{};
+  menu->AllowActivation = true;
+}
+
+}  // namespace Crownspire::Utils
