@@ -51,8 +51,7 @@ Entries StartOrder() {
 Entries RestartOrder() {
   return {
       // PENDING(PassiveCheckService)
-      Take<Sound::MusicPlayer>,
-      Take<Sound::SoundSystem>,
+      Take<Sound::MusicPlayer>, Take<Sound::SoundSystem>,
       // PENDING(ClansService)
       // PENDING(SecretAvatarsObserver)
       // PENDING(ImprovementsSystem)
@@ -72,8 +71,7 @@ Entries RestartOrder() {
       // PENDING(ScoreSystem)
       // PENDING(ModificatorSystem)
       // PENDING(CountryDetector)
-      Take<Utils::EventManager>,
-      Take<Notifications::NotificationManager>,
+      Take<Utils::EventManager>, Take<Notifications::NotificationManager>,
       // PENDING(MainUiSystem)
   };
 }

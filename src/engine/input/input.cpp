@@ -12,13 +12,17 @@ struct State {
   PointerRouter Pointer;
   Touch Gestures;
   bool BackPressed = false;
+  Ref<const Tracked> BackOwner;
+  std::function<void()> OnBack;
 };
 
 State state;
 
 void HandleKey(Key key) {
   const auto keyboard = Keyboard::Current();
-  if (!keyboard) {
+  if (key == Key::Back && state.BackOwner) {
+    state.OnBack();
+  } else if (!keyboard) {
     state.BackPressed |= key == Key::Back;
   } else if (key == Key::Backspace) {
     keyboard->Text = Strings::Truncate(keyboard->Text, Strings::Length(keyboard->Text) - 1);
@@ -68,6 +72,11 @@ void PostText(std::string_view text) {
 
 bool BackPressed() {
   return state.BackPressed;
+}
+
+void CaptureBack(const Tracked& owner, std::function<void()> action) {
+  state.BackOwner = &owner;
+  state.OnBack = std::move(action);
 }
 
 GameObject* Selected() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
+#include "base/ref.h"
 #include "engine/math/vector.h"
 
 namespace Crownspire {
@@ -24,6 +26,8 @@ void PostText(std::string_view text);
 
 /// True throughout the frame in which the back key went down.
 bool BackPressed();
+/// Gives the back key to the action, and keeps it from the game, for as long as the owner lives.
+void CaptureBack(const Tracked& owner, std::function<void()> action);
 /// The object that was pressed last; none after a press on nothing that can be pressed.
 GameObject* Selected();
 

@@ -10,17 +10,12 @@ namespace {
 
 AdState StateAfter(AdNotice notice) {
   switch (notice) {
-    case AdNotice::Loading:
-      return AdState::Loading;
+    case AdNotice::Loading: return AdState::Loading;
     case AdNotice::Loaded:
-    case AdNotice::Hidden:
-      return AdState::Loaded;
-    case AdNotice::Showing:
-      return AdState::Showing;
-    case AdNotice::Shown:
-      return AdState::Shown;
-    default:
-      return AdState::None;
+    case AdNotice::Hidden: return AdState::Loaded;
+    case AdNotice::Showing: return AdState::Showing;
+    case AdNotice::Shown: return AdState::Shown;
+    default: return AdState::None;
   }
 }
 
@@ -32,16 +27,12 @@ std::string WhyNotShown(AdFormat format, AdState state) {
   const std::string nothingLoaded =
       fmt::format("will not show because there is no loaded {} ad to show", LowerName(format));
   switch (state) {
-    case AdState::None:
-      return nothingLoaded + ", loading one now";
+    case AdState::None: return nothingLoaded + ", loading one now";
     case AdState::Loading:
       return fmt::format("{}, the {} ad is currently being loaded", nothingLoaded, LowerName(format));
-    case AdState::Showing:
-      return "is about to show";
-    case AdState::Shown:
-      return "is already showing";
-    default:
-      return "will not show because the AdState is set to Wait";
+    case AdState::Showing: return "is about to show";
+    case AdState::Shown: return "is already showing";
+    default: return "will not show because the AdState is set to Wait";
   }
 }
 
@@ -49,7 +40,8 @@ std::string WhyNotShown(AdFormat format, AdState state) {
 
 Enums::MemberList MembersOf(AdState) {
   using enum AdState;
-  static constexpr Enums::Member Members[] = {{None, "None"}, {Loading, "Loading"}, {Loaded, "Loaded"}, {Showing, "Showing"}, {Shown, "Shown"}, {Wait, "Wait"}};
+  static constexpr Enums::Member Members[] = {{None, "None"},       {Loading, "Loading"}, {Loaded, "Loaded"},
+                                              {Showing, "Showing"}, {Shown, "Shown"},     {Wait, "Wait"}};
   return Members;
 }
 

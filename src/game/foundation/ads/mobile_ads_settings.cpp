@@ -6,19 +6,26 @@ namespace Crownspire::Ads {
 
 Enums::MemberList MembersOf(BannerPosition) {
   using enum BannerPosition;
-  static constexpr Enums::Member Members[] = {{Top, "Top"}, {TopLeft, "TopLeft"}, {TopRight, "TopRight"}, {Bottom, "Bottom"}, {BottomLeft, "BottomLeft"}, {BottomRight, "BottomRight"}};
+  static constexpr Enums::Member Members[] = {
+      {Top, "Top"},       {TopLeft, "TopLeft"},       {TopRight, "TopRight"},
+      {Bottom, "Bottom"}, {BottomLeft, "BottomLeft"}, {BottomRight, "BottomRight"}};
   return Members;
 }
 
 Enums::MemberList MembersOf(BannerSize) {
   using enum BannerSize;
-  static constexpr Enums::Member Members[] = {{Banner, "Banner"}, {MediumRectangle, "MediumRectangle"}, {IABBanner, "IABBanner"}, {Leaderboard, "Leaderboard"}, {SmartBanner, "SmartBanner"}};
+  static constexpr Enums::Member Members[] = {{Banner, "Banner"},
+                                              {MediumRectangle, "MediumRectangle"},
+                                              {IABBanner, "IABBanner"},
+                                              {Leaderboard, "Leaderboard"},
+                                              {SmartBanner, "SmartBanner"}};
   return Members;
 }
 
 Enums::MemberList MembersOf(ConsentSetting) {
   using enum ConsentSetting;
-  static constexpr Enums::Member Members[] = {{NotRequired, "NotRequired"}, {RequireOnlyInEEA, "RequireOnlyInEEA"}, {RequireAll, "RequireAll"}};
+  static constexpr Enums::Member Members[] = {
+      {NotRequired, "NotRequired"}, {RequireOnlyInEEA, "RequireOnlyInEEA"}, {RequireAll, "RequireAll"}};
   return Members;
 }
 

@@ -19,6 +19,7 @@ PlaceholderAd::PlaceholderAd(bool rewarded, std::function<void(bool watched)> on
       timeLeft_(duration_) {}
 
 void PlaceholderAd::Awake() {
+  Input::CaptureBack(*this, [this] { Close(); });
   Refresh();
 }
 

@@ -5,10 +5,15 @@ namespace Crownspire::Ads {
 
 void PlaceholderAd::Layout(Node root) {
   const auto close = [this] { Close(); };
-  const Node footer = Node().Height(Sizes::ButtonHeight).Add({
-      Kit::Paragraph("ads.close_early", Styles::LightSmall).Stretch().Bind(warning_),
-      Kit::TextButton("ContinueAd", "ads.continue", Colors::Green).Stretch().OnClick(close).Bind(continueButton_),
-  });
+  const Node footer = Node()
+                          .Height(Sizes::ButtonHeight)
+                          .Add({
+                              Kit::Paragraph("ads.close_early", Styles::LightSmall).Stretch().Bind(warning_),
+                              Kit::TextButton("ContinueAd", "ads.continue", Colors::Green)
+                                  .Stretch()
+                                  .OnClick(close)
+                                  .Bind(continueButton_),
+                          });
   const Node content = Kit::Column({
       Kit::Showcase(Kit::Icon("icons/video", 240), 620).AlignSelf(Align::Center),
       Kit::Label("ads.label", Styles::Display),

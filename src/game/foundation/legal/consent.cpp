@@ -4,7 +4,8 @@ namespace Crownspire::Legal {
 
 Enums::MemberList MembersOf(ConsentType) {
   using enum ConsentType;
-  static constexpr Enums::Member Members[] = {{Unknown, "Unknown"}, {Personalized, "Personalized"}, {NonPersonalized, "NonPersonalized"}};
+  static constexpr Enums::Member Members[] = {
+      {Unknown, "Unknown"}, {Personalized, "Personalized"}, {NonPersonalized, "NonPersonalized"}};
   return Members;
 }
 
