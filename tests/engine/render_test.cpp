@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/files.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/screen.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text/glyphs.h"
+
+namespace Crownspire {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Black{0, 0, 0};
+
+/// The red, green and blue of the pixel that shows this point of the canvas.
+std::uint32_t ColorAt(const Bitmap& picture, Vec2 point) {
+  const Vec2 pixel = Viewport::Fit(picture.Width, picture.Height).ToWindow(point);
+  const std::uint8_t* rgb =
+      &picture.Pixels.at(4 * (static_cast<int>(pixel.Y) * picture.Width + static_cast<int>(pixel.X)));
+  return rgb[0] << 16 | rgb[1] << 8 | rgb[2];
+}
+
+Bitmap Paint(Screen& screen, const std::function<void(DrawList&)>& paint) {
+  DrawList list;
+  list.Begin(screen.View().PixelsPerUnit());
+  list.AddRoundedRect(CanvasRect, 0, Black, Black);
+  paint(list);
+  return *Bitmap::FromPng(screen.GetRenderer().Capture(list).ToPng());
+}
+
+TEST(Drawing, ShapesAreRoundedClippedAndBlended) {
+  OffscreenScreen screen(405, 720);
+  const Bitmap picture = Paint(screen, [](DrawList& list) {
+    list.AddRing({0, -600}, 200, 50, 0.25f, {});
+    list.SetState({}, {{-540, -960}, {100, 960}}, 0.4f);
+    list.AddRoundedRect({{-300, 300}, {300, 700}}, 100, Red, Red);
+    list.SetState(Affine::Of({}, 45, {1, 1}), {{-540, -960}, {100, 960}}, 1);
+    list.AddRoundedRect({{-150, -150}, {150, 150}}, 20, Red, Red);
+  });
+  const std::pair<Vec2, std::uint32_t> cases[] = {
+      {{0, 500}, 0x660000}, {{-260, 660}, 0x660000}, {{-290, 690}, 0}, {{110, 500}, 0},   {{-180, 0}, 0xff0000},
+      {{-140, 140}, 0},     {{110, 0}, 0},           {{0, -600}, 0},   {{-124, -476}, 0}, {{124, -476}, 0xffffff}};
+  for (const auto& [point, color] : cases) EXPECT_EQ(ColorAt(picture, point), color) << point.X << " " << point.Y;
+}
+
+TEST(Drawing, ASpriteStandsUprightAndOutlivesItsContext) {
+  Bitmap redOverBlue{8, 8};
+  for (int pixel = 0; pixel < 64; ++pixel) {
+    const std::uint8_t red = pixel < 32 ? 255 : 0;
+    redOverBlue.Pixels.insert(redOverBlue.Pixels.end(), {red, 0, static_cast<std::uint8_t>(255 - red), 255});
+  }
+  const Sprite sprite = Sprite::FromBitmap(redOverBlue);
+  for (int run = 0; run < 2; ++run) {
+    OffscreenScreen screen(540, 960);
+    const Bitmap picture = Paint(screen, [&](DrawList& list) {
+      list.AddSprite(sprite, {{-200, -200}, {200, 200}}, {});
+    });
+    EXPECT_EQ(ColorAt(picture, {0, 100}), 0xff0000U);
+    EXPECT_EQ(ColorAt(picture, {0, -100}), 0x0000ffU);
+  }
+}
+
+TEST(Drawing, ShapesSpritesAndTextShareOneDrawCall) {
+  Sprite::UseBundle(Files::AssetFolder() + "/sprites.v50");
+  TextLayout text;
+  text.SetText("Gems Самоцветы 宝石 보석");
+  text.Arrange({}, {1000, 100});
+  DrawList list;
+  list.Begin(0.5f);
+  for (const char* name : {"icons/gem", "flags/de", "avatars/King"}) {
+    list.AddRoundedRect({{0, 0}, {300, 100}}, 26, Red, Black);
+    list.AddSprite(Sprite::Named(name), {{0, 0}, {96, 96}}, {});
+    list.AddText(text, {-500, 0}, {}, Black, 4);
+  }
+  EXPECT_EQ(list.DrawCallCount(), 1);
+}
+
+TEST(Text, TheFontsCoverEveryScriptOfTheGame) {
+  for (const char32_t character : std::u32string_view(U"éßçЖё简體あア한…")) EXPECT_TRUE(Fonts::HasCharacter(character));
+  EXPECT_FALSE(Fonts::HasCharacter(U'\U0001F600'));
+}
+
+TEST(Text, LinesBreakWhereTheirScriptAllows) {
+  const struct {
+    std::u32string Text;
+    float Ems;
+    std::vector<std::u32string> Lines;
+  } cases[] = {
+      {U"", 5, {U""}},
+      {U"one two  three", 4.2f, {U"one two", U"three"}},
+      {U"a\n\nb\n", 5, {U"a", U"", U"b", U""}},
+      {U"mmmm", 2, {U"mm", U"mm"}},
+      {U"mm", 0, {U"m", U"m"}},
+      {U"塔を建てる。次へ", 5.1f, {U"塔を建て", U"る。次へ"}},
+      {U"탑을 쌓으세요", 4.5f, {U"탑을", U"쌓으세요"}},
+  };
+  for (const auto& [characters, ems, expected] : cases) {
+    const ShapedText text{characters, Fonts::Shape(characters)};
+    std::vector<std::u32string> lines;
+    for (const TextLine& line : BreakLines(text, ems))
+      lines.push_back(characters.substr(line.Begin, line.End - line.Begin));
+    EXPECT_EQ(lines, expected);
+  }
+}
+
+TEST(Text, ItShrinksToFitBeforeItIsCut) {
+  TextLayout text;
+  text.SetText("Verbesserungen");
+  const TextFormat format{.Size = 40, .MinSize = 30, .Wrap = true};
+  const Vec2 natural = text.Measure(format, 1000);
+  for (const auto& [share, size, cut] : {std::tuple(1.0f, 40, false), {0.81f, 32, false}, {0.5f, 30, true}}) {
+    text.Arrange(format, {natural.X * share, natural.Y});
+    EXPECT_EQ(text.Arranged().FittedSize, size);
+    EXPECT_EQ(text.IsCut(), cut);
+    EXPECT_LT(text.Arranged().Places.back().Pen.X, natural.X * share);
+  }
+}
+
+TEST(Viewport, BarsFillWhatTheCanvasLeaves) {
+  EXPECT_EQ(Viewport::Fit(1000, 960).ToCanvas({230, 0}), (Vec2{-540, 960}));
+  EXPECT_EQ(Viewport::Fit(540, 1200).ToCanvas({540, 1080}), (Vec2{540, -960}));
+}
+
+TEST(FramePacer, GivesSixtyUpdatesASecondOnAnyDisplay) {
+  for (const int rate : {24, 60, 144}) {
+    FramePacer pacer(0);
+    int updates = 0;
+    for (int frame = 0; frame <= 10 * rate; ++frame) updates += pacer.Take(static_cast<double>(frame) / rate).Updates;
+    EXPECT_NEAR(updates, 600, 1);
+
+    const FramePacer::Due afterSleep = pacer.Take(3600);
+    EXPECT_TRUE(afterSleep.AfterGap);
+    EXPECT_EQ(afterSleep.Updates, 6);
+    EXPECT_EQ(pacer.Take(3600.001).Updates, 0);
+  }
+}
+
+}  // namespace
+}  // namespace Crownspire
