@@ -7,6 +7,7 @@
 #include "game/foundation/scenes/scene_system.h"
 #include "game/foundation/sound/music_player.h"
 #include "game/foundation/sound/sound_system.h"
+#include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::App {
 namespace {
@@ -51,7 +52,8 @@ Entries StartOrder() {
 Entries RestartOrder() {
   return {
       // PENDING(PassiveCheckService)
-      Take<Sound::MusicPlayer>, Take<Sound::SoundSystem>,
+      Take<Sound::MusicPlayer>,
+      Take<Sound::SoundSystem>,
       // PENDING(ClansService)
       // PENDING(SecretAvatarsObserver)
       // PENDING(ImprovementsSystem)
@@ -71,8 +73,9 @@ Entries RestartOrder() {
       // PENDING(ScoreSystem)
       // PENDING(ModificatorSystem)
       // PENDING(CountryDetector)
-      Take<Utils::EventManager>, Take<Notifications::NotificationManager>,
-      // PENDING(MainUiSystem)
+      Take<Utils::EventManager>,
+      Take<Notifications::NotificationManager>,
+      Take<UI::MainUiSystem>,
   };
 }
 

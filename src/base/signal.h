@@ -21,6 +21,8 @@ class Signal {
     std::erase_if(slots_, [owner](const Slot& slot) { return slot.Owner == owner; });
   }
 
+  bool IsEmpty() const { return slots_.empty(); }
+
   /// Calls the handlers that were connected when the call began, in their order.
   void Emit(Args... args) const {
     for (const Slot& slot : std::vector<Slot>(slots_)) {

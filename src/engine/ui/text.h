@@ -28,6 +28,7 @@ class Text : public Graphic, public LayoutContent {
   const std::string& Term() const { return term_; }
 
   void SetStyle(const TextStyle& style);
+  void SetSize(float size) { SetStyle({size, GetColor(), style_.Outline, style_.OutlineWidth}); }
   void SetWrap(bool wrap);
   void SetAlign(TextAlign align) { format_.Align = align; }
 

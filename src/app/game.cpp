@@ -1,0 +1,41 @@
+#include "app/game.h"
+
+#include "app/scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/locale/localization.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
+#include "game/foundation/platform/mobile.h"
+
+namespace Crownspire {
+
+Game::Surroundings::Surroundings(const GameOptions& options) {
+  UserFolders::Open(options.DataFolder);
+  PrefFiles::Open();
+  Localization::Open(options.FirstLanguage.empty() ? Localization::SystemLanguage() : options.FirstLanguage);
+  Audio::Open(options.ForPlayer ? Audio::Output::Device : Audio::Output::Silent);
+}
+
+Game::Surroundings::~Surroundings() {
+  Audio::Close();
+  Localization::Close();
+  PrefFiles::Close();
+  UserFolders::Close();
+}
+
+Game::Game(const GameOptions& options)
+    : surroundings_(options), runtime_({.Clocks = options.Clocks, .Seed = options.Seed}) {
+  Runtime::EveryFrame([] {
+    PrefFiles::Update(Time::DeltaTime());
+    Audio::Update(Time::DeltaTime());
+  });
+  Utils::Mobile::Initialize(options.ForPlayer ? Utils::Mobile::Audience::Player : Utils::Mobile::Audience::Nobody);
+  // PENDING(CloudService): choose the server from options.ServerUrl and the settings file, or embed one.
+  StartScenes();
+}
+
+Game::~Game() {
+  runtime_.Quit();
+}
+
+}  // namespace Crownspire

@@ -1,0 +1,64 @@
+#include "app/managers.h"
+#include "app/scenes.h"
+#include "engine/kit/kit.h"
+#include "engine/ui/canvas.h"
+#include "game/ui/navigation/main_ui_system.h"
+#include "game/ui/navigation/plain_screens.h"
+#include "game/ui/settings/consent_popup.h"
+#include "game/ui/settings/languages_screen.h"
+#include "game/ui/settings/settings_ui_system.h"
+
+namespace Crownspire {
+namespace {
+
+using namespace UI;
+
+Node MenuPanels(MainUiSystem& ui) {
+  const Node panels =
+      Node("Panels")
+          .Stretch()
+          .Tag("MainCanvas")
+          .Add({
+              EmptyScreen().Bind(ui.EmptyScreen),
+              Node("Chooser").Stretch().Bind(ui.LocationsSceen),
+              Make<SettingsUiSystem>("SettingsScreen").Bind(ui.SettingsScreen),
+              LanguagesScreen().Bind(ui.LanguagesScreen),
+
+              // PENDING(DailyGiftsService): GiftsScreen, DailyGiftBoxScreen, GiftSuccessScreen.
+
+              // PENDING(CloudService): CloudSettingsScreen, CloudNeedFacebookScreen, CloudAutoSaveScreen,
+              // SaveSyncScreen.
+
+              // PENDING(WonderPopupObserver): WonderScreen, PassiveIncomePopup.
+
+              MessagePopup("CloudErrorPopup", Kit::Icon("icons/warning", 200), "cloud.error_title", "cloud.error")
+                  .Bind(ui.CloudErrorPopup),
+              MessagePopup("CloudSavedPopup", Kit::Icon("icons/cloud_upload", 200).Tint(Colors::Blue),
+                           "cloud.saved_title", "cloud.saved")
+                  .Bind(ui.CloudSavedPopup),
+              MessagePopup("CloudLoadedPopup", Kit::Icon("icons/cloud_download", 200).Tint(Colors::Blue),
+                           "cloud.loaded_title", "cloud.loaded")
+                  .Bind(ui.CloudLoadedPopup),
+              MessagePopup("UnknownErrorPopup", Kit::Icon("icons/warning", 200), "error.title", "error.unknown")
+                  .Bind(ui.UnknownErrorPopup),
+              Make<ConsentPopup>("ConsentPopup").Bind(ui.ConsentPopup),
+              SpinnerScreen().Bind(ui.SpinnerScreen),
+          });
+  return panels;
+}
+
+}  // namespace
+
+void BuildMainMenuScene() {
+  // All of this scene outlives it, so it is built only at the launch and after a restart with another save.
+  if (MainUiSystem::Existing()) return;
+
+  // Managers may queue popups as they come up, and the panels read the managers: hence this order.
+  MainUiSystem& ui =
+      Node("MenuCanvas").With<Canvas>(Canvas::MenuOrder).With<MainUiSystem>().InScene().Get<MainUiSystem>();
+  ui.LoadingScreen = LoadingScreen;
+  GameObject::Create("DataShareSystem").AddComponent<Utils::DataShareSystem>(App::Managers());
+  MenuPanels(ui).In(ui.Object());
+}
+
+}  // namespace Crownspire

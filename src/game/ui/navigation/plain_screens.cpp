@@ -1,0 +1,44 @@
+#include "game/ui/navigation/plain_screens.h"
+
+#include "engine/kit/kit.h"
+#include "engine/ui/canvas.h"
+#include "game/ui/buttons/navigation_buttons.h"
+#include "game/ui/widgets/view_setup.h"
+
+namespace Crownspire::UI {
+
+using namespace Kit;
+
+Node LoadingScreen() {
+  return Node("LoadingScreen")
+      .With<Canvas>(Canvas::MenuOrder + 1)
+      .BlockInput()
+      .Add({
+          Make<LoadingBackground>("Background"),
+          Column({Icon("ui/logo", 520), Value({120, Colors::White, Colors::Ink, 12}, "Crownspire"),
+                  Spinner(110, Colors::White)},
+                 Sizes::Margin)
+              .Offset(0, 140),
+      });
+}
+
+Node SpinnerScreen() {
+  return Node("Spinner").Stretch().Fill(Colors::Dim).Add({Spinner(160, Colors::White)});
+}
+
+Node EmptyScreen() {
+  return Backdrop("").Name("EmptyScreen");
+}
+
+Node MessagePopup(std::string name, Node picture, std::string_view titleTerm, std::string_view textTerm) {
+  const Node root(std::move(name));
+  PopupFrame(root, titleTerm, nullptr,
+             {
+                 picture,
+                 Paragraph(textTerm).Name("Message"),
+                 TextButton("Ok", "common.ok", Colors::Green).OnClick(Buttons::PopupButton::HidePopup),
+             });
+  return root;
+}
+
+}  // namespace Crownspire::UI
