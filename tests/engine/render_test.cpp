@@ -64,6 +64,22 @@ TEST(Drawing, ASpriteStandsUprightAndOutlivesItsContext) {
   }
 }
 
+TEST(Drawing, AFullAtlasStartsAfreshWithoutChangingThePicture) {
+  OffscreenScreen screen(540, 960);
+  TextLayout text;
+  text.SetText("Crownspire");
+  text.Arrange({}, {400, 100});
+  const auto label = [&](DrawList& list) {
+    list.AddRoundedRect({{0, 0}, {400, 100}}, 30, Red, Black);
+    list.AddText(text, {}, {}, Black, 4);
+  };
+  const Bitmap before = Paint(screen, label);
+  const int generation = Textures::AtlasGeneration();
+  for (int count = 0; count < 20; ++count) Textures::AddToAtlas(Texels(500, 500));
+  EXPECT_TRUE(Paint(screen, label).Pixels == before.Pixels);
+  EXPECT_NE(Textures::AtlasGeneration(), generation);
+}
+
 TEST(Drawing, ShapesSpritesAndTextShareOneDrawCall) {
   Sprite::UseBundle(Files::AssetFolder() + "/sprites.v50");
   TextLayout text;

@@ -9,6 +9,16 @@
 #include "engine/render/renderer.h"
 
 namespace Crownspire {
+namespace {
+
+constexpr const char* NoDisplay = "Can't open a window: there is no display. Start the game from a desktop.";
+
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && value[0] != '\0';
+}
+
+}  // namespace
 
 VideoSystem::VideoSystem(Kind kind) {
   const bool offscreen = kind == Kind::Offscreen;
@@ -19,15 +29,17 @@ VideoSystem::VideoSystem(Kind kind) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  // Asked all the same, SDL's drivers would print complaints of their own.
+  if (!driverWasChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) throw std::runtime_error(NoDisplay);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) throw std::runtime_error(std::string("Can't open a window: ") + SDL_GetError());
 
-  // Left to itself, SDL falls back on a driver that shows nothing.
+  // When the display doesn't answer, SDL falls back on a driver that shows nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("Can't open a window: there is no display. Start the game from a desktop.");
+    throw std::runtime_error(NoDisplay);
   }
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int PageSide = 2048;
 constexpr int LongestAtlasSide = 512;
-constexpr std::size_t LeastPageBudget = 2;
 constexpr int FramesBetweenSweeps = 180;
 
 /// Fills a page with rows of pictures of about the same height.
@@ -48,7 +47,7 @@ std::vector<Page> pages;
 std::vector<std::shared_ptr<Texture>> loners;
 int generation = 1;
 int frame = 0;
-std::size_t pageBudget = LeastPageBudget;
+std::size_t pageBudget = 1;
 bool justEmptied = false;
 
 std::optional<TextureRegion> Place(Page& page, const Texels& picture) {
@@ -115,7 +114,7 @@ void Tidy() {
     std::erase_if(loners, [](const auto& texture) { return !std::exchange(texture->UsedLately, false); });
   }
   // The pages now hold just what one frame needs. A budget below that would empty them in every frame.
-  if (justEmptied) pageBudget = std::max(LeastPageBudget, pages.size() + 1);
+  if (justEmptied) pageBudget = std::max<std::size_t>(1, pages.size());
   justEmptied = pages.size() > pageBudget;
   if (justEmptied) EmptyAtlas();
 }
