@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "engine/assets/asset_bundle.h"
 
 namespace Crownspire::Utils {
@@ -24,6 +25,18 @@ Json ResourceLoader::ReadData(std::string_view resourceName) {
 
 void ResourceLoader::OverrideData(std::string_view resourceName, Json data) {
   RunState<Overrides>()[std::string(resourceName)] = std::move(data);
+}
+
+Sprite ResourceLoader::GetFlag(std::string_view name) {
+  return GetSprite("flags", Strings::ToLower(name));
+}
+
+Sprite ResourceLoader::GetAvatar(std::string_view name, bool locked) {
+  return GetSprite("avatars", fmt::format("{}{}", name, locked ? "_locked" : ""));
+}
+
+Sprite ResourceLoader::GetSprite(std::string_view atlas, std::string_view spriteName) {
+  return Sprite::Find(fmt::format("{}/{}", atlas, spriteName));
 }
 
 }  // namespace Crownspire::Utils

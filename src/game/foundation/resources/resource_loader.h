@@ -7,12 +7,12 @@
 
 #include "base/json.h"
 #include "engine/render/sprite.h"
-#include "game/foundation/persistent_singleton.h"
+#include "game/foundation/run_state.h"
 
 namespace Crownspire::Utils {
 
 /// Gives the game its data assets and its pictures by name. What it has read lasts for the run, restarts included.
-class ResourceLoader final : public PersistentSingleton<ResourceLoader> {
+class ResourceLoader {
  public:
   /// The country code for a player whose country is unknown.
   static constexpr char InternationalFlagCode[] = "INT";
@@ -31,22 +31,17 @@ class ResourceLoader final : public PersistentSingleton<ResourceLoader> {
   /// Makes this run read `data` in place of the shipped asset. Call it before the asset is first used.
   static void OverrideData(std::string_view resourceName, Json data);
 
-  /// These give none for an unknown name.
+  /// These give none for an unknown name. They read no file, so they need no cache and no warming up.
   static Sprite GetFlag(std::string_view name);
   static Sprite GetAvatar(std::string_view name, bool locked = false);
   /// An atlas is a folder of pictures, such as "icons".
   static Sprite GetSprite(std::string_view atlas, std::string_view spriteName);
-
-  /// Readies the flags and avatars over the next frames, so that the first leaderboard opens smoothly.
-  void PrecacheAll();
 
  private:
   template <class T>
   struct Assets {
     std::map<std::string, std::shared_ptr<const T>> ByName;
   };
-
-  Routine Precache();
 };
 
 }  // namespace Crownspire::Utils

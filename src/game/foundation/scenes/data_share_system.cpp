@@ -35,7 +35,6 @@ void DataShareSystem::OnCreated() {
 
 void DataShareSystem::Init() {
   for (const ManagerTable::Entry take : managers_.StartOrder) take()->Object().SetActive(true);
-  ResourceLoader::Instance()->PrecacheAll();
   for (const ManagerTable::Entry take : managers_.RestartOrder) systems_.push_back(take());
 }
 
