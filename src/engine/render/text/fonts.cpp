@@ -31,6 +31,8 @@ constexpr std::array<FontFile, 2> FontFiles = {{
 }};
 constexpr int FontShift = 16;
 
+std::int64_t shapeCount = 0;
+
 template <class T, auto Free>
 using Owner = std::unique_ptr<T, decltype([](T* owned) { Free(owned); })>;
 
@@ -130,6 +132,7 @@ bool HasCharacter(char32_t character) {
 }
 
 std::vector<ShapedGlyph> Shape(std::u32string_view line) {
+  ++shapeCount;
   std::vector<ShapedGlyph> glyphs;
   std::size_t start = 0;
   for (std::size_t end = 1; end <= line.size(); ++end) {
@@ -138,6 +141,10 @@ std::vector<ShapedGlyph> Shape(std::u32string_view line) {
     start = end;
   }
   return glyphs;
+}
+
+std::int64_t ShapeCount() {
+  return shapeCount;
 }
 
 GlyphImage Rasterize(GlyphId glyph, float size, float outline, float shift) {

@@ -36,6 +36,8 @@ bool HasCharacter(char32_t character);
 
 /// One line's glyphs from left to right, each from the first font that has it.
 std::vector<ShapedGlyph> Shape(std::u32string_view line);
+/// How often `Shape` has run, for those who measure.
+std::int64_t ShapeCount();
 
 /// All in pixels: the size of an em, how far the shape is grown for an outline, and how far it is moved right.
 GlyphImage Rasterize(GlyphId glyph, float size, float outline, float shift);
