@@ -43,7 +43,7 @@ TEST_P(Clans, AreFoundedFoundAndDeleted) {
   EXPECT_EQ(Do(ann, ListRecords{std::string(ClansBoardId), {}, 10}).Records.size(), 1u);
 }
 
-TEST_P(Clans, JoiningNeedsTheCrownsAndNoOtherClan) {
+TEST_P(Clans, JoiningNeedsTheCrownsAnOpenClanAndNoOther) {
   const std::string clan = Found({ann});
   Do(ann, UpdateGroupMinPrestige{clan, 30});
   Do(bob, Score(PrestigeBoardId, 2999));
@@ -53,6 +53,10 @@ TEST_P(Clans, JoiningNeedsTheCrownsAndNoOtherClan) {
   EXPECT_EQ(Try(bob, JoinGroup{clan}), Ok);
   EXPECT_EQ(Do(bob, ListMyGroups{}).Groups.at(0).Id, clan);
   EXPECT_EQ(Try(bob, JoinGroup{Found({cat})}), 409);
+
+  Do(bob, LeaveGroup{clan});
+  Db().Query("UPDATE clans SET disabled_at = 1");
+  EXPECT_EQ(Try(bob, JoinGroup{clan}), 403);
 }
 
 TEST_P(Clans, FortyJoiningAtOnceLeaveTheClanAtItsCap) {

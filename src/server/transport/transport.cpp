@@ -135,19 +135,9 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     deadline_ = Clock::now() + stallLimit_;
     parser_.emplace();
     parser_->body_limit(Protocol::MaxBodyBytes);
-    ReadSome();
-  }
-
-  // Piece by piece: Beast's eager read overlooks the body limit when body and header arrive together.
-  void ReadSome() {
-    http::async_read_some(socket_, buffer_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
-      if (error) {
-        self->Refuse(error);
-      } else if (self->parser_->is_done()) {
-        self->Handle();
-      } else {
-        self->ReadSome();
-      }
+    http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
+      if (error) return self->Refuse(error);
+      self->Handle();
     });
   }
 

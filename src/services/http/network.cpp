@@ -253,8 +253,6 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     beast::flat_buffer buffer;
     http::response_parser<http::string_body> parser;
     parser.body_limit(MaxReplyBytes);
-    // The header is read apart: Beast overlooks the body limit when both arrive in one read.
-    co_await http::async_read_header(*connection_, buffer, parser, use_awaitable);
     co_await http::async_read(*connection_, buffer, parser, use_awaitable);
     if (parser.keep_alive() && buffer.size() == 0) pool.Give(url.Origin(), std::move(connection_));
     Finish(Answer(parser.get()));
