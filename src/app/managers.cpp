@@ -1,5 +1,11 @@
 #include "app/managers.h"
 
+#include "game/economy/buildings/buildings_pool.h"
+#include "game/economy/improvements/improvements_system.h"
+#include "game/economy/income/passive_check_service.h"
+#include "game/economy/modifiers/modificator_system.h"
+#include "game/economy/saves/save_system.h"
+#include "game/economy/score/score_system.h"
 #include "game/foundation/ads/mobile_ads_manager.h"
 #include "game/foundation/analytics/analytics_system.h"
 #include "game/foundation/events/event_manager.h"
@@ -23,12 +29,12 @@ Ref<Component> Take() {
 Entries StartOrder() {
   return {
       Take<Utils::EventManager>,
-      // PENDING(ScoreSystem)
-      // PENDING(BuildingsPool)
-      // PENDING(SaveSystem)
+      Take<Utils::ScoreSystem>,
+      Take<Locations::BuildingsPool>,
+      Take<Saves::SaveSystem>,
       Take<Utils::SceneSystem>,
       // PENDING(DailyGiftsService)
-      // PENDING(ModificatorSystem)
+      Take<Locations::ModificatorSystem>,
       // PENDING(AchievementSystem)
       Take<Utils::AnalyticsSystem>,
       // PENDING(CloudService)
@@ -38,11 +44,11 @@ Entries StartOrder() {
       Take<Ads::MobileAdsManager>,
       // PENDING(RateGameObserver)
       // PENDING(CityObserver)
-      // PENDING(ImprovementsSystem)
+      Take<Locations::ImprovementsSystem>,
       // PENDING(SecretAvatarsObserver)
       Take<Sound::MusicPlayer>,
       Take<Sound::SoundSystem>,
-      // PENDING(PassiveCheckService)
+      Take<Utils::PassiveCheckService>,
       // PENDING(ClansService)
       Take<Notifications::NotificationManager>,
   };
@@ -51,12 +57,12 @@ Entries StartOrder() {
 /// A manager that isn't listed here survives a restart.
 Entries RestartOrder() {
   return {
-      // PENDING(PassiveCheckService)
+      Take<Utils::PassiveCheckService>,
       Take<Sound::MusicPlayer>,
       Take<Sound::SoundSystem>,
       // PENDING(ClansService)
       // PENDING(SecretAvatarsObserver)
-      // PENDING(ImprovementsSystem)
+      Take<Locations::ImprovementsSystem>,
       // PENDING(CityObserver)
       // PENDING(RateGameObserver)
       Take<Ads::MobileAdsManager>,
@@ -68,10 +74,10 @@ Entries RestartOrder() {
       // PENDING(AchievementSystem)
       // PENDING(DailyGiftsService)
       Take<Utils::SceneSystem>,
-      // PENDING(SaveSystem)
-      // PENDING(BuildingsPool)
-      // PENDING(ScoreSystem)
-      // PENDING(ModificatorSystem)
+      Take<Saves::SaveSystem>,
+      Take<Locations::BuildingsPool>,
+      Take<Utils::ScoreSystem>,
+      Take<Locations::ModificatorSystem>,
       // PENDING(CountryDetector)
       Take<Utils::EventManager>,
       Take<Notifications::NotificationManager>,

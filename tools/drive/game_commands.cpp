@@ -1,10 +1,52 @@
+#include "base/numbers.h"
 #include "drive/player.h"
+#include "drive/prepared_save.h"
 #include "drive/script.h"
+#include "game/economy/score/score_system.h"
 
 namespace Crownspire::Drive {
+namespace {
+
+void ReadAmount(SaveRecipe& recipe, const std::string& name, double amount) {
+  static const std::map<std::string, int SaveRecipe::*> counts = {{"crowns", &SaveRecipe::Crowns},
+                                                                  {"gems", &SaveRecipe::Gems},
+                                                                  {"level", &SaveRecipe::Level},
+                                                                  {"wonders", &SaveRecipe::Wonders},
+                                                                  {"cards", &SaveRecipe::Cards}};
+  if (name == "coins") {
+    recipe.Coins = amount;
+  } else if (counts.contains(name)) {
+    recipe.*counts.at(name) = ToInt(amount);
+  } else {
+    throw StepFailed("a save has no " + name);
+  }
+}
+
+void Save(Player& player, Arguments& arguments) {
+  const std::string preset = arguments.Word();
+  if (preset != "plain" && preset != "rich") throw StepFailed("a save is plain or rich");
+  SaveRecipe recipe = preset == "rich" ? SaveRecipe::Rich() : SaveRecipe();
+  while (!arguments.IsEmpty()) {
+    const std::string name = arguments.Word();
+    ReadAmount(recipe, name, arguments.Number());
+  }
+  WriteSave(player, recipe);
+}
+
+void AddCoins(Player& player, Arguments& arguments) {
+  player.Launch();
+  const std::string city = arguments.Word();
+  Utils::ScoreSystem::Instance()->AddCoins(arguments.Number(), city);
+}
+
+}  // namespace
 
 Commands GameCommands() {
-  return {};
+  return {
+      {"save", Save},
+      {"open-city", [](Player& player, Arguments& arguments) { OpenCity(player, arguments.Word()); }},
+      {"add-coins", AddCoins},
+  };
 }
 
 }  // namespace Crownspire::Drive

@@ -57,7 +57,7 @@ const std::string& Checked(const std::string& folder) {
 void Open(const std::string& folder) {
   Close();
   const bool standard = folder.empty();
-  dataFolder = standard ? StandardFolder("XDG_DATA_HOME", "/.local/share") : std::filesystem::absolute(folder).string();
+  dataFolder = standard ? StandardData() : std::filesystem::absolute(folder).string();
   configFolder = standard ? StandardFolder("XDG_CONFIG_HOME", "/.config") : dataFolder;
   Prepare(dataFolder);
   Prepare(configFolder);
@@ -75,6 +75,10 @@ bool IsOpen() {
 
 const std::string& Data() {
   return Checked(dataFolder);
+}
+
+std::string StandardData() {
+  return StandardFolder("XDG_DATA_HOME", "/.local/share");
 }
 
 const std::string& Config() {

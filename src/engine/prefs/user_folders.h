@@ -13,6 +13,8 @@ bool IsOpen();
 
 /// For saves and whatever else the game makes. These two throw while the folders aren't open.
 const std::string& Data();
+/// The standard data folder, for a tool that runs beside the game. It may not exist yet.
+std::string StandardData();
 /// For settings.
 const std::string& Config();
 

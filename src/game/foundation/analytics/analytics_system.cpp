@@ -1,6 +1,8 @@
 #include "game/foundation/analytics/analytics_system.h"
 
 #include "base/log.h"
+#include "game/economy/buildings/user_building.h"
+#include "game/economy/cities/locations_list.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/progression_events.h"
@@ -75,8 +77,10 @@ void AnalyticsSystem::OnGameOver(const Events::GameOverEvent& event) {
   }
 }
 
-void AnalyticsSystem::OnBuildingUpgrade([[maybe_unused]] const Events::BuildingUpgradeCompleteEvent& event) {
-  // PENDING(UserBuilding): NewDesignEvent(BuildingUpgrade("Wonder" or its city, its name), LevelNew - LevelOld)
+void AnalyticsSystem::OnBuildingUpgrade(const Events::BuildingUpgradeCompleteEvent& event) {
+  const Locations::UserBuilding& building = *event.Building;
+  const std::string group = building.IsMiracle() ? "Wonder" : building.Location()->Name;
+  NewDesignEvent(AnalyticsNames::BuildingUpgrade(group, building.Name()), event.LevelNew - event.LevelOld);
 }
 
 void AnalyticsSystem::OnAchievComplete([[maybe_unused]] const Events::AchievementCompleteEvent& event) {

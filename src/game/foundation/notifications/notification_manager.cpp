@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/core/random.h"
 #include "engine/locale/localization.h"
+#include "game/economy/saves/save_system.h"
 #include "game/foundation/notifications/notification_settings.h"
 #include "game/foundation/platform/mobile.h"
 #include "game/foundation/resources/resource_loader.h"
@@ -30,8 +31,8 @@ void CancelAllNotifications() {
 }
 
 bool HasFinishedTutorials() {
-  // PENDING(SaveSystem): true when there is a last save and its Tutorials flag is false
-  return false;
+  const Ref<Saves::SaveSystem> saves = Saves::SaveSystem::Existing();
+  return saves && saves->GetLastSave() != nullptr && !saves->GetLastSave()->Tutorials;
 }
 
 std::optional<Services::NotificationContent> GetNotificationContent(const NotificationSettings& settings,

@@ -2,10 +2,16 @@
 
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
+#include "game/economy/buildings/building_params.h"
+#include "game/economy/buildings/buildings_pool.h"
+#include "game/economy/cities/locations_list.h"
+#include "game/economy/improvements/improvements_system.h"
+#include "game/economy/saves/save_system.h"
 #include "game/foundation/platform/mobile.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/scenes/scene_system.h"
 #include "game/foundation/storage/pref_names.h"
+#include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::Utils {
 namespace {
@@ -16,20 +22,27 @@ constexpr int TargetFrameRate = 60;
 void ForgetOldProgress() {
   SecurePrefs::DeleteKey(PrefNames::GemsSink);
   SecurePrefs::DeleteKey(PrefNames::GemsSource);
-  // PENDING(LocationsList): per city, ResetCache its improvements; delete its crowns key and this month's tower keys
+  const DateTime now = Time::UtcNow();
+  for (const Locations::LocationInfo& city : Locations::LocationsList::Shipped().Locations) {
+    for (int index = 0; index < city.ImprovementCount(); ++index) city.Improvements->Improvements[index].ResetCache();
+    SecurePrefs::DeleteKey(PrefNames::CrownsByLocation(city.Name));
+    SecurePrefs::DeleteKey(PrefNames::MaxReachedTowerTop(city.Name, now));
+    SecurePrefs::DeleteKey(PrefNames::MaxSendedTowerTop(city.Name, now));
+  }
 }
 
 }  // namespace
 
 std::string DataShareSystem::CurrentLocationName() const {
-  // PENDING(LocationInfo): return CurrentLocation != nullptr ? CurrentLocation->Name : "";
-  return "";
+  return CurrentLocation != nullptr ? CurrentLocation->Name : "";
 }
 
 void DataShareSystem::OnCreated() {
   Application::Get().TargetFrameRate = TargetFrameRate;
   Mobile::Initialize();
-  // PENDING(BuildingParams): when BuidingParameters is null, GetData it under BuidingParametersPath
+  if (BuidingParameters == nullptr) {
+    BuidingParameters = ResourceLoader::GetData<Locations::BuildingParams>(BuidingParametersPath);
+  }
   if (!SimulateMode) Init();
 }
 
@@ -38,15 +51,18 @@ void DataShareSystem::Init() {
   for (const ManagerTable::Entry take : managers_.RestartOrder) systems_.push_back(take());
 }
 
-void DataShareSystem::ResetGameWithSave([[maybe_unused]] const Saves::OnlineSaveData& saveData) {
-  // PENDING(SaveSystem): unless SetLastSave(saveData) stored it, show Popups::UnknownError and return
+void DataShareSystem::ResetGameWithSave(const Saves::OnlineSaveData& saveData) {
+  if (!Saves::SaveSystem::Instance()->SetLastSave(saveData)) {
+    UI::MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::UnknownError);
+    return;
+  }
   PrepareToRestart();
 }
 
 void DataShareSystem::PrepareToRestart() {
   // PENDING(MainUiSystem): ShowLoadingScreen()
-  // PENDING(BuildingsPool): DeleteAll()
-  // PENDING(ImprovementsSystem): DeleteAll()
+  Locations::BuildingsPool::Instance()->DeleteAll();
+  Locations::ImprovementsSystem::Instance()->DeleteAll();
   ForgetOldProgress();
   SecurePrefs::SetBool(PrefNames::ShowSuccessAfterLoad, true);
   SecurePrefs::Flush();

@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "engine/core/scenes.h"
+#include "game/economy/field/field.h"
+#include "game/economy/saves/save_system.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/screen_events.h"
 #include "game/foundation/scenes/data_share_system.h"
@@ -21,7 +23,7 @@ void SceneSystem::ChangeScene(const std::string& nextScene) {
   async_ = Scenes::Load(nextScene);
   async_->AllowActivation = false;
   // PENDING(MainUiSystem): ShowSpinner()
-  // PENDING(SaveSystem): Log::Guarded("the save before a scene change", [] { ...SaveToAllLocation(); });
+  Log::Guarded("the save before a scene change", [] { Saves::SaveSystem::Instance()->SaveToAllLocation(); });
   loading_ = StartRoutine(Load(async_));
 }
 
@@ -54,7 +56,10 @@ Routine SceneSystem::Load(std::shared_ptr<SceneLoad> load) {
       co_await EndOfFrame{};
       // PENDING(MainUiSystem): put TweenHelper::TakeScreenshoot() on EmptyScreen; at (0, 0), first sibling, active
     }
-    // PENDING(Field): co_await the field's own StartRoutine(ReturnBuildingsToPoolAsync())
+    if (const Ref<Locations::Field> field = Locations::Field::Instance()) {
+      const RoutineHandle returning = field->StartRoutine(field->ReturnBuildingsToPoolAsync());
+      co_await returning;
+    }
   }
   load->AllowActivation = true;
 }
@@ -72,8 +77,7 @@ void SceneSystem::OnActiveSceneChanged(const std::string& next) {
 }
 
 void SceneSystem::PrepareCity() {
-  // PENDING(ImprovementsSystem): ChangeLocation(CurrentLocation)
-  // PENDING(Field): Load(the name of CurrentLocation)
+  Locations::Field::Instance()->Load(DataShareSystem::Instance()->CurrentLocationName());
   StartRoutine(OpenAfterLoading(showTabAfterLoading_, showPopupAfterLoading_));
 }
 

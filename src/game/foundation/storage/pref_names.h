@@ -21,6 +21,8 @@ inline constexpr char ClansWindowOpenedOnce[] = "ClansWindowOpenedOnce";
 
 // Tamper-resistant store: texts.
 inline constexpr char SaveData[] = "SaveData";
+/// The checksum of a save file that is older than `SaveData`.
+inline constexpr char OutdatedSaveFile[] = "OutdatedSaveFile";
 inline constexpr char LastCloudSaveData[] = "LastCloudSaveData";
 inline constexpr char WorkerWonder[] = "WorkerWonder";
 inline constexpr char NakamaSessionKey[] = "NakamaSessionKey";

@@ -1,0 +1,150 @@
+#include "game/economy/saves/save_stores.h"
+
+#include <stdexcept>
+
+#include "base/build_info.h"
+#include "base/digest.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "engine/core/application.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
+#include "game/foundation/storage/pref_names.h"
+
+namespace Crownspire::Saves {
+namespace {
+
+namespace PrefNames = Utils::PrefNames;
+
+/// Runs the action and logs the message of what it throws. Tells whether it succeeded.
+template <class Action>
+bool Attempt(Action action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return false;
+  }
+}
+
+std::string Checksum(std::string_view bytes) {
+  return Digest::ToHex(Digest::Sha256(bytes));
+}
+
+OnlineSaveData RecordOf(const Json& json) {
+  if (!json["Locations"].IsArray()) json.Fail("is not a save record");
+  return OnlineSaveData::FromJson(json);
+}
+
+/// The readable file ends in a checksum of its record, which a developer who edits the file simply deletes.
+std::string EncodeReadable(const OnlineSaveData& save) {
+  Json json = save.ToJson();
+  json.Set("Checksum", Checksum(json.Dump()));
+  return json.Dump(Application::Get().IsEditor ? 2 : -1);
+}
+
+OnlineSaveData DecodeReadable(const std::string& bytes) {
+  const Json json = Json::Parse(bytes, "The save file");
+  Json record = Json::Object();
+  for (const auto& [name, value] : json.Members()) {
+    if (name != "Checksum") record.Set(name, value);
+  }
+  if (json.Has("Checksum") && json["Checksum"].AsString() != Checksum(record.Dump())) json.Fail("fails its checksum");
+  return RecordOf(json);
+}
+
+OnlineSaveData DecodeSealed(const std::string& bytes) {
+  const std::optional<std::string> record = Files::Unseal(bytes);
+  if (!record) throw std::runtime_error("The save file fails its checksum");
+  return OnlineSaveData::FromBinary(*record);
+}
+
+bool IsReadableForm(const std::string& path) {
+  return path.ends_with(".json");
+}
+
+/// Tells one state of the file from any other; empty when there is none to be read.
+std::string FileChecksum() {
+  std::optional<std::string> bytes;
+  Attempt([&] { bytes = Files::Read(GetSavePath()); });
+  return bytes ? Checksum(*bytes) : "";
+}
+
+bool WritePreferenceCopy(const OnlineSaveData& save) {
+  SecurePrefs::SetString(PrefNames::SaveData, save.ToJson().Dump());
+  return SecurePrefs::Flush();
+}
+
+std::optional<OnlineSaveData> LoadFromFile() {
+  Log::Info("Load from file");
+  const std::string path = GetSavePath();
+  std::optional<OnlineSaveData> save = TryLoadFromTextFile(path);
+  if (!save && Files::Exists(path)) {
+    Log::Warning("Save file corrupted");
+    Attempt([&] { Log::Info("The save file was set aside as {}", Files::SetAside(path)); });
+  }
+  return save;
+}
+
+}  // namespace
+
+std::string GetSavePath(const std::string& dataFolder) {
+  return dataFolder + (BuildInfo::IsDevelopment() ? "/Save.json" : "/file.sv");
+}
+
+std::string GetSavePath() {
+  return GetSavePath(UserFolders::Data());
+}
+
+void SaveToTextFile(const std::string& path, const OnlineSaveData& save) {
+  Files::Write(path, IsReadableForm(path) ? EncodeReadable(save) : Files::Seal(save.ToBinary()));
+}
+
+std::optional<OnlineSaveData> TryLoadFromTextFile(const std::string& path) {
+  std::optional<OnlineSaveData> save;
+  Attempt([&] {
+    if (const auto bytes = Files::Read(path))
+      save = IsReadableForm(path) ? DecodeReadable(*bytes) : DecodeSealed(*bytes);
+  });
+  return save;
+}
+
+bool SaveToPrefs(const OnlineSaveData& save) {
+  SecurePrefs::SetString(PrefNames::OutdatedSaveFile, FileChecksum());
+  return WritePreferenceCopy(save);
+}
+
+std::optional<OnlineSaveData> TryLoadFromPrefs() {
+  const std::string text = SecurePrefs::GetString(PrefNames::SaveData);
+  std::optional<OnlineSaveData> save;
+  if (!text.empty()) Attempt([&] { save = RecordOf(Json::Parse(text, "The save in the preferences")); });
+  return save;
+}
+
+bool SaveToFileAndPrefs(const OnlineSaveData& save) {
+  if (!Attempt([&] { SaveToTextFile(GetSavePath(), save); })) return SaveToPrefs(save);
+  SecurePrefs::DeleteKey(PrefNames::OutdatedSaveFile);
+  WritePreferenceCopy(save);
+  return true;
+}
+
+std::optional<OnlineSaveData> LoadFromStores() {
+  std::optional<OnlineSaveData> fromFile = LoadFromFile();
+  const std::string outdated = SecurePrefs::GetString(PrefNames::OutdatedSaveFile);
+  if (fromFile && (outdated.empty() || outdated != FileChecksum())) return fromFile;
+
+  Log::Info("Load from prefs");
+  std::optional<OnlineSaveData> fromPrefs = TryLoadFromPrefs();
+  return fromPrefs ? fromPrefs : fromFile;
+}
+
+void DeleteStores() {
+  SecurePrefs::DeleteKey(PrefNames::SaveData);
+  SecurePrefs::DeleteKey(PrefNames::OutdatedSaveFile);
+  SecurePrefs::Flush();
+  Files::Remove(GetSavePath());
+}
+
+}  // namespace Crownspire::Saves

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/economy/saves/save_data.h"
+
+/// The two stores on this device: the save file, and a copy in the secure preferences.
+namespace Crownspire::Saves {
+
+/// "Save.json" in the development build, which holds JSON; otherwise "file.sv", which holds the binary form.
+std::string GetSavePath(const std::string& dataFolder);
+std::string GetSavePath();
+
+/// Replaces the file as a whole. Throws when that fails, and leaves the old one as it was.
+void SaveToTextFile(const std::string& path, const OnlineSaveData& save);
+/// A file that can't be read is logged and gives none.
+std::optional<OnlineSaveData> TryLoadFromTextFile(const std::string& path);
+
+/// Also notes that the file, as it is now, is older than this copy. Tells whether it reached the disk.
+bool SaveToPrefs(const OnlineSaveData& save);
+std::optional<OnlineSaveData> TryLoadFromPrefs();
+
+/// A failure of either store is logged. Tells whether the next load will give this record.
+bool SaveToFileAndPrefs(const OnlineSaveData& save);
+/// The newest record that can be read, or none. An unreadable file is set aside.
+std::optional<OnlineSaveData> LoadFromStores();
+void DeleteStores();
+
+}  // namespace Crownspire::Saves

@@ -1,0 +1,263 @@
+#include "game/economy/saves/save_system.h"
+
+#include "base/log.h"
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "game/economy/buildings/buildings_pool.h"
+#include "game/economy/buildings/wonder_building.h"
+#include "game/economy/cities/locations_list.h"
+#include "game/economy/field/field.h"
+#include "game/economy/find_by_name.h"
+#include "game/economy/improvements/improvements_system.h"
+#include "game/economy/saves/save_repair.h"
+#include "game/economy/saves/save_stores.h"
+#include "game/economy/score/score_system.h"
+#include "game/foundation/events/ad_events.h"
+#include "game/foundation/events/economy_events.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/online_events.h"
+#include "game/foundation/events/progression_events.h"
+#include "game/foundation/events/tower_events.h"
+#include "game/foundation/resources/other_settings.h"
+#include "game/foundation/resources/resource_loader.h"
+#include "game/foundation/storage/pref_names.h"
+
+namespace Crownspire::Saves {
+namespace {
+
+using Locations::BuildingsPool;
+using Locations::LocationsList;
+namespace PrefNames = Utils::PrefNames;
+
+bool IsFacebookLoggedIn() {
+  // PENDING(CloudService): whether the player is logged in with the social account.
+  return false;
+}
+
+void SendToCloud(const OnlineSaveData& /*save*/, std::string_view /*key*/) {
+  // PENDING(CloudService): SendSaveToCloud with a copy of the save, and the key.
+}
+
+std::vector<SimpleBuildingSaveData> DefaultDecorations(const std::string& city) {
+  std::vector<SimpleBuildingSaveData> decorations;
+  Log::Guarded("a city's default record", [&] {
+    decorations = Utils::ResourceLoader::GetData<LocationSaveData>("Defaults/" + city + "Default")->Decorations;
+  });
+  return decorations;
+}
+
+/// Every building comes from its live state, whether or not its city is shown.
+void WriteBuildings(OnlineSaveData& save) {
+  const BuildingsPool& pool = *BuildingsPool::Instance();
+  const Ref<Locations::Field> field = Locations::Field::Instance();
+  for (LocationSaveData& city : save.Locations) {
+    city.Decorations.clear();
+    city.UserBuildings.clear();
+    for (const auto* building : pool.GetUserBuildingsByLocation(city.Name)) {
+      city.UserBuildings.push_back(building->ToSaveData());
+    }
+    city.ImprovementsRanges = EncodeImprovements(city.Improvements);
+    if (field && field->Location != nullptr && field->Location->Name == city.Name) {
+      city.UserDisplayName = field->UserDisplayName;
+    }
+  }
+  save.Wonders.clear();
+  for (const auto* wonder : pool.GetAllWonders()) save.Wonders.push_back({wonder->Name(), wonder->UpgradesUnlocked});
+}
+
+}  // namespace
+
+void SaveSystem::OnCreated() {
+  // PENDING(AvatarList): SetAsSeen() on every avatar of "Avatars/FreeAvatars".
+}
+
+void SaveSystem::OnEnable() {
+  Utils::ListenWhileActive<Events::GiftActivatedEvent>(this, &SaveSystem::SaveToAllLocation);
+  Utils::ListenWhileActive<Events::BuildingMoveEndEvent>(this, &SaveSystem::SaveToAllLocation);
+  Utils::ListenWhileActive<Events::X2BoosterUsed>(this, &SaveSystem::SaveToAllLocation);
+  Utils::ListenWhileActive(this, &SaveSystem::OnAvatarSelect);
+  Utils::ListenWhileActive(this, &SaveSystem::OnAvatarPurchase);
+  Utils::ListenWhileActive(this, &SaveSystem::OnDisplayNameChanged);
+  Utils::ListenWhileActive(this, &SaveSystem::OnGameOver);
+  Utils::ListenWhileActive(this, &SaveSystem::OnImprovementActivate);
+  Utils::ListenWhileActive(this, &SaveSystem::OnVideoAdReward);
+  Utils::ListenWhileActive(this, &SaveSystem::OnMyRatingUpdated);
+  StartAutosaveTimer();
+}
+
+void SaveSystem::OnFocus(bool focused) {
+  if (!focused) SaveOnlyToFile();
+}
+
+void SaveSystem::Update() {
+  autosaveTimer_.Advance(Time::DeltaTime());
+}
+
+void SaveSystem::StartAutosaveTimer() {
+  autosaveTimer_.Start(AutoSaveTime, [this] {
+    StartAutosaveTimer();
+    SaveToAllLocation();
+  });
+}
+
+void SaveSystem::LoadAll() {
+  std::optional<OnlineSaveData> stored = LoadFromStores();
+  if (!stored) Log::Info("Load default save");
+  lastSave_ = stored ? std::move(*stored) : GetDefaultSave();
+  RepairSave(*lastSave_, LocationsList::Shipped());
+
+  // Should the load fail halfway, the managers' part of a game must not be written over the whole one.
+  retired_ = true;
+  Utils::ScoreSystem::Instance()->Init(*lastSave_);
+  // PENDING(DailyGiftsService): Init(*lastSave_).
+  SecurePrefs::SetInt(PrefNames::MaxGiftsStreak, lastSave_->MaxGiftsStreak);
+  SecurePrefs::SetInt(PrefNames::PerfectStreakAchiev, lastSave_->PerfectStreakAchiev);
+  // PENDING(AchievementSystem): Init(), then SetLevel for each record. Log the error "Not finded achievement: {}" for
+  // an unknown name and go on with the later ones.
+  RestoreBuildings();
+  // PENDING(QuestSystem): Init(lastSave_->Quests).
+  Locations::ImprovementsSystem::Instance()->LoadImprovements();
+  retired_ = false;
+}
+
+void SaveSystem::RestoreBuildings() {
+  BuildingsPool& pool = *BuildingsPool::Instance();
+  for (LocationSaveData& city : lastSave_->Locations) {
+    city.Decorations = DefaultDecorations(city.Name);
+    pool.OnLoadComplete(city);
+  }
+  pool.ActivateBuildings(*lastSave_);
+  for (Locations::WonderBuilding* wonder : pool.GetAllWonders()) {
+    if (const WonderSaveData* record = FindByName(lastSave_->Wonders, wonder->Name())) wonder->Init(record->Upgrades);
+  }
+}
+
+OnlineSaveData SaveSystem::GetDefaultSave() {
+  const auto& settings = Utils::OtherSettings::Get();
+  OnlineSaveData save;
+  save.UpdatedAt = Time::UtcNow();
+  save.SelectedAvatar = settings.DefaultAvatar;
+  save.PlayerDisplayName = settings.DefaultDisplayName();
+  for (const auto& city : LocationsList::Shipped().Locations) save.Locations.push_back({.Name = city.Name});
+  // PENDING(AchievementList): one record at level 0 for each achievement of "AchievementList".
+  for (const auto& wonder : Locations::BuildingsList::Wonders().Buildings) save.Wonders.push_back({wonder.Name});
+  return save;
+}
+
+OnlineSaveData SaveSystem::PrepareSave() const {
+  OnlineSaveData save = lastSave_.value();
+  save.UpdatedAt = Time::UtcNow();
+  save.DeviceId = SecurePrefs::GetString(PrefNames::NakamaUsedId);
+  // PENDING(CloudService): save.FacebookId = its FacebookId().
+  Utils::ScoreSystem::Instance()->WriteTo(save);
+  // PENDING(DailyGiftsService): GiftsReceived, GiftLastUseTime (as DateText) and GiftsStreak.
+  save.MaxGiftsStreak = SecurePrefs::GetInt(PrefNames::MaxGiftsStreak);
+  save.PerfectStreakAchiev = SecurePrefs::GetInt(PrefNames::PerfectStreakAchiev);
+  // PENDING(AchievementSystem): replace save.Achievements with one record for each active achievement.
+  WriteBuildings(save);
+  // PENDING(QuestSystem): replace save.Quests with the system names of the completed quests.
+  return save;
+}
+
+void SaveSystem::SaveToAllLocation() {
+  if (!CanSave()) return;
+  const OnlineSaveData save = PrepareSave();
+  *lastSave_ = save;
+  SaveToFileAndPrefs(save);
+  const bool toAccount = IsFacebookLoggedIn() && SecurePrefs::GetBool(PrefNames::AutosaveEnabled);
+  SendToCloud(save, toAccount ? "user_save" : "non_fb_save");
+}
+
+void SaveSystem::SaveOnlyToFile() {
+  if (!CanSave()) return;
+  try {
+    const OnlineSaveData save = PrepareSave();
+    SaveToTextFile(GetSavePath(), save);
+    *lastSave_ = save;
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+  }
+}
+
+void SaveSystem::SaveOnlyToPrefs() {
+  if (!CanSave()) return;
+  const OnlineSaveData save = PrepareSave();
+  *lastSave_ = save;
+  SaveToPrefs(save);
+}
+
+void SaveSystem::SaveOnlyToCloud(bool force) {
+  if (!CanSave()) return;
+  if (!IsFacebookLoggedIn()) return Log::Info("save to cloud cancel: Facebook logged off");
+  if (!force && !SecurePrefs::GetBool(PrefNames::AutosaveEnabled)) {
+    return Log::Info("save to cloud cancel: Autosave turn off");
+  }
+  const OnlineSaveData save = PrepareSave();
+  *lastSave_ = save;
+  SendToCloud(save, "user_save");
+}
+
+bool SaveSystem::SetLastSave(const OnlineSaveData& save) {
+  OnlineSaveData repaired = save;
+  RepairSave(repaired, LocationsList::Shipped());
+  if (!SaveToFileAndPrefs(repaired)) {
+    // The refused copy still waits in the preferences for their next flush.
+    SaveOnlyToPrefs();
+    return false;
+  }
+  retired_ = true;
+  lastSave_ = repaired;
+  return true;
+}
+
+void SaveSystem::DeleteAll() {
+  retired_ = true;
+  DeleteStores();
+}
+
+void SaveSystem::OnAvatarSelect(const Events::AvatarSelectEvent& /*event*/) {
+  // PENDING(AvatarData): lastSave_.value().SelectedAvatar = event.AvatarData->SystemName.
+  SaveToAllLocation();
+}
+
+void SaveSystem::OnAvatarPurchase(const Events::AvatarPurchaseEvent& /*event*/) {
+  // PENDING(AvatarData): lastSave_.value().Purchases.push_back(event.AvatarData->SystemName).
+  SaveToAllLocation();
+}
+
+void SaveSystem::OnDisplayNameChanged(const Events::DisplayNameChanged& event) {
+  if (event.NewName.empty()) return;
+  lastSave_.value().PlayerDisplayName = event.NewName;
+  Prefs::SetInt(PrefNames::DisplayNameChanged, 1);
+  SaveToAllLocation();
+}
+
+void SaveSystem::OnGameOver(const Events::GameOverEvent& event) {
+  if (!event.ContinueUsed) ++lastSave_.value().TowerGamesCount;
+  SaveToAllLocation();
+}
+
+void SaveSystem::OnImprovementActivate(const Events::ImprovementActivateEvent& event) {
+  LocationSaveData* city = lastSave_.value().FindLocation(event.Location->Name);
+  if (city == nullptr) return;
+  city->Improvements.at(event.Improvement->Index) = true;
+  SaveOnlyToFile();
+}
+
+void SaveSystem::OnVideoAdReward(const Events::VideoAdRewardEvent& /*event*/) {
+  ++lastSave_.value().VideoAdCount;
+}
+
+void SaveSystem::OnMyRatingUpdated(const Events::MyPrestigeRatingUpdated& /*event*/) {
+  // PENDING(LeaderboardData): when event.Me is there, RecordLeaderboardPlace(event.Me->Place).
+}
+
+void SaveSystem::RecordLeaderboardPlace(int place) {
+  OnlineSaveData& save = lastSave_.value();
+  if (place > 0 && (place < save.LeaderboardTopResult || save.LeaderboardTopResult < 0)) {
+    save.LeaderboardTopResult = place;
+  }
+  save.LeaderboardCurrentResult = place;
+}
+
+}  // namespace Crownspire::Saves

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/economy/optional_clock.h"
+#include "game/economy/saves/save_data.h"
+#include "game/foundation/persistent_singleton.h"
+
+namespace Crownspire::Events {
+struct AvatarPurchaseEvent;
+struct AvatarSelectEvent;
+struct DisplayNameChanged;
+struct GameOverEvent;
+struct ImprovementActivateEvent;
+struct MyPrestigeRatingUpdated;
+struct VideoAdRewardEvent;
+}  // namespace Crownspire::Events
+
+namespace Crownspire::Saves {
+
+/// Loads the game before the first frame and hands it to the other managers; saves it on a clock and on many events.
+class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
+ public:
+  static constexpr int AutoSaveTime = 300;
+
+  /// The live record; none before the load. It and its city records stay at their addresses from save to save.
+  /// Fields that no manager holds, such as the tutorials' flags, are changed here and go out with the next save.
+  OnlineSaveData* GetLastSave() { return lastSave_ ? &*lastSave_ : nullptr; }
+
+  /// The file, the preference copy and the cloud. A store that fails is logged and doesn't stop the others.
+  void SaveToAllLocation();
+  void SaveOnlyToFile();
+  void SaveOnlyToPrefs();
+  /// Needs a social login and, unless it is forced, the player's autosave switch.
+  void SaveOnlyToCloud(bool force);
+
+  /// Stores another game for the restart that follows. Nothing is saved over it from here on.
+  /// When no store takes it, the answer is false and the present game goes on.
+  bool SetLastSave(const OnlineSaveData& save);
+  /// Deletes the stored game, for the quit that follows. Nothing is saved from here on.
+  void DeleteAll();
+
+  /// A record of the game as it is now.
+  OnlineSaveData PrepareSave() const;
+  /// The record of a new game.
+  static OnlineSaveData GetDefaultSave();
+
+ private:
+  void OnCreated() override;
+  void OnEnable() override;
+  void OnDisable() override { autosaveTimer_.Drop(); }
+  void Start() override { LoadAll(); }
+  void OnFocus(bool focused) override;
+  void Update() override;
+
+  void LoadAll();
+  void RestoreBuildings();
+  bool CanSave() const { return lastSave_ && !retired_; }
+  void StartAutosaveTimer();
+
+  void OnAvatarSelect(const Events::AvatarSelectEvent& event);
+  void OnAvatarPurchase(const Events::AvatarPurchaseEvent& event);
+  void OnDisplayNameChanged(const Events::DisplayNameChanged& event);
+  void OnGameOver(const Events::GameOverEvent& event);
+  void OnImprovementActivate(const Events::ImprovementActivateEvent& event);
+  void OnVideoAdReward(const Events::VideoAdRewardEvent& event);
+  void OnMyRatingUpdated(const Events::MyPrestigeRatingUpdated& event);
+  void RecordLeaderboardPlace(int place);
+
+  std::optional<OnlineSaveData> lastSave_;
+  OptionalClock autosaveTimer_;
+  /// The stores no longer hold the game that the managers run.
+  bool retired_ = false;
+};
+
+}  // namespace Crownspire::Saves
