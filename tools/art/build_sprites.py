@@ -15,6 +15,8 @@ sys.dont_write_bytecode = True
 import sources
 
 VARIANTS = {"sprites.v25": 0.25, "sprites.v50": 0.5, "sprites.v100": 1.0}
+# Popups show these at up to twice their size, so they get twice the pixels. The game halves them where that is better.
+SHOWN_ENLARGED = ("icons/", "buildings/", "wonders/", "tutorial/guide")
 
 
 def sources_digest():
@@ -65,8 +67,9 @@ def build(out, cache):
             picture = recipe()
             index[name] = index_entry(picture)
             svg = picture.svg()
+            density = 2 if name.startswith(SHOWN_ENLARGED) else 1
             for variant, scale in VARIANTS.items():
-                width, height = (max(1, round(side * scale)) for side in (picture.width, picture.height))
+                width, height = (max(1, round(side * scale)) * density for side in (picture.width, picture.height))
                 jobs.append(pool.submit(build_png, svg, width, height, out / variant / f"{name}.png", cache))
     for job in jobs:
         job.result()
