@@ -2,6 +2,7 @@
 #include "app/scenes.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/main_menu/city_unlock_popup.h"
 #include "game/ui/navigation/main_ui_system.h"
 #include "game/ui/navigation/plain_screens.h"
 #include "game/ui/settings/consent_popup.h"
@@ -14,13 +15,14 @@ namespace {
 using namespace UI;
 
 Node MenuPanels(MainUiSystem& ui) {
+  Ref<MainMenuSystem> chooser;
   const Node panels =
       Node("Panels")
           .Stretch()
           .Tag("MainCanvas")
           .Add({
               EmptyScreen().Bind(ui.EmptyScreen),
-              Node("Chooser").Stretch().Bind(ui.LocationsSceen),
+              Make<MainMenuSystem>("Chooser").Bind(chooser).Bind(ui.LocationsSceen),
               Make<SettingsUiSystem>("SettingsScreen").Bind(ui.SettingsScreen),
               LanguagesScreen().Bind(ui.LanguagesScreen),
 
@@ -41,6 +43,7 @@ Node MenuPanels(MainUiSystem& ui) {
                   .Bind(ui.CloudLoadedPopup),
               MessagePopup("UnknownErrorPopup", Kit::Icon("icons/warning", 200), "error.title", "error.unknown")
                   .Bind(ui.UnknownErrorPopup),
+              Make<CityUnlockPopup>("CityUnlockedPopup", chooser).Bind(ui.CityUnlockedPopup),
               Make<ConsentPopup>("ConsentPopup").Bind(ui.ConsentPopup),
               SpinnerScreen().Bind(ui.SpinnerScreen),
           });

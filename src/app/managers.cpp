@@ -13,6 +13,7 @@
 #include "game/foundation/scenes/scene_system.h"
 #include "game/foundation/sound/music_player.h"
 #include "game/foundation/sound/sound_system.h"
+#include "game/ui/main_menu/city_observer.h"
 #include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::App {
@@ -43,7 +44,7 @@ Entries StartOrder() {
       // PENDING(TutorialsObserver)
       Take<Ads::MobileAdsManager>,
       // PENDING(RateGameObserver)
-      // PENDING(CityObserver)
+      Take<UI::CityObserver>,
       Take<Locations::ImprovementsSystem>,
       // PENDING(SecretAvatarsObserver)
       Take<Sound::MusicPlayer>,
@@ -63,7 +64,7 @@ Entries RestartOrder() {
       // PENDING(ClansService)
       // PENDING(SecretAvatarsObserver)
       Take<Locations::ImprovementsSystem>,
-      // PENDING(CityObserver)
+      Take<UI::CityObserver>,
       // PENDING(RateGameObserver)
       Take<Ads::MobileAdsManager>,
       // PENDING(TutorialsObserver)

@@ -14,9 +14,10 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 import sources
 
-VARIANTS = {"sprites.v25": 0.25, "sprites.v50": 0.5, "sprites.v100": 1.0}
+# Pixels to a canvas unit: enough for the largest screen that gets the variant, so that nothing is drawn enlarged.
+VARIANTS = {"sprites.v25": 0.5, "sprites.v50": 1.0, "sprites.v100": 1.4}
 # Popups show these at up to twice their size, so they get twice the pixels. The game halves them where that is better.
-SHOWN_ENLARGED = ("icons/", "buildings/", "wonders/", "tutorial/guide")
+SHOWN_ENLARGED = ("icons/",)
 
 
 def sources_digest():

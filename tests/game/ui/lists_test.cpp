@@ -66,5 +66,5 @@ TEST_F(Lists, AVirtualListMakesOnlyTheRowsInViewAndReusesThem) {
   EXPECT_EQ(Find("element_199").Transform().WorldRect().Min.Y, -180);
 }
 
-}
-}
+}  // namespace
+}  // namespace Crownspire::UI

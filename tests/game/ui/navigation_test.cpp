@@ -36,7 +36,10 @@ TEST_F(Navigation, ASecondHideDuringTheFadeSparesTheNextPopup) {
 
 TEST_F(Navigation, APanelThatIsHiddenOrDestroyedBehindItsBackDoesNotBlockTheQueue) {
   const std::function<void(GameObject&)> mishaps[] = {
-      [](GameObject& panel) { panel.SetActive(false); Ui().HideCurrentPopup(); },
+      [](GameObject& panel) {
+        panel.SetActive(false);
+        Ui().HideCurrentPopup();
+      },
       [](GameObject& panel) { panel.DestroyNow(); },
   };
   for (const auto& mishap : mishaps) {
@@ -69,5 +72,5 @@ TEST_F(Navigation, StoredVolumesApplyBeforeTheSettingsAreOpened) {
   EXPECT_EQ(Audio::MusicVolume(), 0);
 }
 
-}
-}
+}  // namespace
+}  // namespace Crownspire::UI

@@ -2,6 +2,7 @@
 #include "game/foundation/resources/resource_loader.h"
 #include "game/ui/buttons/navigation_buttons.h"
 #include "game/ui/buttons/online_buttons.h"
+#include "game/ui/developer/developer_buttons.h"
 #include "game/ui/settings/consent_popup.h"
 #include "game/ui/settings/settings_ui_system.h"
 
@@ -59,6 +60,7 @@ void SettingsUiSystem::Layout(Node root) {
           switches.Gap(Sizes::Gap),
           PageLink("Language", Icon("", 88).Bind(languageIcon_), "SettingsScreen/language", MenuScreens::Languages),
           PageLink("CloudSave", Icon("icons/cloud", 88), "SettingsScreen/cloud", MenuScreens::CloudSettings),
+          Buttons::ResetProgressButton::On(TextButton("ResetProgress", "developer.reset", Colors::Red)),
           Row({Icon("ui/logo", 220)}).Justify(Align::Center).Grow(),
           Value(Styles::Quiet).Name("Version").Bind(versionText_),
           Row({
