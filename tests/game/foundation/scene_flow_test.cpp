@@ -1,0 +1,118 @@
+#include "engine/core/scenes.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/image.h"
+#include "game/economy/cities/locations_list.h"
+#include "game/economy/field/field.h"
+#include "game/economy/saves/save_system.h"
+#include "game/foundation/legal/legal_manager.h"
+#include "game/foundation/scenes/data_share_system.h"
+#include "game/foundation/scenes/scene_system.h"
+#include "game/foundation/scenes/variant_loader.h"
+#include "game/foundation/storage/pref_names.h"
+#include "game/support/game_test.h"
+#include "game/ui/navigation/main_ui_system.h"
+
+namespace Crownspire::Utils {
+namespace {
+
+const Locations::LocationInfo* City(std::string_view name) {
+  return Locations::LocationsList::Shipped().GetByName(name);
+}
+
+struct SceneFlow : GameTest {
+  void SetUp() override {
+    Launch();
+    WaitFor("ConsentPopup");
+    UI::MainUiSystem::Instance()->ForceHidePopup();
+    Legal::LegalManager::Instance()->MarkAskedAboutConsent();
+    Saves::SaveSystem::Instance()->GetLastSave()->Tutorials = false;
+  }
+
+  void AwaitScene(const std::string& name) {
+    WaitUntil(name, [&name] { return Scenes::ActiveName() == name; });
+  }
+
+  void EnterCity(std::string_view name) {
+    SceneSystem::Instance()->LoadLocation(City(name));
+    AwaitScene("Location");
+  }
+};
+
+TEST_F(SceneFlow, GoesFromTheMenuThroughCityAndTowerAndBack) {
+  const Ref<UI::MainUiSystem> ui = UI::MainUiSystem::Instance();
+  EnterCity("Megapolis");
+  EXPECT_EQ(Locations::Field::Instance()->Location, City("Megapolis"));
+  EXPECT_EQ(ui->CurrentScreen(), Enums::MenuScreens::Empty);
+
+  SceneSystem::Instance()->ChangeScene("Tower");
+  WaitUntil("the city's picture", [&ui] { return bool(ui->EmptyScreen->GetComponentInChildren<Image>()->GetSprite()); });
+  EXPECT_EQ(Scenes::ActiveName(), "Location");
+  AwaitScene("Tower");
+  EXPECT_FALSE(ui->EmptyScreen->GetComponentInChildren<Image>()->GetSprite());
+
+  SceneSystem::Instance()->LoadLastLocation();
+  AwaitScene("Location");
+  SceneSystem::Instance()->ChangeScene("MainMenu");
+  AwaitScene("MainMenu");
+  EXPECT_EQ(ui->CurrentScreen(), Enums::MenuScreens::Locations);
+}
+
+TEST_F(SceneFlow, ARequestDuringALoadIsRefusedButStillChangesTheCity) {
+  SceneSystem::Instance()->ChangeScene("Tower");
+  SceneSystem::Instance()->LoadLocation(City("Egypt"));
+  Wait(1);
+  EXPECT_EQ(Scenes::ActiveName(), "Tower");
+  EXPECT_EQ(DataShareSystem::Instance()->CurrentLocationName(), "Egypt");
+}
+
+TEST_F(SceneFlow, TheShownCityIsNotLoadedAgain) {
+  EnterCity("Megapolis");
+  const Ref<Locations::Field> field = Locations::Field::Instance();
+  SceneSystem::Instance()->LoadLocation(City("Megapolis"));
+  Wait(1);
+  EXPECT_TRUE(field);
+}
+
+TEST_F(SceneFlow, ARestartFromACityComesBackToTheMenuWithTheOtherSave) {
+  EnterCity("Megapolis");
+  const std::string thisMonth = PrefNames::MaxReachedTowerTop("Italy", Time::UtcNow());
+  const std::string earlier = PrefNames::MaxReachedTowerTop("Italy", Time::UtcNow().AddDays(-40));
+  SecurePrefs::SetInt(thisMonth, 7);
+  SecurePrefs::SetInt(earlier, 7);
+  const Ref<Saves::SaveSystem> oldSaves = Saves::SaveSystem::Instance();
+  const Ref<Legal::LegalManager> legal = Legal::LegalManager::Instance();
+  Saves::OnlineSaveData other = oldSaves->PrepareSave();
+  other.DisplayName = "Other";
+
+  DataShareSystem::Instance()->ResetGameWithSave(other);
+  WaitFor("CloudLoadedPopup");
+  EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+  EXPECT_FALSE(oldSaves);
+  EXPECT_TRUE(legal);
+  EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->DisplayName, "Other");
+  EXPECT_FALSE(SecurePrefs::HasKey(thisMonth));
+  EXPECT_TRUE(SecurePrefs::HasKey(earlier));
+  Tap("CloudLoadedPopup/Ok");
+  EnterCity("Megapolis");
+}
+
+TEST_F(SceneFlow, ASaveThatCannotBeStoredGivesAnErrorAndNoRestart) {
+  const Ref<Saves::SaveSystem> saves = Saves::SaveSystem::Instance();
+  ExpectError("No space left");
+  Files::SetWriteFault([](const std::string&, Files::WriteStep) { return true; });
+  DataShareSystem::Instance()->ResetGameWithSave(saves->PrepareSave());
+  Files::SetWriteFault(nullptr);
+  WaitFor("UnknownErrorPopup");
+  EXPECT_TRUE(saves);
+}
+
+TEST_F(SceneFlow, AMissingBundleIsNamedToThePlayer) {
+  ExpectError("Can't load the bundle sprites.v0");
+  VariantLoader::Instance()->LoadVariant("v0");
+  EXPECT_THAT(Drive::TextsOf(WaitFor("LoadFailureText")), testing::ElementsAre(testing::HasSubstr("sprites.v0")));
+  Tap("LoadFailure/Quit");
+  EXPECT_TRUE(Application::Get().QuitRequested);
+}
+
+}  // namespace
+}  // namespace Crownspire::Utils
