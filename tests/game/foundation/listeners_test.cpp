@@ -115,7 +115,8 @@ TEST_F(Listeners, ATowerGameReportsItsHitsUnlessItWasContinued) {
   TriggerEvent(Events::GameOverEvent{.ContinueUsed = true});
 
   std::vector<std::string> sent;
-  for (const std::string& line : Strings::Split(Strings::Trim(*Files::Read(Folder.Path() + "/analytics.jsonl")), '\n')) {
+  for (const std::string& line :
+       Strings::Split(Strings::Trim(*Files::Read(Folder.Path() + "/analytics.jsonl")), '\n')) {
     const Json event = Json::Parse(line);
     sent.push_back(event["severity"].Or(fmt::format("{} {}", event["name"].Or(""), event["value"].Or(0.0))));
   }

@@ -9,7 +9,8 @@ namespace {
 struct Reminders : GameTest {
   std::vector<DateTime> Stored() const {
     std::vector<DateTime> times;
-    for (const auto& reminder : Services::StoredReminders(Options().DataFolder + "/reminders.json", nullptr).Pending()) {
+    for (const auto& reminder :
+         Services::StoredReminders(Options().DataFolder + "/reminders.json", nullptr).Pending()) {
       times.push_back(reminder.LocalTime);
     }
     return times;

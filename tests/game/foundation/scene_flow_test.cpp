@@ -45,7 +45,8 @@ TEST_F(SceneFlow, GoesFromTheMenuThroughCityAndTowerAndBack) {
   EXPECT_EQ(ui->CurrentScreen(), Enums::MenuScreens::Empty);
 
   SceneSystem::Instance()->ChangeScene("Tower");
-  WaitUntil("the city's picture", [&ui] { return bool(ui->EmptyScreen->GetComponentInChildren<Image>()->GetSprite()); });
+  WaitUntil("the city's picture",
+            [&ui] { return bool(ui->EmptyScreen->GetComponentInChildren<Image>()->GetSprite()); });
   EXPECT_EQ(Scenes::ActiveName(), "Location");
   AwaitScene("Tower");
   EXPECT_FALSE(ui->EmptyScreen->GetComponentInChildren<Image>()->GetSprite());
@@ -82,14 +83,14 @@ TEST_F(SceneFlow, ARestartFromACityComesBackToTheMenuWithTheOtherSave) {
   const Ref<Saves::SaveSystem> oldSaves = Saves::SaveSystem::Instance();
   const Ref<Legal::LegalManager> legal = Legal::LegalManager::Instance();
   Saves::OnlineSaveData other = oldSaves->PrepareSave();
-  other.DisplayName = "Other";
+  other.PlayerDisplayName = "Other";
 
   DataShareSystem::Instance()->ResetGameWithSave(other);
   WaitFor("CloudLoadedPopup");
   EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
   EXPECT_FALSE(oldSaves);
   EXPECT_TRUE(legal);
-  EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->DisplayName, "Other");
+  EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->PlayerDisplayName, "Other");
   EXPECT_FALSE(SecurePrefs::HasKey(thisMonth));
   EXPECT_TRUE(SecurePrefs::HasKey(earlier));
   Tap("CloudLoadedPopup/Ok");

@@ -60,7 +60,7 @@ void DataShareSystem::ResetGameWithSave(const Saves::OnlineSaveData& saveData) {
 }
 
 void DataShareSystem::PrepareToRestart() {
-  // PENDING(MainUiSystem): ShowLoadingScreen()
+  UI::MainUiSystem::Instance()->ShowLoadingScreen();
   Locations::BuildingsPool::Instance()->DeleteAll();
   Locations::ImprovementsSystem::Instance()->DeleteAll();
   ForgetOldProgress();

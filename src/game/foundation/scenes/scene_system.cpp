@@ -2,16 +2,32 @@
 
 #include "base/log.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/image.h"
 #include "game/economy/field/field.h"
 #include "game/economy/saves/save_system.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/screen_events.h"
 #include "game/foundation/scenes/data_share_system.h"
+#include "game/foundation/tween_helper.h"
+#include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::Utils {
 namespace {
 
 constexpr float OpenDelaySeconds = 0.4f;
+
+Image& Cover() {
+  return *Ref<Image>(UI::MainUiSystem::Instance()->EmptyScreen->GetComponent<Image>());
+}
+
+/// Hides the field while its buildings are taken away.
+void CoverCityWithItsPicture() {
+  Image& cover = Cover();
+  cover.SetSprite(Sprite::FromBitmap(TweenHelper::TakeScreenshoot()));
+  cover.Transform().Position = {};
+  cover.Object().SetAsFirstSibling();
+  cover.Object().SetActive(true);
+}
 
 }  // namespace
 
@@ -22,7 +38,7 @@ void SceneSystem::ChangeScene(const std::string& nextScene) {
   }
   async_ = Scenes::Load(nextScene);
   async_->AllowActivation = false;
-  // PENDING(MainUiSystem): ShowSpinner()
+  UI::MainUiSystem::Instance()->ShowSpinner();
   Log::Guarded("the save before a scene change", [] { Saves::SaveSystem::Instance()->SaveToAllLocation(); });
   loading_ = StartRoutine(Load(async_));
 }
@@ -31,7 +47,7 @@ void SceneSystem::LoadLocation(const Locations::LocationInfo* location, Enums::M
                                Enums::LocationUiStates popupAfterLoading) {
   const Ref<DataShareSystem> shared = DataShareSystem::Instance();
   if (currentScene_ == LocationSceneName && shared->CurrentLocation == location) {
-    // PENDING(MainUiSystem): HideAll()
+    UI::MainUiSystem::Instance()->HideAll();
     return;
   }
   showTabAfterLoading_ = showAfterLoading;
@@ -54,7 +70,7 @@ Routine SceneSystem::Load(std::shared_ptr<SceneLoad> load) {
   if (currentScene_ == LocationSceneName) {
     if (load->Name == TowerSceneName) {
       co_await EndOfFrame{};
-      // PENDING(MainUiSystem): put TweenHelper::TakeScreenshoot() on EmptyScreen; at (0, 0), first sibling, active
+      Log::Guarded("the city's picture", CoverCityWithItsPicture);
     }
     if (const Ref<Locations::Field> field = Locations::Field::Instance()) {
       const RoutineHandle returning = field->StartRoutine(field->ReturnBuildingsToPoolAsync());
@@ -67,10 +83,17 @@ Routine SceneSystem::Load(std::shared_ptr<SceneLoad> load) {
 void SceneSystem::OnActiveSceneChanged(const std::string& next) {
   // A direct load may have overtaken ours.
   loading_.Stop();
-  // PENDING(MainUiSystem): HideSpinner()
+  const Ref<UI::MainUiSystem> ui = UI::MainUiSystem::Instance();
+  ui->HideSpinner();
   // A city that fails to load must not leave every later change refused.
   if (next == LocationSceneName) Log::Guarded("the city's loading", [this] { PrepareCity(); });
-  // PENDING(MainUiSystem): in the main menu ShowScreen(Locations, Left), elsewhere HideAll()
+  if (next == MainUiSceneName) {
+    ui->ShowScreen(Enums::MenuScreens::Locations, Enums::Direction::Left);
+  } else {
+    ui->HideAll();
+  }
+  // This screen also stands for "no menu" in later slides, where an old picture would hide the living city.
+  Cover().SetSprite({});
   async_ = nullptr;
   currentScene_ = next;
   TriggerEvent(Events::SceneLoadedEvent{currentScene_});
