@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "drive/player.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
 #include "game/economy/cities/catalog.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/economy/field/field.h"
 #include "game/economy/find_by_name.h"
 #include "game/economy/saves/save_stores.h"
+#include "game/foundation/legal/legal_repository.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/scenes/scene_system.h"
 
@@ -59,7 +62,13 @@ Saves::OnlineSaveData MakeSave(const SaveRecipe& recipe, DateTime now) {
 
 void WriteSave(Player& player, const Saves::OnlineSaveData& save) {
   player.Quit();
-  Files::CreateFolder(player.Options().DataFolder);
+  // A player with a save has answered the consent question long ago, so the popup stays away and the ads run.
+  UserFolders::Open(player.Options().DataFolder);
+  PrefFiles::Open();
+  Legal::LegalRepository::MarkAskedAboutConsent();
+  PrefFiles::Close();
+  UserFolders::Close();
+
   Saves::SaveToTextFile(Saves::GetSavePath(player.Options().DataFolder), save);
 }
 

@@ -70,7 +70,7 @@ Node WindowFrame(Node root, Node title, Action close, Nodes content) {
 Node PageFrame(Node root, std::string_view titleTerm, Node backButton, Nodes content) {
   constexpr float HeaderHeight = Sizes::ButtonHeight + 2 * Sizes::Margin;
   root.Stretch()
-      .Gradient(Color::Hex(0x4fb2fb), Color::Hex(0xc4e9ff))
+      .Gradient(Color::Hex(0x33428a), Colors::Violet)
       .Add({
           Row({backButton, Label(titleTerm, Styles::Display).Name("Title").Grow(), Node().Size(Sizes::ButtonHeight)})
               .Padding(Sizes::Margin)

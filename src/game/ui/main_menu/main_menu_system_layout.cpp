@@ -37,7 +37,7 @@ Node MainMenuSystem::LocationButton(const Locations::LocationInfo& location) {
 
 void MainMenuSystem::Layout(Node root) {
   const Node topBar = Row({
-      ScreenChangeButton::On(IconButton("Settings", "icons/settings", Colors::Blue), MenuScreens::Settings),
+      ScreenChangeButton::On(IconButton("Settings", "icons/settings", Colors::Violet), MenuScreens::Settings),
       Pill({Icon("icons/crown", 84), Value(Styles::Light).Bind(crownsText_)})
           .Name("Crowns")
           .Height(96)
@@ -71,7 +71,7 @@ void MainMenuSystem::Layout(Node root) {
           .Anchor(At::Bottom)
           .Margin({.Bottom = 210})
           .Add({
-              Make<SnapScroller>("Cities", CellSize, -40.0f).Stretch().Bind(locationScroller_),
+              Make<SnapScroller>("Cities", CellSize, 20.0f).Stretch().Bind(locationScroller_),
               Column({Value({88, Colors::White, Colors::Ink, 10}).Name("CityName").Bind(locationNameText_), captions},
                      Sizes::Margin)
                   .Padding(Sizes::Margin)

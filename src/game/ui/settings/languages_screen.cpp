@@ -20,7 +20,7 @@ void LanguageButton::Layout(Node root) {
               .Margin({-8, -16, -8, -8})
               .Fill(Colors::Green, Sizes::CardRadius + 8)
               .Bind(background_),
-          Card({Picture("flags/" + language_.Flag),
+          Card({Row({Picture("flags/" + language_.Flag)}).Padding(4).Fill(Colors::Shade, 10),
                 Value(Styles::Body, language_.Name).Wrap().AlignText(TextAlign::Left).Grow()})
               .Padding(Sizes::Margin)
               .Stretch(),
