@@ -6,3 +6,4 @@ add_custom_target(sprites ALL
   COMMAND "${CROWNSPIRE_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/art/build_sprites.py" --out "${CROWNSPIRE_ASSET_DIR}"
   COMMENT "Building sprites"
   VERBATIM)
+add_dependencies(assets sprites)

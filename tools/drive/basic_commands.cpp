@@ -1,7 +1,9 @@
 #include <iostream>
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "drive/inspector.h"
+#include "drive/monkey.h"
 #include "drive/player.h"
 #include "drive/script.h"
 #include "engine/ui/button.h"
@@ -89,6 +91,7 @@ Commands BasicCommands() {
          std::cout << DescribeScreen() << std::flush;
        }},
       {"shot", Shot},
+      {"monkey", [](Player& player, Arguments& arguments) { RunMonkey(player, ToInt(arguments.Number())); }},
   };
 }
 
