@@ -48,17 +48,21 @@ class Monkey {
  private:
   int Below(std::size_t limit) { return static_cast<int>(random_() % limit); }
 
-  Vec2 Point() { return CanvasRect.Min + CanvasSize * Vec2{static_cast<float>(Below(1000)), static_cast<float>(Below(1000))} / 1000; }
+  Vec2 Point() {
+    return CanvasRect.Min + CanvasSize * Vec2{static_cast<float>(Below(1000)), static_cast<float>(Below(1000))} / 1000;
+  }
 
   void TapButton() {
     std::vector<Button*> buttons = GameObject::FindComponents<Button>();
     std::ranges::shuffle(buttons, random_);
-    const auto usable = std::ranges::find_if(buttons, [](const Button* button) { return IsVisible(button->Object()) && IsReachable(button->Object()); });
+    const auto usable = std::ranges::find_if(
+        buttons, [](const Button* button) { return IsVisible(button->Object()) && IsReachable(button->Object()); });
     player_.TapAt(usable != buttons.end() ? VisibleRect((*usable)->Object()).Center() : Point());
   }
 
   void Type() {
-    const std::array<std::string, 6> lines = {"Harbour", "   ", "😀😀", "Мир 東京 {0} \"\\ <b>", "long enough to pass", std::string(1000, 'w')};
+    const std::array<std::string, 6> lines = {
+        "Harbour", "   ", "😀😀", "Мир 東京 {0} \"\\ <b>", "long enough to pass", std::string(1000, 'w')};
     player_.Type(lines.at(Below(lines.size())));
   }
 
@@ -69,10 +73,12 @@ class Monkey {
 /// The scene with the menu screen and popup over it.
 std::string Whereabouts() {
   const auto ui = UI::MainUiSystem::Existing();
-  return ui ? fmt::format("{}, {}, {}", Scenes::ActiveName(), Enums::Name(ui->CurrentScreen()), Enums::Name(ui->CurrentPopup())) : "";
+  return ui ? fmt::format("{}, {}, {}", Scenes::ActiveName(), Enums::Name(ui->CurrentScreen()),
+                          Enums::Name(ui->CurrentPopup()))
+            : "";
 }
 
-}
+}  // namespace
 
 void RunMonkey(Player& player, int inputs) {
   player.Launch();
@@ -81,7 +87,8 @@ void RunMonkey(Player& player, int inputs) {
   int arrival = 0;
   for (int input = 1; input <= inputs; ++input) {
     monkey.Act();
-    if (const auto errors = player.TakeErrors(); !errors.empty()) throw StepFailed(fmt::format("input {}: {}", input, errors.front()));
+    if (const auto errors = player.TakeErrors(); !errors.empty())
+      throw StepFailed(fmt::format("input {}: {}", input, errors.front()));
     if (std::string now = Whereabouts(); now != place) {
       place = std::move(now);
       arrival = input;
@@ -90,4 +97,4 @@ void RunMonkey(Player& player, int inputs) {
   }
 }
 
-}
+}  // namespace Crownspire::Drive

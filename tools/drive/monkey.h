@@ -8,4 +8,4 @@ class Player;
 /// seed. Fails on an error in the log, and when it has been stuck on one screen for too long.
 void RunMonkey(Player& player, int inputs);
 
-}
+}  // namespace Crownspire::Drive
