@@ -14,8 +14,9 @@ void PlaceholderAd::Layout(Node root) {
                                   .OnClick(close)
                                   .Bind(continueButton_),
                           });
+  const Node emblem = Node().Size(280).Fill(Colors::Orange, Sizes::Round).Add({Kit::Icon("icons/video", 190)});
   const Node content = Kit::Column({
-      Kit::Showcase(Kit::Icon("icons/video", 240), 620).AlignSelf(Align::Center),
+      Kit::Showcase(emblem, 620).AlignSelf(Align::Center),
       Kit::Label("ads.label", Styles::Display),
       Kit::Paragraph("ads.note", Styles::Light),
       Node().Height(Sizes::Margin),
