@@ -97,6 +97,18 @@ TEST_F(SceneFlow, ARestartFromACityComesBackToTheMenuWithTheOtherSave) {
   EnterCity("Megapolis");
 }
 
+TEST_F(SceneFlow, ARestartBringsTheOtherSaveEvenWhenOnlyThePreferencesTookIt) {
+  Saves::SaveSystem::Instance()->SaveToAllLocation();
+  Saves::OnlineSaveData other = Saves::SaveSystem::Instance()->PrepareSave();
+  other.PlayerDisplayName = "Other";
+  ExpectError("No space left");
+  Files::SetWriteFault([](const std::string& path, Files::WriteStep) { return !path.ends_with("prefs"); });
+  DataShareSystem::Instance()->ResetGameWithSave(other);
+  Files::SetWriteFault(nullptr);
+  WaitFor("CloudLoadedPopup");
+  EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->PlayerDisplayName, "Other");
+}
+
 TEST_F(SceneFlow, ASaveThatCannotBeStoredGivesAnErrorAndNoRestart) {
   const Ref<Saves::SaveSystem> saves = Saves::SaveSystem::Instance();
   ExpectError("No space left");
