@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/image.h"
+#include "game/city_screen/location_ui_system.h"
+#include "game/city_screen/tabs/location_tabs_system.h"
 #include "game/economy/field/field.h"
 #include "game/economy/saves/save_system.h"
 #include "game/foundation/events/event_manager.h"
@@ -108,9 +110,9 @@ Routine SceneSystem::OpenAfterLoading(Enums::MenuTabs tab, Enums::LocationUiStat
   co_await WaitSeconds{OpenDelaySeconds};
   if (currentScene_ != LocationSceneName) co_return;
   if (mode >= Enums::LocationUiStates::Popup) {
-    // PENDING(LocationUiSystem): set its State to mode
+    UI::LocationUiSystem::Instance()->State.Set(mode);
   } else if (tab != Enums::MenuTabs::None) {
-    // PENDING(LocationTabsSystem): SetCurrentTab(tab)
+    UI::LocationTabsSystem::Instance()->SetCurrentTab(tab);
   }
 }
 

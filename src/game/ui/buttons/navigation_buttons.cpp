@@ -1,5 +1,6 @@
 #include "game/ui/buttons/navigation_buttons.h"
 
+#include "game/city_screen/tabs/location_tabs_system.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/ui/navigation/main_ui_system.h"
 
@@ -43,12 +44,13 @@ Node TabButton::On(Node button, Enums::MenuTabs targetTab) {
 
 void TabButton::ShowTab() const {
   SoundSystem::Instance()->PlayClickSound();
-  // PENDING(LocationTabsSystem): set the current tab to None when TargetTab is open, else to TargetTab.
+  LocationTabsSystem& tabs = *LocationTabsSystem::Instance();
+  tabs.SetCurrentTab(tabs.CurrentTab() == TargetTab ? Enums::MenuTabs::None : TargetTab);
 }
 
 void TabButton::HideTab() {
   SoundSystem::Instance()->PlayClickSound();
-  // PENDING(LocationTabsSystem): when a tab is open, set the current tab to None.
+  LocationTabsSystem::Instance()->SetCurrentTab(Enums::MenuTabs::None);
 }
 
 }  // namespace Crownspire::UI::Buttons

@@ -5,6 +5,8 @@
 #include "engine/locale/localization.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/user_folders.h"
+#include "game/city_screen/location_ui_system.h"
+#include "game/city_screen/tabs/location_tabs_system.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/foundation/analytics/analytics_names.h"
 #include "game/foundation/analytics/analytics_system.h"
@@ -29,11 +31,13 @@ void RestoreTowerScreens() {
 }
 
 void PrepareCityScreens() {
-  // PENDING(LocationTabsSystem, LocationUiSystem): PrepareToTowerScreenshoot on each, in that order.
+  LocationTabsSystem::Instance()->PrepareToTowerScreenshoot();
+  LocationUiSystem::Instance()->PrepareToTowerScreenshoot();
 }
 
 void RestoreCityScreens() {
-  // PENDING(LocationTabsSystem, LocationUiSystem): ReturnFromTowerScreenshoot on each, in that order.
+  LocationTabsSystem::Instance()->ReturnFromTowerScreenshoot();
+  LocationUiSystem::Instance()->ReturnFromTowerScreenshoot();
 }
 
 }  // namespace

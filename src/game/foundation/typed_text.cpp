@@ -1,0 +1,40 @@
+#include "game/foundation/typed_text.h"
+
+#include "base/text.h"
+#include "game/foundation/formula/number_format.h"
+#include "game/foundation/resources/resource_loader.h"
+#include "services/word_filter/word_filter.h"
+
+namespace Crownspire::Utils {
+namespace {
+
+struct BadWords {
+  Services::WordFilter Filter;
+
+  static BadWords FromJson(const Json& json) {
+    return {Services::WordFilter({json["Words"].AsList<std::string>(), json["Fragments"].AsList<std::string>(),
+                                  json["DomainEndings"].AsList<std::string>()})};
+  }
+};
+
+/// Composed emoji leave their joiners and variation selectors behind, which would pass for a name.
+std::string TrimUnseen(std::string_view text) {
+  const auto isUnseen = [](char32_t c) {
+    return Strings::IsBlank(c) || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F);
+  };
+  const std::u32string characters = Strings::Decode(text);
+  std::u32string_view seen = characters;
+  while (!seen.empty() && isUnseen(seen.front())) seen.remove_prefix(1);
+  while (!seen.empty() && isUnseen(seen.back())) seen.remove_suffix(1);
+  return Strings::Encode(seen);
+}
+
+}  // namespace
+
+std::string CleanTypedText(std::string_view typed, int maxLength) {
+  const Services::WordFilter& filter = ResourceLoader::GetData<BadWords>("BadWords")->Filter;
+  const std::string filtered = filter.ReplaceAll(TrimUnseen(NumberFormat::RemoveEmoji(typed)));
+  return TrimUnseen(Strings::Truncate(filtered, maxLength));
+}
+
+}  // namespace Crownspire::Utils
