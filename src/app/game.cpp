@@ -30,7 +30,7 @@ Game::Game(const GameOptions& options)
     Audio::Update(Time::DeltaTime());
   });
   Utils::Mobile::Initialize(options.ForPlayer ? Utils::Mobile::Audience::Player : Utils::Mobile::Audience::Nobody);
-  // PENDING(CloudService): choose the server from options.ServerUrl and the settings file, or embed one.
+  online_.Start(options.ServerUrl, options.ServerClock);
   StartScenes();
 }
 

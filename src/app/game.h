@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/online_setup.h"
 #include "engine/core/runtime.h"
 
 namespace Crownspire {
@@ -26,7 +27,7 @@ struct GameOptions {
 /// One run of the game, from the loading scene on. Whoever owns it supplies the screen and steps its runtime.
 class Game {
  public:
-  /// Throws, with a line fit for the player, when the data folder can't be used.
+  /// Throws, with a line fit for the player, when the data folder or the settings can't be used.
   explicit Game(const GameOptions& options);
   /// Quits, which saves.
   ~Game();
@@ -41,6 +42,7 @@ class Game {
   };
 
   Surroundings surroundings_;
+  App::OnlineSetup online_;
   Runtime runtime_;
 };
 

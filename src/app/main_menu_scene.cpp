@@ -2,6 +2,9 @@
 #include "app/scenes.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
+#include "game/online/saves/screens/cloud_popups.h"
+#include "game/online/saves/screens/save_settings_screen.h"
+#include "game/online/saves/screens/save_sync_popup.h"
 #include "game/ui/main_menu/city_unlock_popup.h"
 #include "game/ui/navigation/main_ui_system.h"
 #include "game/ui/navigation/plain_screens.h"
@@ -28,8 +31,10 @@ Node MenuPanels(MainUiSystem& ui) {
 
               // PENDING(DailyGiftsService): GiftsScreen, DailyGiftBoxScreen, GiftSuccessScreen.
 
-              // PENDING(CloudService): CloudSettingsScreen, CloudNeedFacebookScreen, CloudAutoSaveScreen,
-              // SaveSyncScreen.
+              Make<SaveSettings::SaveSettingsScreen>("CloudSettingsScreen").Bind(ui.CloudSettingsScreen),
+              Make<SaveSettings::NeedFacebookPopup>("NeedSignInPopup").Bind(ui.CloudNeedFacebookScreen),
+              Make<SaveSettings::AutosaveTogglePopup>("AutosavePopup").Bind(ui.CloudAutoSaveScreen),
+              Make<SaveSettings::SaveSyncPopup>("SaveSyncPopup").Bind(ui.SaveSyncScreen),
 
               // PENDING(WonderPopupObserver): WonderScreen, PassiveIncomePopup.
 

@@ -13,6 +13,8 @@
 #include "game/foundation/scenes/scene_system.h"
 #include "game/foundation/sound/music_player.h"
 #include "game/foundation/sound/sound_system.h"
+#include "game/online/cloud_service.h"
+#include "game/online/country/country_detector.h"
 #include "game/ui/main_menu/city_observer.h"
 #include "game/ui/navigation/main_ui_system.h"
 
@@ -38,7 +40,7 @@ Entries StartOrder() {
       Take<Locations::ModificatorSystem>,
       // PENDING(AchievementSystem)
       Take<Utils::AnalyticsSystem>,
-      // PENDING(CloudService)
+      Take<Cloud::CloudService>,
       // PENDING(WonderPopupObserver)
       // PENDING(QuestSystem)
       // PENDING(TutorialsObserver)
@@ -70,7 +72,7 @@ Entries RestartOrder() {
       // PENDING(TutorialsObserver)
       // PENDING(QuestSystem)
       // PENDING(WonderPopupObserver)
-      // PENDING(CloudService)
+      Take<Cloud::CloudService>,
       Take<Utils::AnalyticsSystem>,
       // PENDING(AchievementSystem)
       // PENDING(DailyGiftsService)
@@ -79,7 +81,7 @@ Entries RestartOrder() {
       Take<Locations::BuildingsPool>,
       Take<Utils::ScoreSystem>,
       Take<Locations::ModificatorSystem>,
-      // PENDING(CountryDetector)
+      Take<Cloud::CountryDetector>,
       Take<Utils::EventManager>,
       Take<Notifications::NotificationManager>,
       Take<UI::MainUiSystem>,

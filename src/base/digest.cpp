@@ -47,6 +47,15 @@ std::string RandomBytes(std::size_t count) {
   return bytes;
 }
 
+std::string RandomGuid() {
+  std::string bytes = RandomBytes(16);
+  bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);
+  bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
+  std::string text = ToHex(bytes);
+  for (const int dash : {8, 13, 18, 23}) text.insert(dash, "-");
+  return text;
+}
+
 std::string ToHex(std::string_view bytes) {
   std::string text;
   for (const char byte : bytes) text += fmt::format("{:02x}", static_cast<unsigned char>(byte));

@@ -14,6 +14,8 @@ std::string HmacSha256(std::string_view key, std::string_view bytes);
 bool SecretsEqual(std::string_view a, std::string_view b);
 /// Bytes fit for keys and ids.
 std::string RandomBytes(std::size_t count);
+/// Of version 4, in its 36-character form.
+std::string RandomGuid();
 
 std::string ToHex(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);

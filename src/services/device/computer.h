@@ -16,6 +16,8 @@ class Computer final : public Device {
   Computer(std::string idPath, LinkOpener opener) : idPath_(std::move(idPath)), opener_(std::move(opener)) {}
 
   std::string Id() override;
+  std::string OsName() const override;
+  std::string Model() const override;
   void OpenLink(const std::string& address) override;
 
  private:

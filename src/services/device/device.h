@@ -12,6 +12,8 @@ class Device {
 
   /// A text that stays the same from launch to launch, and that no other device has.
   virtual std::string Id() = 0;
+  virtual std::string OsName() const = 0;
+  virtual std::string Model() const = 0;
   virtual void OpenLink(const std::string& address) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "game/economy/buildings/user_building.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/formula/number_format.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/time_helper.h"
+#include "game/online/cloud_service.h"
 #include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::Utils {
@@ -24,8 +26,7 @@ DateTime LatestPayment() {
 }  // namespace
 
 PassiveCheckService::PassiveCheckService() {
-  // PENDING(CloudService): return CloudService's GetOnlineTime() instead of the device's own time.
-  GetOnlineTime = [] { return Promise<DateTime>::Resolved(Time::UtcNow()); };
+  GetOnlineTime = [] { return Cloud::CloudService::Instance()->GetOnlineTime(); };
 }
 
 void PassiveCheckService::OnEnable() {
@@ -98,7 +99,8 @@ void PassiveCheckService::JudgeClock(DateTime serverTime, bool firstTime) {
   const double daysBehind = (LatestPayment() - now).TotalDays();
   if (daysBehind > AutobanThreshold) {
     Log::Warning("Time cheating autoban");
-    // PENDING(CloudService): BanMe(BanReason::TimeCheating, "Time cheated: " + ToFixed(daysBehind, 2) + " days").
+    Cloud::CloudService::Instance()->BanMe(Enums::BanReason::TimeCheating,
+                                           fmt::format("Time cheated: {} days", ToFixed(daysBehind, 2)));
   } else if (daysBehind > PassiveOffThreshhold) {
     Log::Warning("Time cheating passive off");
     Saves::SaveSystem::Instance()->GetLastSave()->AutocollectOff = true;

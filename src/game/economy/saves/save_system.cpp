@@ -21,21 +21,19 @@
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/storage/pref_names.h"
+#include "game/online/cloud_service.h"
 
 namespace Crownspire::Saves {
 namespace {
 
+using Cloud::CloudService;
 using Locations::BuildingsPool;
 using Locations::LocationsList;
 namespace PrefNames = Utils::PrefNames;
 
-bool IsFacebookLoggedIn() {
-  // PENDING(CloudService): whether the player is logged in with the social account.
-  return false;
-}
-
-void SendToCloud(const OnlineSaveData& /*save*/, std::string_view /*key*/) {
-  // PENDING(CloudService): SendSaveToCloud with a copy of the save, and the key.
+Promise<> CancelCloudSave(const std::string& reason) {
+  Log::Info("save to cloud cancel: {}", reason);
+  return Promise<>::Rejected(std::runtime_error(reason));
 }
 
 std::vector<SimpleBuildingSaveData> DefaultDecorations(const std::string& city) {
@@ -148,7 +146,7 @@ OnlineSaveData SaveSystem::PrepareSave() const {
   OnlineSaveData save = lastSave_.value();
   save.UpdatedAt = Time::UtcNow();
   save.DeviceId = SecurePrefs::GetString(PrefNames::NakamaUsedId);
-  // PENDING(CloudService): save.FacebookId = its FacebookId().
+  save.FacebookId = CloudService::FacebookId();
   Utils::ScoreSystem::Instance()->WriteTo(save);
   // PENDING(DailyGiftsService): GiftsReceived, GiftLastUseTime (as DateText) and GiftsStreak.
   save.MaxGiftsStreak = SecurePrefs::GetInt(PrefNames::MaxGiftsStreak);
@@ -164,8 +162,11 @@ void SaveSystem::SaveToAllLocation() {
   const OnlineSaveData save = PrepareSave();
   *lastSave_ = save;
   SaveToFileAndPrefs(save);
-  const bool toAccount = IsFacebookLoggedIn() && SecurePrefs::GetBool(PrefNames::AutosaveEnabled);
-  SendToCloud(save, toAccount ? "user_save" : "non_fb_save");
+  const bool toAccount = CloudService::IsFacebookLoggedIn() && SecurePrefs::GetBool(PrefNames::AutosaveEnabled);
+  if (const Ref<CloudService> cloud = CloudService::Existing()) {
+    cloud->SendSaveToCloud(save,
+                           toAccount ? CloudService::NakamaSaveFbRecord : CloudService::NakamaSaveWithoutFbRecord);
+  }
 }
 
 void SaveSystem::SaveOnlyToFile() {
@@ -186,15 +187,13 @@ void SaveSystem::SaveOnlyToPrefs() {
   SaveToPrefs(save);
 }
 
-void SaveSystem::SaveOnlyToCloud(bool force) {
-  if (!CanSave()) return;
-  if (!IsFacebookLoggedIn()) return Log::Info("save to cloud cancel: Facebook logged off");
-  if (!force && !SecurePrefs::GetBool(PrefNames::AutosaveEnabled)) {
-    return Log::Info("save to cloud cancel: Autosave turn off");
-  }
+Promise<> SaveSystem::SaveOnlyToCloud(bool force) {
+  if (!CanSave()) return CancelCloudSave("No game is running");
+  if (!CloudService::IsFacebookLoggedIn()) return CancelCloudSave("Facebook logged off");
+  if (!force && !SecurePrefs::GetBool(PrefNames::AutosaveEnabled)) return CancelCloudSave("Autosave turn off");
   const OnlineSaveData save = PrepareSave();
   *lastSave_ = save;
-  SendToCloud(save, "user_save");
+  return CloudService::Instance()->SendSaveToCloud(save, CloudService::NakamaSaveFbRecord);
 }
 
 bool SaveSystem::SetLastSave(const OnlineSaveData& save) {
@@ -248,8 +247,8 @@ void SaveSystem::OnVideoAdReward(const Events::VideoAdRewardEvent& /*event*/) {
   ++lastSave_.value().VideoAdCount;
 }
 
-void SaveSystem::OnMyRatingUpdated(const Events::MyPrestigeRatingUpdated& /*event*/) {
-  // PENDING(LeaderboardData): when event.Me is there, RecordLeaderboardPlace(event.Me->Place).
+void SaveSystem::OnMyRatingUpdated(const Events::MyPrestigeRatingUpdated& event) {
+  if (event.Me != nullptr) RecordLeaderboardPlace(static_cast<int>(event.Me->Place));
 }
 
 void SaveSystem::RecordLeaderboardPlace(int place) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/promise.h"
 #include "game/economy/optional_clock.h"
 #include "game/economy/saves/save_data.h"
 #include "game/foundation/persistent_singleton.h"
@@ -32,8 +33,8 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
   void SaveToAllLocation();
   void SaveOnlyToFile();
   void SaveOnlyToPrefs();
-  /// Needs a social login and, unless it is forced, the player's autosave switch.
-  void SaveOnlyToCloud(bool force);
+  /// Needs a social login and, unless it is forced, the player's autosave switch. Resolves once it is written.
+  Promise<> SaveOnlyToCloud(bool force);
 
   /// Stores another game for the restart that follows. Nothing is saved over it from here on.
   /// When no store takes it, the answer is false and the present game goes on.

@@ -28,6 +28,7 @@ inline constexpr char WorkerWonder[] = "WorkerWonder";
 inline constexpr char NakamaSessionKey[] = "NakamaSessionKey";
 inline constexpr char NakamaUsedId[] = "NakamaUsedId";
 inline constexpr char FacebookId[] = "FacebookId";
+inline constexpr char SignInToken[] = "SignInToken";
 inline constexpr char GeoData[] = "GeoData";
 inline constexpr char MyLastCountry[] = "MyLastCountry";
 inline constexpr char ChallengeLocation[] = "ChallengeLocation";

@@ -4,6 +4,8 @@
 #include "game/foundation/analytics/analytics_system.h"
 #include "game/foundation/platform/mobile.h"
 #include "game/foundation/sound/sound_system.h"
+#include "game/online/cloud_service.h"
+#include "game/ui/navigation/main_ui_system.h"
 #include "services/mobile_services.h"
 
 namespace Crownspire::UI::Buttons {
@@ -23,16 +25,17 @@ void WebButton::FbClicked() {
 
 void FbLoginButton::FbLogin() {
   Sound::SoundSystem::Instance()->PlayClickSound();
-  // PENDING(CloudService): FacebookLogin, not awaited.
+  Cloud::CloudService::FacebookLogin().Catch(
+      [](const std::exception&) { MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::CloudError); });
 }
 
 void FbLoginButton::Logout() {
   Sound::SoundSystem::Instance()->PlayClickSound();
-  // PENDING(CloudService): FacebookLogout, not awaited.
+  Cloud::CloudService::FacebookLogout();
 }
 
 void InviteFriendsButton::InviteFriends() {
-  // PENDING(CloudService): InviteFriends.
+  Cloud::CloudService::Instance()->InviteFriends();
 }
 
 }  // namespace Crownspire::UI::Buttons

@@ -1,0 +1,65 @@
+#include "engine/prefs/prefs.h"
+#include "game/foundation/storage/pref_names.h"
+#include "game/online/client/connection.h"
+#include "game/online/social/social.h"
+
+namespace Crownspire::Cloud {
+
+using namespace Connection;
+namespace PrefNames = Utils::PrefNames;
+
+namespace {
+
+/// The preference is false while the update is under way, and true once it has succeeded.
+Promise<> UpdateAccount(std::string logName, const Protocol::UpdateAccount& update, const char* doneKey) {
+  return Operation(std::move(logName), [update, doneKey] {
+    SecurePrefs::SetBool(doneKey, false);
+    return Call(update).Then([doneKey] { SecurePrefs::SetBool(doneKey, true); });
+  });
+}
+
+}  // namespace
+
+Promise<> NakamaClient::FetchSelf() {
+  return Operation("Fetch self", [] {
+    return Call(Protocol::GetAccount{}).Then([](const Protocol::User& account) { Get().Self = account; });
+  });
+}
+
+Promise<> NakamaClient::UpdateDisplayName(const std::string& displayName) {
+  return UpdateAccount("UpdateDisplayName", {.DisplayName = displayName}, PrefNames::CloudNameUpdated);
+}
+
+Promise<> NakamaClient::UpdateAvatar(const std::string& avatar) {
+  return UpdateAccount("UpdateAvatar", {.AvatarUrl = avatar}, PrefNames::CloudAvatarUpdated);
+}
+
+Promise<> NakamaClient::UpdateLocation(const std::string& countryCode) {
+  return Send("UpdateLocation", Protocol::UpdateAccount{.Location = countryCode});
+}
+
+Promise<> NakamaClient::UpdateMetadata(const std::string& json) {
+  return CallRpc(Protocol::UserMetadata::ProcedureId, json).Then([](const std::string& reply) {
+    if (reply != Protocol::SuccessReply) throw NakamaException("Could not update user metadata");
+  });
+}
+
+Promise<> NakamaClient::LinkFacebook() {
+  return Operation("LinkFacebook", [] { return Call(Protocol::LinkIdentity{Social::Sdk().AccessToken()}); });
+}
+
+Promise<> NakamaClient::UnlinkFacebook() {
+  return Self() == nullptr ? Promise<>::Resolved() : Send("UnlinkFacebook", Protocol::UnlinkIdentity{});
+}
+
+Promise<> NakamaClient::LinkDevice(const std::string& deviceId) {
+  return Send("LinkDevice", Protocol::LinkDevice{deviceId});
+}
+
+Promise<std::vector<Protocol::User>> NakamaClient::FetchUsersById(const std::vector<std::string>& ids) {
+  return Send("FetchUsersById", Protocol::GetUsers{ids}).Then([](const Protocol::UserList& list) {
+    return list.Users;
+  });
+}
+
+}  // namespace Crownspire::Cloud

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/online/client/nakama_client.h"
+#include "game/online/client/task_utils.h"
+#include "game/online/client/timeout_clocks.h"
+#include "services/backend/backend_client.h"
+
+/// The state behind `NakamaClient` and the form that its operations share. Only this folder includes it.
+namespace Crownspire::Cloud::Connection {
+
+struct State {
+  NakamaClient::NakamaConnectionData BetaServerData;
+  NakamaClient::NakamaConnectionData ReleaseServerData;
+  std::unique_ptr<Services::BackendClient> Client;
+  std::optional<Services::Session> Session;
+  /// The device's clock is so far ahead that it called the session expired as it was issued.
+  bool ClockIsAhead = false;
+  std::shared_ptr<Services::RealtimeSocket> Socket;
+  std::optional<Protocol::Channel> GroupChannel;
+  std::optional<Protocol::User> Self;
+  /// Resolves when the latest storage write has ended, which may be long after its time-out.
+  Promise<> LastWriteEnded = Promise<>::Resolved();
+  Signal<const Protocol::Notification&> OnNotificationReceived;
+  TimeoutClocks Timers;
+};
+
+State& Get();
+/// These throw while there is none.
+Services::BackendClient& Client();
+const Services::Session& Session();
+Services::RealtimeSocket& Socket();
+
+/// Makes it the session's socket. The one before it is closed.
+void ReplaceSocket(std::shared_ptr<Services::RealtimeSocket> socket);
+/// Resolves when the client is connected, logging in first when it is not.
+Promise<> HandleConnection();
+void LogError(std::string_view action, const std::exception& error);
+
+/// Rejects the promise unless it settles in time.
+template <class T>
+Promise<T> HandleTimeout(const Promise<T>& promise) {
+  Get().Timers.Start(NakamaClient::Timeout / 1000.0f, [promise] { promise.Reject(TimeoutException()); });
+  return promise;
+}
+
+/// Starts a request. Its failure goes to `report` and rejects the result with a `NakamaException`.
+template <class Start, class Report>
+auto Reported(Start start, Report report) {
+  const decltype(start()) result;
+  TaskUtils::AsyncToCallbacks(
+      start, [result](const auto&... value) { result.Resolve(value...); },
+      [result, report](const std::exception& error) {
+        report(error);
+        result.Reject(NakamaException(error));
+      });
+  return result;
+}
+
+template <class Start>
+auto Logged(std::string logName, Start start) {
+  return Reported(start, [logName](const std::exception& error) { LogError(logName, error); });
+}
+
+/// A whole operation. Whatever `start` chains to its request also happens when the reply is late.
+template <class Start>
+auto Operation(std::string logName, Start start) {
+  return HandleConnection().Then([logName, start] { return HandleTimeout(Logged(logName, start)); });
+}
+
+/// Sends a request of the protocol for the present session.
+template <class Request>
+auto Call(const Request& request) {
+  return Client().Call(Session(), request);
+}
+
+/// An operation that is one request and nothing more.
+template <class Request>
+auto Send(std::string logName, Request request) {
+  return Operation(std::move(logName), [request] { return Call(request); });
+}
+
+}  // namespace Crownspire::Cloud::Connection

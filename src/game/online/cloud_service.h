@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/promise.h"
+#include "engine/core/countdown_clock.h"
+#include "game/foundation/enums.h"
+#include "game/foundation/persistent_singleton.h"
+#include "game/online/client/records.h"
+#include "game/online/client/timeout_clocks.h"
+#include "game/online/saves/cloud_save_record.h"
+#include "protocol/board_ids.h"
+#include "protocol/storage.h"
+
+namespace Crownspire::Events {
+struct DisplayNameChanged;
+struct GameOverEvent;
+struct GemsCheatedEvent;
+}  // namespace Crownspire::Events
+namespace Crownspire::Protocol {
+struct Notification;
+}
+
+namespace Crownspire::Cloud {
+
+struct BotRoster;
+
+/// The game's online life above `NakamaClient`: it logs in and stays logged in, and keeps the leaderboards, the cloud
+/// save and the social account. Each of those three has its part of this class in its own folder.
+class CloudService final : public Utils::PersistentSingleton<CloudService> {
+ public:
+  using Rows = std::vector<LeaderboardData>;
+
+  static constexpr float PrestigeSendingSec = 60;
+  static constexpr int LeaderboardSize = 200;
+  static constexpr std::string_view NakamaSaveCollection = Protocol::SavesCollection;
+  static constexpr std::string_view NakamaSaveFbRecord = Protocol::LinkedSaveKey;
+  static constexpr std::string_view NakamaSaveWithoutFbRecord = Protocol::UnlinkedSaveKey;
+  static constexpr std::string_view TopPrestigeLeaderboardId = Protocol::PrestigeBoardId;
+  static constexpr std::string_view ClansLeaderboardId = Protocol::ClansBoardId;
+  static constexpr char FbUserCancelled[] = "Cancelled";
+  static constexpr char NeedFbLoginError[] = "NeedFbLogin";
+
+  /// The server's clock, in UTC.
+  Promise<DateTime> GetOnlineTime();
+  /// Reports the player for cheating. True when the server has accepted the report.
+  Promise<bool> BanMe(Enums::BanReason reason, const std::string& additionalInfo);
+
+  // The social account.
+  static bool IsFacebookLoggedIn();
+  /// Empty while the player is logged out.
+  static std::string FacebookId();
+  /// Resolves with true when the player cancelled. Rejects with "NoInternet" while the server isn't connected.
+  static Promise<bool> FacebookLogin();
+  /// Settles as the device login that follows it.
+  static Promise<> FacebookLogout();
+  /// Starts a login instead while the player is logged out.
+  void InviteFriends();
+  /// The 20 friends with the most crowns, best first, each with a picture.
+  static Promise<std::vector<FbUser>> LoadFriendsLeaderboard();
+
+  // Leaderboards. The tower's reject for a city that has none.
+  static Promise<Rows> LoadPrestigeLeaderboard();
+  static Promise<std::optional<LeaderboardData>> LoadMeInPrestigeLeaderboard();
+  static Promise<Rows> LoadTowerLeaderboard(std::string_view city);
+  static Promise<std::optional<LeaderboardData>> LoadMeInTowerLeaderboard(std::string_view city);
+  /// Each row's `UserId` is a clan's id.
+  static Promise<Rows> LoadClansLeaderboard();
+  static Promise<> SendTopPrestige(double crowns, const std::string& displayName, const std::string& avatar);
+  static Promise<> SendTowerBestResult(std::int64_t height, std::string_view city, const std::string& displayName,
+                                       const std::string& avatar);
+  /// Sends the crowns when they have changed. Settles as that write does, and at once when there is none.
+  Promise<> CheckPrestigeSending();
+
+  // The cloud save.
+  /// Compresses the snapshot off the main thread and writes it after all earlier ones. Failures are logged.
+  Promise<> SendSaveToCloud(Saves::OnlineSaveData save, std::string_view key);
+  /// Rejects without a social login, and when the copy is damaged.
+  static Promise<OnlineSave> LoadOnlineSave();
+
+  /// For developers: gives each bot a random score on the prestige board. The player is logged out meanwhile.
+  RoutineHandle GenerateBots(const BotRoster& roster);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void OnFocus(bool focused) override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+  void OnPrestigeClockExpired();
+  void OnAvatarSelected();
+  void OnDisplayNameChanged(const Events::DisplayNameChanged& event);
+  void OnGemsCheated(const Events::GemsCheatedEvent& event);
+  static void OnNotificationReceived(const Protocol::Notification& notification);
+
+  static Promise<> InitFacebook();
+  static Promise<> FbLogin();
+  static Promise<std::string> GetFbMe();
+  static Promise<> NakamaFacebookLink(const std::string& facebookId);
+  Promise<Sprite> LoadFbAvatar(const std::string& facebookId);
+
+  void OnGameOver(const Events::GameOverEvent& event);
+  void UpdateLeaderboardsMetadata();
+
+  /// Offers a copy that another device has made, once.
+  static Promise<> CheckOnlineSaves();
+  Routine UploadSave(Saves::OnlineSaveData save, std::string key, Promise<> earlier, Promise<> written);
+
+  bool started_ = false;
+  CountdownClock prestigeSendingTimer_;
+  TimeoutClocks timers_;
+  Promise<> lastUpload_ = Promise<>::Resolved();
+  RoutineHandle bots_;
+};
+
+}  // namespace Crownspire::Cloud

@@ -1,0 +1,145 @@
+#include "base/text.h"
+#include "engine/locale/localization.h"
+#include "engine/prefs/prefs.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/online_events.h"
+#include "game/foundation/events/screen_events.h"
+#include "game/foundation/platform/mobile.h"
+#include "game/foundation/resources/other_settings.h"
+#include "game/foundation/storage/pref_names.h"
+#include "game/online/client/nakama_client.h"
+#include "game/online/client/task_utils.h"
+#include "game/online/cloud_service.h"
+#include "game/online/social/social.h"
+
+namespace Crownspire::Cloud {
+namespace {
+
+using Social::Sdk;
+namespace PrefNames = Utils::PrefNames;
+
+Promise<std::string> StoreFacebookId(const std::string& id) {
+  if (!id.empty() && id == SecurePrefs::GetString(PrefNames::FacebookId)) return Promise<std::string>::Resolved(id);
+  SecurePrefs::SetString(PrefNames::FacebookId, id);
+  return NakamaClient::UpdateMetadata(CloudUserMetadata(id).ToJson()).Then([id] { return id; });
+}
+
+/// An identity that another device has linked opens that device's account. The next launch would go there anyway;
+/// going now shows its save at once, and keeps this device from saving to an account that it is about to leave.
+Promise<> MoveToLinkedAccount(const std::exception& linkError) {
+  if (!IsRefusal(linkError, Protocol::ErrorCode::Conflict)) throw;
+  NakamaClient::Disconnect();
+  return NakamaClient::FacebookLogin();
+}
+
+std::string InvitationLink() {
+  const std::string& storePage = Utils::OtherSettings::Get().AndroidAppUrl;
+  if (!Social::ShareSite().empty()) return Social::ShareSite() + "/sharer/sharer.php?u=" + storePage;
+  const std::string text = Strings::Trim(Localization::Get("invite.text") + " " + storePage);
+  return fmt::format("mailto:?subject={}&body={}", Strings::UrlEscape(Localization::Get("invite.subject")),
+                     Strings::UrlEscape(text));
+}
+
+}  // namespace
+
+bool CloudService::IsFacebookLoggedIn() {
+  return Sdk().IsLoggedIn();
+}
+
+std::string CloudService::FacebookId() {
+  return IsFacebookLoggedIn() ? SecurePrefs::GetString(PrefNames::FacebookId) : "";
+}
+
+Promise<> CloudService::InitFacebook() {
+  const Promise<> started;
+  const auto finish = [started] {
+    if (Sdk().IsInitialized()) {
+      Sdk().ActivateApp();
+      started.Resolve();
+    } else {
+      const std::runtime_error failure("Failed to Initialize the Facebook SDK");
+      Log::Warning("{}", failure.what());
+      started.Reject(failure);
+    }
+  };
+  if (Sdk().IsInitialized()) {
+    finish();
+  } else {
+    Sdk().Init(finish);
+  }
+  return started;
+}
+
+Promise<bool> CloudService::FacebookLogin() {
+  const auto link = [](const std::string& id) {
+    return TaskUtils::OrElse(NakamaFacebookLink(id), [](const std::exception&) { return Promise<>::Resolved(); });
+  };
+  const auto announce = [] {
+    Utils::TriggerEvent(Events::FacebookLoginSuccess{});
+    Log::Info("Facebook linked");
+    CheckOnlineSaves();
+    return false;
+  };
+  const auto loggedIn = FbLogin().Then(GetFbMe).Then(StoreFacebookId).Then(link).Then(announce);
+  return TaskUtils::OrElse(loggedIn, [](const std::exception& error) {
+    if (error.what() != std::string_view(FbUserCancelled)) throw;
+    return Promise<bool>::Resolved(true);
+  });
+}
+
+Promise<> CloudService::FbLogin() {
+  if (!Sdk().IsInitialized()) InitFacebook();
+  if (!NakamaClient::Connected()) return Promise<>::Rejected(std::runtime_error(NakamaClient::NoInternetError));
+
+  Log::Info("Facebook login start");
+  Utils::TriggerEvent(Events::FocusLoosedByAppEvent{});
+  const Promise<> loggedIn;
+  Sdk().LogInWithReadPermissions({"public_profile", "email"}, [loggedIn](const Services::SocialLoginResult& result) {
+    if (Sdk().IsLoggedIn()) {
+      Log::Info("Facebook login success");
+      loggedIn.Resolve();
+    } else {
+      Log::Error("FB Login error: {}", result.Error);
+      loggedIn.Reject(std::runtime_error(result.Cancelled ? FbUserCancelled : result.Error));
+    }
+  });
+  return loggedIn;
+}
+
+Promise<std::string> CloudService::GetFbMe() {
+  if (!Sdk().IsLoggedIn()) return Promise<std::string>::Rejected(std::runtime_error(NeedFbLoginError));
+  Log::Info("fb/me start");
+  return Sdk().GetMyId().Finally([] { Log::Info("fb/me complete"); }).Catch([](const std::exception& error) {
+    Log::Error("Fb Me error: {}", error.what());
+  });
+}
+
+Promise<> CloudService::NakamaFacebookLink(const std::string& facebookId) {
+  Log::Info("NakamaFacebookLink start");
+  const Promise<> fetched = NakamaClient::Self() != nullptr ? Promise<>::Resolved() : NakamaClient::FetchSelf();
+  return fetched.Then([facebookId] {
+    const std::string linkedId = NakamaClient::Self()->SocialId;
+    if (linkedId == facebookId) return Promise<>::Resolved();
+    const Promise<> unlinked = linkedId.empty() ? Promise<>::Resolved() : NakamaClient::UnlinkFacebook();
+    return TaskUtils::OrElse(unlinked.Then(NakamaClient::LinkFacebook), MoveToLinkedAccount);
+  });
+}
+
+Promise<> CloudService::FacebookLogout() {
+  NakamaClient::ForgetStoredSession();
+  Sdk().LogOut();
+  NakamaClient::Disconnect();
+  return NakamaClient::DeviceLogin();
+}
+
+void CloudService::InviteFriends() {
+  if (!Sdk().IsInitialized()) {
+    InitFacebook();
+  } else if (Sdk().IsLoggedIn()) {
+    Utils::Mobile::Get().ThisDevice->OpenLink(InvitationLink());
+  } else {
+    FacebookLogin();
+  }
+}
+
+}  // namespace Crownspire::Cloud

@@ -1,0 +1,57 @@
+#include "game/online/social/sign_in_dialog.h"
+
+#include "engine/input/input.h"
+#include "engine/kit/theme.h"
+#include "engine/locale/localization.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "game/foundation/sound/sound_system.h"
+#include "protocol/limits.h"
+
+namespace Crownspire::Cloud {
+namespace {
+
+std::string_view TermOf(Services::SignInProblem problem) {
+  using enum Services::SignInProblem;
+  switch (problem) {
+    case TooShort: return "sign_in.too_short";
+    case WrongPassphrase: return "sign_in.wrong_passphrase";
+    case NotOffered: return "sign_in.not_offered";
+    case Unreachable: break;
+  }
+  return "sign_in.unreachable";
+}
+
+}  // namespace
+
+void SignInDialog::Awake() {
+  Input::CaptureBack(*this, [this] { Cancel(); });
+  name_->Options.Hint = Localization::Get("sign_in.name");
+  passphrase_->Options.Hint = Localization::Get("sign_in.passphrase");
+  passphrase_->Options.Secure = true;
+}
+
+void SignInDialog::ShowProblem(Services::SignInProblem problem) {
+  hint_->SetTerm(TermOf(problem),
+                 {std::to_string(Protocol::MinIdentityNameLength), std::to_string(Protocol::MinPassphraseLength)});
+  hint_->SetColor(Colors::Red);
+  SetWaiting(false);
+}
+
+void SignInDialog::Submit() {
+  Sound::SoundSystem::Instance()->PlayClickSound();
+  SetWaiting(true);
+  answers_.Submit(name_->GetText(), passphrase_->GetText());
+}
+
+void SignInDialog::Cancel() const {
+  Sound::SoundSystem::Instance()->PlayClickSound();
+  answers_.Cancel();
+}
+
+void SignInDialog::SetWaiting(bool waiting) {
+  submit_->SetInteractable(!waiting);
+  spinner_->SetActive(waiting);
+}
+
+}  // namespace Crownspire::Cloud

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/node.h"
+#include "services/social/sign_in_host.h"
+
+namespace Crownspire {
+class Button;
+class InputField;
+class Text;
+}  // namespace Crownspire
+
+namespace Crownspire::Cloud {
+
+/// Asks for the name and the passphrase of the local sign-in.
+class SignInDialog : public Component {
+ public:
+  explicit SignInDialog(Services::SignInHost::Answers answers) : answers_(std::move(answers)) {}
+  void Layout(Node root);
+
+  /// Also lets the player try again.
+  void ShowProblem(Services::SignInProblem problem);
+
+ private:
+  void Awake() override;
+  void Submit();
+  void Cancel() const;
+  void SetWaiting(bool waiting);
+
+  Services::SignInHost::Answers answers_;
+  Ref<InputField> name_;
+  Ref<InputField> passphrase_;
+  Ref<Text> hint_;
+  Ref<Button> submit_;
+  Ref<GameObject> spinner_;
+};
+
+}  // namespace Crownspire::Cloud

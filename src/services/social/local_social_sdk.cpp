@@ -1,0 +1,71 @@
+#include "services/social/local_social_sdk.h"
+
+#include "base/text.h"
+#include "protocol/limits.h"
+
+namespace Crownspire::Services {
+namespace {
+
+SignInProblem ProblemOf(const std::exception& error) {
+  const auto* refusal = dynamic_cast<const BackendError*>(&error);
+  if (refusal != nullptr && refusal->Is(Protocol::ErrorCode::Unauthenticated)) return SignInProblem::WrongPassphrase;
+  if (refusal != nullptr && refusal->Is(Protocol::ErrorCode::NotFound)) return SignInProblem::NotOffered;
+  return SignInProblem::Unreachable;
+}
+
+}  // namespace
+
+LocalSocialSdk::LocalSocialSdk(BackendOptions server, std::unique_ptr<SignInHost> host)
+    : server_(std::move(server)), host_(std::move(host)) {}
+
+void LocalSocialSdk::Init(std::function<void()> onComplete) {
+  token_ = host_->LoadToken();
+  initialized_ = true;
+  onComplete();
+}
+
+void LocalSocialSdk::LogInWithReadPermissions(const std::vector<std::string>&,
+                                              std::function<void(const SocialLoginResult&)> onDone) {
+  if (!attempt_) {
+    attempt_ = std::make_unique<Attempt>();
+    host_->OpenDialog({
+        .Submit = [this](const std::string& name, const std::string& passphrase) { SignIn(name, passphrase); },
+        .Cancel = [this] { Finish({.Cancelled = true, .Error = "The sign-in was cancelled"}); },
+    });
+  }
+  attempt_->Waiting.push_back(std::move(onDone));
+}
+
+Promise<std::string> LocalSocialSdk::GetMyId() {
+  return server_.GetIdentityProfile(token_).Then([](const Protocol::IdentityProfile& profile) { return profile.Id; });
+}
+
+void LocalSocialSdk::SignIn(const std::string& name, const std::string& passphrase) {
+  if (!attempt_) return;
+  if (Strings::Length(Strings::Trim(name)) < Protocol::MinIdentityNameLength ||
+      Strings::Length(passphrase) < Protocol::MinPassphraseLength) {
+    return host_->ShowProblem(SignInProblem::TooShort);
+  }
+  server_.SignIn(name, passphrase)
+      .While(attempt_.get())
+      .Then([this](const Protocol::IdentitySession& session) {
+        if (session.Token.empty()) throw BackendError("The server's reply holds no token");
+        SetToken(session.Token);
+        Finish({});
+      })
+      .Catch([this](const std::exception& error) { host_->ShowProblem(ProblemOf(error)); });
+}
+
+void LocalSocialSdk::Finish(const SocialLoginResult& result) {
+  const std::unique_ptr<Attempt> attempt = std::move(attempt_);
+  if (!attempt) return;
+  host_->CloseDialog();
+  for (const auto& onDone : attempt->Waiting) onDone(result);
+}
+
+void LocalSocialSdk::SetToken(const std::string& token) {
+  token_ = token;
+  host_->StoreToken(token);
+}
+
+}  // namespace Crownspire::Services

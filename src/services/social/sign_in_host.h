@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Crownspire::Services {
+
+enum class SignInProblem { TooShort, WrongPassphrase, NotOffered, Unreachable };
+
+/// What the local sign-in needs of the program around it: a dialog, and a private place for its token.
+class SignInHost {
+ public:
+  struct Answers {
+    std::function<void(const std::string& name, const std::string& passphrase)> Submit;
+    std::function<void()> Cancel;
+  };
+
+  virtual ~SignInHost() = default;
+
+  /// The dialog stays until it is closed from here. After `Submit` it waits for that, or for a problem to show.
+  virtual void OpenDialog(Answers answers) = 0;
+  virtual void ShowProblem(SignInProblem problem) = 0;
+  virtual void CloseDialog() = 0;
+
+  virtual std::string LoadToken() = 0;
+  virtual void StoreToken(const std::string& token) = 0;
+};
+
+}  // namespace Crownspire::Services
