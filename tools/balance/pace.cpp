@@ -1,6 +1,7 @@
 #include "balance/pace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "balance/game_simulator.h"
@@ -24,7 +25,14 @@ struct City {
   double Capital = 0;
 
   float Crowns() const { return Utils::ScoreSystem::CrownsOfCapital(Capital); }
-  const LevelIncome& Income() const { return Levels[std::min<std::size_t>(Crowns(), Levels.size() - 1)]; }
+
+  /// A player spends along the way, so between two crowns the income grows from one row to the next.
+  double Income(double LevelIncome::*kind) const {
+    const double power = std::log10(std::max(Capital, 1.0));
+    const std::size_t level = std::min<std::size_t>(power, Levels.size() - 2);
+    const double from = Levels[level].*kind;
+    return from == 0 ? 0 : from * std::pow(Levels[level + 1].*kind / from, std::min(power - level, 1.0));
+  }
 };
 
 City SimulateCity(const Locations::LocationInfo& location, const PlayerHabits& habits) {
@@ -71,9 +79,9 @@ std::vector<PacePoint> PlayAllCities(const PlayerHabits& habits) {
     const City* newest = &*std::find_if(cities.rbegin(), cities.rend(), isOpen);
     for (City& city : cities) {
       if (!isOpen(city)) continue;
-      city.Capital += city.Income().AutoCollectedCps * std::min<double>(seconds, SecondsInDay);
+      city.Capital += city.Income(&LevelIncome::AutoCollectedCps) * std::min<double>(seconds, SecondsInDay);
       const int games = &city == newest ? gamesInNewest : gamesInEach;
-      for (int game = 0; game < games; ++game) city.Capital += city.Income().CoinsPerTowerGame;
+      for (int game = 0; game < games; ++game) city.Capital += city.Income(&LevelIncome::CoinsPerTowerGame);
     }
     pace.push_back({pace.back().Seconds + seconds, AllCrowns(cities)});
   };
