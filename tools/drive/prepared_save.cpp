@@ -13,6 +13,7 @@
 #include "game/foundation/legal/legal_repository.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/scenes/scene_system.h"
+#include "game/foundation/storage/pref_names.h"
 
 namespace Crownspire::Drive {
 namespace {
@@ -62,14 +63,15 @@ Saves::OnlineSaveData MakeSave(const SaveRecipe& recipe, DateTime now) {
 
 void WriteSave(Player& player, const Saves::OnlineSaveData& save) {
   player.Quit();
-  // A player with a save has answered the consent question long ago, so the popup stays away and the ads run.
   UserFolders::Open(player.Options().DataFolder);
   PrefFiles::Open();
+  Saves::SaveToFileAndPrefs(save);
+  // The totals of an earlier game would make this one's gems look like cheating.
+  SecurePrefs::DeleteKey(Utils::PrefNames::GemsSource);
+  SecurePrefs::DeleteKey(Utils::PrefNames::GemsSink);
   Legal::LegalRepository::MarkAskedAboutConsent();
   PrefFiles::Close();
   UserFolders::Close();
-
-  Saves::SaveToTextFile(Saves::GetSavePath(player.Options().DataFolder), save);
 }
 
 void WriteSave(Player& player, const SaveRecipe& recipe) {

@@ -27,7 +27,7 @@ struct SaveRecipe {
 /// Its income periods begin at `now`.
 Saves::OnlineSaveData MakeSave(const SaveRecipe& recipe, DateTime now);
 
-/// Closes the game if it runs, and stores the save for the next launch.
+/// Closes the game if it runs, and stores the save for the next launch, with the privacy question answered.
 void WriteSave(Player& player, const Saves::OnlineSaveData& save);
 void WriteSave(Player& player, const SaveRecipe& recipe);
 

@@ -47,8 +47,13 @@ class EconomyTest : public GameTest {
       for (const auto& [field, value] : changed[building["Building"].AsString()].Members()) building.Set(field, value);
       buildings.Push(building);
     }
+    balance_ = Json::Object({{"Buildings", buildings}});
     WriteSave(*this, recipe);
-    Utils::ResourceLoader::OverrideData("/BuidingParams", Json::Object({{"Buildings", buildings}}));
+    ReopenWithBalance();
+  }
+
+  void ReopenWithBalance() {
+    Utils::ResourceLoader::OverrideData("/BuidingParams", balance_);
     OpenCity(*this, "Megapolis");
   }
 
@@ -68,6 +73,9 @@ class EconomyTest : public GameTest {
   }
   static Locations::BuildingUpgrading& Upgrade(std::string_view name) { return *Building(name).UpgradeComponent(); }
   static Locations::PassiveIncome& Income(std::string_view name) { return *Building(name).PassiveComponent(); }
+
+ private:
+  Json balance_;
 };
 
 }  // namespace Crownspire

@@ -90,12 +90,8 @@ std::optional<OnlineSaveData> LoadFromFile() {
 
 }  // namespace
 
-std::string GetSavePath(const std::string& dataFolder) {
-  return dataFolder + (BuildInfo::IsDevelopment() ? "/Save.json" : "/file.sv");
-}
-
 std::string GetSavePath() {
-  return GetSavePath(UserFolders::Data());
+  return UserFolders::Data() + (BuildInfo::IsDevelopment() ? "/Save.json" : "/file.sv");
 }
 
 void SaveToTextFile(const std::string& path, const OnlineSaveData& save) {

@@ -9,7 +9,6 @@
 namespace Crownspire::Saves {
 
 /// "Save.json" in the development build, which holds JSON; otherwise "file.sv", which holds the binary form.
-std::string GetSavePath(const std::string& dataFolder);
 std::string GetSavePath();
 
 /// Replaces the file as a whole. Throws when that fails, and leaves the old one as it was.

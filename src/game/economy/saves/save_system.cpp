@@ -22,6 +22,7 @@
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/cloud_service.h"
+#include "game/ui/notch/phone_x_customizer.h"
 
 namespace Crownspire::Saves {
 namespace {
@@ -37,10 +38,11 @@ Promise<> CancelCloudSave(const std::string& reason) {
 }
 
 std::vector<SimpleBuildingSaveData> DefaultDecorations(const std::string& city) {
+  const std::string asset =
+      "Defaults/" + city + (UI::iPhoneX::PhoneXDetecter::IsIPhoneX() ? "DefaultPhoneX" : "Default");
   std::vector<SimpleBuildingSaveData> decorations;
-  Log::Guarded("a city's default record", [&] {
-    decorations = Utils::ResourceLoader::GetData<LocationSaveData>("Defaults/" + city + "Default")->Decorations;
-  });
+  Log::Guarded("a city's default record",
+               [&] { decorations = Utils::ResourceLoader::GetData<LocationSaveData>(asset)->Decorations; });
   return decorations;
 }
 

@@ -1,0 +1,211 @@
+#include <filesystem>
+
+#include "engine/iso/iso_object.h"
+#include "engine/prefs/prefs.h"
+#include "game/economy/economy_test.h"
+#include "game/economy/field/field.h"
+#include "game/economy/field/field_editor.h"
+#include "game/economy/find_by_name.h"
+#include "game/economy/saves/save_stores.h"
+#include "game/foundation/events/progression_events.h"
+#include "game/foundation/events/tower_events.h"
+#include "game/foundation/scenes/data_share_system.h"
+
+namespace Crownspire {
+namespace {
+
+using namespace Locations;
+using Drive::SaveRecipe;
+using Saves::OnlineSaveData;
+
+class SaveSystemTest : public EconomyTest {
+ protected:
+  ~SaveSystemTest() override { Files::SetWriteFault({}); }
+
+  void Restart() {
+    Quit();
+    Launch();
+  }
+
+  static void FailWrites(std::string failedPath, Files::WriteStep failedStep) {
+    Files::SetWriteFault([=](const std::string& path, Files::WriteStep step) {
+      return (failedPath.empty() || path == failedPath) && step == failedStep;
+    });
+  }
+
+  static std::vector<std::string> CitiesThatHold(std::string_view building) {
+    std::vector<std::string> cities;
+    for (const auto& city : Saver().PrepareSave().Locations) {
+      for (const auto& record : city.UserBuildings) {
+        if (record.Name == building) cities.push_back(city.Name);
+      }
+    }
+    return cities;
+  }
+};
+
+TEST_F(SaveSystemTest, APlayedGameSurvivesARestartUnchanged) {
+  Start(SaveRecipe::Rich(), "Egypt");
+  FieldEditor::Instance()->StartMove(&Wonder("BigBen"), true);
+  FieldEditor::Instance()->CompleteMove(false);
+  Field::Instance()->UserDisplayName = "Sandy";
+  Upgrade("Pyramid").StartUpgrade(100);
+  Upgrade("Pyramid").GiveX2Speed();
+  Upgrade("Stonehenge").StartUpgrade(1);
+  Score().ActivateX2Booster(3600, false);
+  Score().ActivateTowerBonus("Italy", 2.5f, 600);
+  Utils::TriggerEvent(Events::ImprovementActivateEvent{&City("Egypt").Improvements->Improvements[3], &City("Egypt")});
+  Wait(10);
+  ASSERT_GT(Income("Pottery").CoinsPool, 0);
+  const std::string before = Saver().PrepareSave().ToJson().Dump(1);
+  const double cps = Income("Bazaar").Cps();
+
+  Restart();
+  EXPECT_EQ(Saver().PrepareSave().ToJson().Dump(1), before);
+  EXPECT_EQ(Income("Bazaar").Cps(), cps);
+  EXPECT_THAT(CitiesThatHold("BigBen"), testing::ElementsAre("Egypt"));
+  EXPECT_THAT(CitiesThatHold("Stonehenge"), testing::ElementsAre("Megapolis"));
+  EXPECT_TRUE(Upgrade("Stonehenge").UpgradeInProgress);
+  EXPECT_EQ(Save().FindLocation("Egypt")->UserDisplayName, "Sandy");
+  EXPECT_EQ(std::filesystem::status(Saves::GetSavePath()).permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(SaveSystemTest, ALiftedBuildingIsSavedWhereItStood) {
+  Start(SaveRecipe::Rich());
+  const Saves::UserBuildingSaveData before = Building("Bank").ToSaveData();
+  FieldEditor::Instance()->StartMove(&Building("Bank"));
+  Building("Bank").IsoObject().SetPosition(FieldEditor::BuildingStartPos);
+  Saver().SaveOnlyToFile();
+  const OnlineSaveData stored = Saves::TryLoadFromTextFile(Saves::GetSavePath()).value();
+  EXPECT_THAT(stored.Locations[0].UserBuildings, testing::Contains(before));
+}
+
+TEST_F(SaveSystemTest, ADamagedFileIsSetAsideAndThePreferenceCopyServes) {
+  ExpectError("The save file");
+  const std::function<std::string(std::string)> damages[] = {
+      [](std::string) { return ""; }, [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
+      [](std::string) { return "{}"; },
+      [](std::string bytes) {
+        // Still well-formed in either form: only the checksum can tell.
+        bytes[bytes.find("Tester")] ^= 1;
+        return bytes;
+      }};
+  for (const auto& damage : damages) {
+    Start({.Gems = 42});
+    const std::string path = Saves::GetSavePath();
+    Quit();
+    const std::string damaged = damage(Files::Read(path).value());
+    Files::Write(path, damaged);
+    Launch();
+    EXPECT_EQ(Score().Gems(), 42);
+    EXPECT_EQ(Save().PlayerDisplayName, "Tester");
+    EXPECT_EQ(Files::Read(path + ".bad"), damaged);
+    Files::Remove(path + ".bad");
+  }
+}
+
+TEST_F(SaveSystemTest, TheBinaryFileRefusesEveryFlippedBit) {
+  ExpectError("checksum");
+  Log::SetConsoleLevel(Log::Level::Error);
+  const std::string path = Options().DataFolder + "/other.sv";
+  const OnlineSaveData save = MakeSave(SaveRecipe::Rich(), TrueTime());
+  Saves::SaveToTextFile(path, save);
+  EXPECT_EQ(Saves::TryLoadFromTextFile(path), save);
+  const std::string bytes = Files::Read(path).value();
+  for (const std::size_t index : {std::size_t{0}, bytes.size() / 2, bytes.size() - 1}) {
+    Files::Write(path, std::string(bytes).replace(index, 1, 1, bytes[index] ^ 1));
+    EXPECT_EQ(Saves::TryLoadFromTextFile(path), std::nullopt);
+  }
+}
+
+TEST_F(SaveSystemTest, WhicheverStepOfTheWriteFailsTheNewestStoredGameIsLoaded) {
+  ExpectError("No space left");
+  using enum Files::WriteStep;
+  for (const Files::WriteStep step : {Open, Write, Sync, Rename}) {
+    for (const bool wholeDisk : {false, true}) {
+      Start({.Gems = 1});
+      Score().AddGems(1);
+      FailWrites(wholeDisk ? "" : Saves::GetSavePath(), step);
+      Saver().SaveToAllLocation();
+      Quit();
+      Files::SetWriteFault({});
+      Launch();
+      EXPECT_EQ(Score().Gems(), wholeDisk ? 1 : 2);
+
+      // Once the file can be written again, it is the newer of the two.
+      Score().AddGems(10);
+      Restart();
+      EXPECT_EQ(Score().Gems(), wholeDisk ? 11 : 12);
+    }
+  }
+}
+
+TEST_F(SaveSystemTest, AnOddSaveIsRepaired) {
+  OnlineSaveData save = MakeSave(SaveRecipe::Rich(), TrueTime());
+  save.NextWonderIndex = INT_MIN;
+  save.Locations[3].Name = "Atlantis";
+  save.Locations[1].ImprovementsRanges = {INT_MIN, INT_MAX};
+  save.Locations[2].UserBuildings.push_back({{"Stonehenge", {-7, -11, 0}}, 4});
+  auto& buildings = save.Locations[0].UserBuildings;
+  buildings.insert(buildings.end(), {{{"OakTree"}, 3}, {{"Pyramid"}, 500}, {{"Nothing"}}});
+  *FindByName(buildings, "Hotel") = {{"Hotel", {1e30f, 0, 0}}, 999, true, INT_MAX, "soon", "never", false, -5, "?"};
+  WriteSave(*this, save);
+  OpenCity(*this, "Megapolis");
+
+  EXPECT_THAT(CitiesThatHold("Stonehenge"), testing::ElementsAre("Egypt"));
+  EXPECT_EQ(Upgrade("Stonehenge").Level, 4);
+  EXPECT_THAT(CitiesThatHold("Pyramid"), testing::ElementsAre("Egypt"));
+  EXPECT_THAT(CitiesThatHold("OakTree"), testing::IsEmpty());
+  EXPECT_EQ(Upgrade("Hotel").Level, 1000);
+  EXPECT_EQ(Score().AllCrowns(), 80);
+  EXPECT_EQ(Score().GetCoins("Italy"), 0);
+  EXPECT_EQ(Score().NextWonderIndex, 0);
+  EXPECT_THAT(Save().FindLocation("Island")->Improvements, testing::Each(true));
+}
+
+TEST_F(SaveSystemTest, EventsAndTheClockWriteTheFile) {
+  Start({});
+  const auto stored = [] { return Saves::TryLoadFromTextFile(Saves::GetSavePath()).value(); };
+  Utils::TriggerEvent(Events::DisplayNameChanged{"Ada"});
+  Utils::TriggerEvent(Events::DisplayNameChanged{""});
+  EXPECT_EQ(stored().PlayerDisplayName, "Ada");
+  Utils::TriggerEvent(Events::GameOverEvent{.ContinueUsed = true});
+  Utils::TriggerEvent(Events::GameOverEvent{});
+  EXPECT_EQ(stored().TowerGamesCount, 1);
+
+  Saves::LocationSaveData* record = Save().FindLocation("Italy");
+  Score().AddGems(7);
+  Wait(Saves::SaveSystem::AutoSaveTime + 1);
+  EXPECT_EQ(stored().Gems, 7);
+  EXPECT_EQ(Saves::TryLoadFromPrefs().value().Gems, 7);
+  EXPECT_EQ(Save().FindLocation("Italy"), record);
+}
+
+TEST_F(SaveSystemTest, ResettingProgressLeavesNoCopyBehind) {
+  Start(SaveRecipe::Rich());
+  Saver().DeleteAll();
+  Restart();
+  EXPECT_EQ(Score().Gems(), 0);
+  EXPECT_EQ(Upgrade("Cafe").Level, 0);
+  EXPECT_TRUE(Save().Tutorials);
+}
+
+TEST_F(SaveSystemTest, AnotherSaveReplacesTheGameFromInsideACityUnlessItCannotBeStored) {
+  ExpectError("No space left");
+  Start(SaveRecipe::Rich());
+  const OnlineSaveData other = MakeSave(SaveRecipe{.Gems = 9, .Level = 2}, TrueTime());
+  FailWrites("", Files::WriteStep::Write);
+  EXPECT_FALSE(Saver().SetLastSave(other));
+  Files::SetWriteFault({});
+  EXPECT_EQ(Saves::LoadFromStores().value().Gems, 5000);
+
+  Utils::DataShareSystem::Instance()->ResetGameWithSave(other);
+  SetFocused(false);
+  Wait(1);
+  EXPECT_EQ(Score().Gems(), 9);
+  EXPECT_EQ(Upgrade("Cafe").Level, 2);
+  EXPECT_EQ(Upgrade("Stonehenge").Level, 0);
+}
+
+}  // namespace
+}  // namespace Crownspire
