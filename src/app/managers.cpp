@@ -15,6 +15,10 @@
 #include "game/foundation/sound/sound_system.h"
 #include "game/online/cloud_service.h"
 #include "game/online/country/country_detector.h"
+#include "game/progression/achievements/achievement_system.h"
+#include "game/progression/avatars/secret_avatars_observer.h"
+#include "game/progression/gifts/daily_gifts_service.h"
+#include "game/progression/quests/quest_system.h"
 #include "game/ui/main_menu/city_observer.h"
 #include "game/ui/navigation/main_ui_system.h"
 
@@ -36,19 +40,19 @@ Entries StartOrder() {
       Take<Locations::BuildingsPool>,
       Take<Saves::SaveSystem>,
       Take<Utils::SceneSystem>,
-      // PENDING(DailyGiftsService)
+      Take<Store::DailyGiftsService>,
       Take<Locations::ModificatorSystem>,
-      // PENDING(AchievementSystem)
+      Take<Achievements::AchievementSystem>,
       Take<Utils::AnalyticsSystem>,
       Take<Cloud::CloudService>,
       // PENDING(WonderPopupObserver)
-      // PENDING(QuestSystem)
+      Take<Quests::QuestSystem>,
       // PENDING(TutorialsObserver)
       Take<Ads::MobileAdsManager>,
       // PENDING(RateGameObserver)
       Take<UI::CityObserver>,
       Take<Locations::ImprovementsSystem>,
-      // PENDING(SecretAvatarsObserver)
+      Take<Avatars::SecretAvatarsObserver>,
       Take<Sound::MusicPlayer>,
       Take<Sound::SoundSystem>,
       Take<Utils::PassiveCheckService>,
@@ -64,18 +68,18 @@ Entries RestartOrder() {
       Take<Sound::MusicPlayer>,
       Take<Sound::SoundSystem>,
       // PENDING(ClansService)
-      // PENDING(SecretAvatarsObserver)
+      Take<Avatars::SecretAvatarsObserver>,
       Take<Locations::ImprovementsSystem>,
       Take<UI::CityObserver>,
       // PENDING(RateGameObserver)
       Take<Ads::MobileAdsManager>,
       // PENDING(TutorialsObserver)
-      // PENDING(QuestSystem)
+      Take<Quests::QuestSystem>,
       // PENDING(WonderPopupObserver)
       Take<Cloud::CloudService>,
       Take<Utils::AnalyticsSystem>,
-      // PENDING(AchievementSystem)
-      // PENDING(DailyGiftsService)
+      Take<Achievements::AchievementSystem>,
+      Take<Store::DailyGiftsService>,
       Take<Utils::SceneSystem>,
       Take<Saves::SaveSystem>,
       Take<Locations::BuildingsPool>,

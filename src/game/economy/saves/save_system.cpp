@@ -22,6 +22,10 @@
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/cloud_service.h"
+#include "game/progression/achievements/achievement_system.h"
+#include "game/progression/avatars/avatar_list.h"
+#include "game/progression/gifts/daily_gifts_service.h"
+#include "game/progression/quests/quest_system.h"
 #include "game/ui/notch/phone_x_customizer.h"
 
 namespace Crownspire::Saves {
@@ -65,10 +69,40 @@ void WriteBuildings(OnlineSaveData& save) {
   for (const auto* wonder : pool.GetAllWonders()) save.Wonders.push_back({wonder->Name(), wonder->UpgradesUnlocked});
 }
 
+void RestoreAchievements(const OnlineSaveData& save) {
+  Achievements::AchievementSystem& system = *Achievements::AchievementSystem::Instance();
+  system.Init();
+  for (const AchievementSaveData& record : save.Achievements) {
+    if (Achievements::AbstractAchievement* achievement = system.Find(record.Name)) {
+      achievement->SetLevel(record.Level);
+    } else {
+      Log::Error("Not finded achievement: {}", record.Name);
+    }
+  }
+}
+
+void WriteProgression(OnlineSaveData& save) {
+  const Store::DailyGiftsService& gifts = *Store::DailyGiftsService::Instance();
+  save.GiftsReceived = gifts.CurrentDay();
+  save.GiftLastUseTime = DateText(gifts.LastUseTime());
+  save.GiftsStreak = gifts.GiftsStreak();
+  save.MaxGiftsStreak = SecurePrefs::GetInt(PrefNames::MaxGiftsStreak);
+  save.PerfectStreakAchiev = SecurePrefs::GetInt(PrefNames::PerfectStreakAchiev);
+
+  save.Achievements.clear();
+  for (const auto* achievement : Achievements::AchievementSystem::Instance()->ActiveAchievements()) {
+    save.Achievements.push_back({achievement->Data->SystemName, achievement->CurrentLevel()});
+  }
+  save.Quests.clear();
+  for (const Quests::AbstractQuest* quest : Quests::QuestSystem::Instance()->AllQuests()) {
+    if (quest->Completed) save.Quests.push_back(quest->Data->SystemName);
+  }
+}
+
 }  // namespace
 
 void SaveSystem::OnCreated() {
-  // PENDING(AvatarList): SetAsSeen() on every avatar of "Avatars/FreeAvatars".
+  for (const Avatars::AvatarData& avatar : Avatars::AvatarList::Free().Avatars) avatar.SetAsSeen();
 }
 
 void SaveSystem::OnEnable() {
@@ -109,13 +143,12 @@ void SaveSystem::LoadAll() {
   // Should the load fail halfway, the managers' part of a game must not be written over the whole one.
   retired_ = true;
   Utils::ScoreSystem::Instance()->Init(*lastSave_);
-  // PENDING(DailyGiftsService): Init(*lastSave_).
+  Store::DailyGiftsService::Instance()->Init(*lastSave_);
   SecurePrefs::SetInt(PrefNames::MaxGiftsStreak, lastSave_->MaxGiftsStreak);
   SecurePrefs::SetInt(PrefNames::PerfectStreakAchiev, lastSave_->PerfectStreakAchiev);
-  // PENDING(AchievementSystem): Init(), then SetLevel for each record. Log the error "Not finded achievement: {}" for
-  // an unknown name and go on with the later ones.
+  RestoreAchievements(*lastSave_);
   RestoreBuildings();
-  // PENDING(QuestSystem): Init(lastSave_->Quests).
+  Quests::QuestSystem::Instance()->Init(lastSave_->Quests);
   Locations::ImprovementsSystem::Instance()->LoadImprovements();
   retired_ = false;
 }
@@ -139,7 +172,9 @@ OnlineSaveData SaveSystem::GetDefaultSave() {
   save.SelectedAvatar = settings.DefaultAvatar;
   save.PlayerDisplayName = settings.DefaultDisplayName();
   for (const auto& city : LocationsList::Shipped().Locations) save.Locations.push_back({.Name = city.Name});
-  // PENDING(AchievementList): one record at level 0 for each achievement of "AchievementList".
+  for (const auto& achievement : Achievements::AchievementList::Shipped().Achievements) {
+    save.Achievements.push_back({achievement.SystemName});
+  }
   for (const auto& wonder : Locations::BuildingsList::Wonders().Buildings) save.Wonders.push_back({wonder.Name});
   return save;
 }
@@ -150,12 +185,8 @@ OnlineSaveData SaveSystem::PrepareSave() const {
   save.DeviceId = SecurePrefs::GetString(PrefNames::NakamaUsedId);
   save.FacebookId = CloudService::FacebookId();
   Utils::ScoreSystem::Instance()->WriteTo(save);
-  // PENDING(DailyGiftsService): GiftsReceived, GiftLastUseTime (as DateText) and GiftsStreak.
-  save.MaxGiftsStreak = SecurePrefs::GetInt(PrefNames::MaxGiftsStreak);
-  save.PerfectStreakAchiev = SecurePrefs::GetInt(PrefNames::PerfectStreakAchiev);
-  // PENDING(AchievementSystem): replace save.Achievements with one record for each active achievement.
+  WriteProgression(save);
   WriteBuildings(save);
-  // PENDING(QuestSystem): replace save.Quests with the system names of the completed quests.
   return save;
 }
 
@@ -216,13 +247,13 @@ void SaveSystem::DeleteAll() {
   DeleteStores();
 }
 
-void SaveSystem::OnAvatarSelect(const Events::AvatarSelectEvent& /*event*/) {
-  // PENDING(AvatarData): lastSave_.value().SelectedAvatar = event.AvatarData->SystemName.
+void SaveSystem::OnAvatarSelect(const Events::AvatarSelectEvent& event) {
+  lastSave_.value().SelectedAvatar = event.AvatarData->SystemName;
   SaveToAllLocation();
 }
 
-void SaveSystem::OnAvatarPurchase(const Events::AvatarPurchaseEvent& /*event*/) {
-  // PENDING(AvatarData): lastSave_.value().Purchases.push_back(event.AvatarData->SystemName).
+void SaveSystem::OnAvatarPurchase(const Events::AvatarPurchaseEvent& event) {
+  lastSave_.value().Purchases.push_back(event.AvatarData->SystemName);
   SaveToAllLocation();
 }
 

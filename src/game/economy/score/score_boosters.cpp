@@ -7,7 +7,7 @@
 #include "game/economy/buildings/building_upgrading.h"
 #include "game/economy/buildings/buildings_pool.h"
 #include "game/economy/buildings/user_building.h"
-#include "game/economy/income/passive_income.h"
+#include "game/economy/income/automatic_income.h"
 #include "game/economy/modifiers/modificator.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/analytics/analytics_names.h"
@@ -18,6 +18,7 @@
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/other_settings.h"
+#include "game/progression/click_bonuses/click_bonus.h"
 #include "game/progression/gifts/daily_gift.h"
 #include "game/progression/store/actions_cost.h"
 
@@ -81,12 +82,7 @@ TimeSpan ScoreSystem::TowerBonusTimeLeft(std::string_view location) const {
 }
 
 double ScoreSystem::GetMoneyRainCoins(std::string_view city) const {
-  double cps = 0;
-  for (const Locations::UserBuilding* building :
-       Locations::BuildingsPool::Instance()->GetUserBuildingsByLocation(city)) {
-    const Locations::PassiveIncome* income = building->PassiveComponent();
-    if (income != nullptr && income->AutoCollectWithMods()) cps += income->Cps();
-  }
+  const double cps = Locations::AutomaticCps(Locations::BuildingsPool::Instance()->GetUserBuildingsByLocation(city));
   return NumberFormat::ClampToMax(cps * ActionsCost->HoursCount * SecondsPerHour);
 }
 
@@ -130,10 +126,19 @@ void ScoreSystem::OnVideoAdReward(const Events::VideoAdRewardEvent& event) {
   }
 }
 
-void ScoreSystem::OnBonusUsed(const Events::ClickBonusUsedEvent& /*event*/) {
-  // PENDING(IClickBonus): Gems: GiveGems(Gems, "Bonus", "click"). Coins: AddCoins(Value, CurrentCity()).
-  // PENDING(IClickBonus): TowerX2: ActivateTowerBonus(CurrentCity(), Multiplier, DurationSeconds).
-  // PENDING(IClickBonus): FastUpgrade: TargetBuilding->UpgradeComponent()->CompleteUpgrade(true, false, true).
+void ScoreSystem::OnBonusUsed(const Events::ClickBonusUsedEvent& event) {
+  using namespace ClickBonuses;
+  const IClickBonus& bonus = *event.Bonus;
+  switch (bonus.BonusType()) {
+    case Enums::ClickBonuses::Gems: return GiveGems(bonus.As<ClickBonusGems>().Gems, "Bonus", "click");
+    case Enums::ClickBonuses::Coins: return AddCoins(bonus.As<ClickBonusCoins>().Value, CurrentCity());
+    case Enums::ClickBonuses::TowerX2: {
+      const auto& tower = bonus.As<ClickBonusTower>();
+      return ActivateTowerBonus(CurrentCity(), tower.Multiplier, tower.DurationSeconds);
+    }
+    case Enums::ClickBonuses::FastUpgrade:
+      return bonus.As<ClickBonusUpgrade>().TargetBuilding->UpgradeComponent()->CompleteUpgrade(true, false, true);
+  }
 }
 
 }  // namespace Crownspire::Utils

@@ -11,6 +11,9 @@
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/storage/pref_names.h"
+#include "game/progression/achievements/abstract_achievement.h"
+#include "game/progression/avatars/avatar_list.h"
+#include "game/progression/quests/abstract_quest.h"
 #include "game/progression/store/actions_cost.h"
 
 namespace Crownspire::Utils {
@@ -58,20 +61,19 @@ void ScoreSystem::OnBuildingForceUpgrade(const Events::BuildingForceUpgradeEvent
 }
 
 void ScoreSystem::OnAchievementComplete(const Events::AchievementCompleteEvent& event) {
-  // PENDING(AbstractAchievement): give the achievement's system name as the item id.
-  GiveGems(event.GemsCount, "Achievement", "");
+  GiveGems(event.GemsCount, "Achievement", event.Achievement->Data->SystemName);
 }
 
 void ScoreSystem::OnFacebookLogin(const Events::FacebookLoginSuccess& /*event*/) {
   if (!std::exchange(FacebookRewardReceived, true)) GiveGems(OtherSettings->GemsByFacebookLogin, "Bonus", "fb");
 }
 
-void ScoreSystem::OnAvatarPurchase(const Events::AvatarPurchaseEvent& /*event*/) {
-  // PENDING(AvatarData): TakeGems(event.AvatarData->PriceToUnlock, "AvatarItem", event.AvatarData->SystemName).
+void ScoreSystem::OnAvatarPurchase(const Events::AvatarPurchaseEvent& event) {
+  TakeGems(event.AvatarData->PriceToUnlock, "AvatarItem", event.AvatarData->SystemName);
 }
 
-void ScoreSystem::OnQuestComplete(const Events::QuestCompleteEvent& /*event*/) {
-  // PENDING(AbstractQuest): GiveGems(the quest's GemsReward, "QuestReward", its SystemName).
+void ScoreSystem::OnQuestComplete(const Events::QuestCompleteEvent& event) {
+  GiveGems(event.Quest->Data->GemsReward, "QuestReward", event.Quest->Data->SystemName);
 }
 
 void ScoreSystem::OnTutorialStarted(const Events::TutorialGemsEvent& event) {

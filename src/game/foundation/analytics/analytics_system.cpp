@@ -9,6 +9,9 @@
 #include "game/foundation/events/tower_events.h"
 #include "game/foundation/platform/mobile.h"
 #include "game/foundation/scenes/data_share_system.h"
+#include "game/progression/achievements/achievement_system.h"
+#include "game/progression/click_bonuses/click_bonus.h"
+#include "game/progression/quests/abstract_quest.h"
 
 namespace Crownspire::Utils {
 namespace {
@@ -83,17 +86,22 @@ void AnalyticsSystem::OnBuildingUpgrade(const Events::BuildingUpgradeCompleteEve
   NewDesignEvent(AnalyticsNames::BuildingUpgrade(group, building.Name()), event.LevelNew - event.LevelOld);
 }
 
-void AnalyticsSystem::OnAchievComplete([[maybe_unused]] const Events::AchievementCompleteEvent& event) {
-  // PENDING(AchievementSystem): NewDesignEvent(AchievementReceived(its SystemName, its CurrentLevel), 1)
-  // PENDING(AchievementSystem): NewDesignEvent(AchievementCount, the sum of all active achievements' CurrentLevel)
+void AnalyticsSystem::OnAchievComplete(const Events::AchievementCompleteEvent& event) {
+  const Achievements::AbstractAchievement& claimed = *event.Achievement;
+  NewDesignEvent(AnalyticsNames::AchievementReceived(claimed.Data->SystemName, claimed.CurrentLevel()), 1);
+  int levels = 0;
+  for (const auto* achievement : Achievements::AchievementSystem::Instance()->ActiveAchievements()) {
+    levels += achievement->CurrentLevel();
+  }
+  NewDesignEvent(AnalyticsNames::AchievementCount, levels);
 }
 
-void AnalyticsSystem::OnBonusUsed([[maybe_unused]] const Events::ClickBonusUsedEvent& event) {
-  // PENDING(IClickBonus): NewDesignEvent(AnalyticsNames::ClickBonusUsed(the bonus's BonusType))
+void AnalyticsSystem::OnBonusUsed(const Events::ClickBonusUsedEvent& event) {
+  NewDesignEvent(AnalyticsNames::ClickBonusUsed(event.Bonus->BonusType()));
 }
 
-void AnalyticsSystem::OnQuestComplete([[maybe_unused]] const Events::QuestCompleteEvent& event) {
-  // PENDING(AbstractQuest): NewDesignEvent(AnalyticsNames::QuestComplete(the quest's SystemName))
+void AnalyticsSystem::OnQuestComplete(const Events::QuestCompleteEvent& event) {
+  NewDesignEvent(AnalyticsNames::QuestComplete(event.Quest->Data->SystemName));
 }
 
 void AnalyticsSystem::OnGemsCheated() {

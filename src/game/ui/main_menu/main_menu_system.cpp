@@ -12,6 +12,7 @@
 #include "game/economy/score/score_system.h"
 #include "game/foundation/scenes/scene_system.h"
 #include "game/foundation/sound/sound_system.h"
+#include "game/progression/gifts/daily_gifts_service.h"
 #include "game/ui/main_menu/city_name.h"
 #include "game/ui/navigation/main_ui_system.h"
 
@@ -131,8 +132,9 @@ void MainMenuSystem::CheckGift() {
   giftTween_.Complete();
   const auto* save = Saves::SaveSystem::Instance()->GetLastSave();
   giftButton_->SetActive(save == nullptr || !save->Tutorials);
-  // PENDING(DailyGiftsService): when CanActivate: giftTween_ = Shake(*giftButton_, 25, 2,
-  // 3).SetLoops(-1).SetDelay(0.3f);
+  if (Store::DailyGiftsService::Instance()->CanActivate()) {
+    giftTween_ = Shake(*giftButton_, 25, 2, 3).SetLoops(-1).SetDelay(0.3f);
+  }
 }
 
 }  // namespace Crownspire::UI
