@@ -1,12 +1,56 @@
 #include "app/scenes.h"
+#include "engine/kit/kit.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/node.h"
+#include "game/tower/screens/tower_game_over_ui_system.h"
+#include "game/tower/screens/tower_play_ui_system.h"
+#include "game/tower/tower_game_system.h"
+#include "game/tower/view/tower_background.h"
+#include "game/tower/view/tower_camera.h"
+#include "game/ui/developer/tower_debug_info.h"
 
 namespace Crownspire {
+namespace {
+
+/// Framed for blocks 6.5 units wide: it starts where it would stand to follow the fourth.
+Node Camera(Tower::TowerBackground& background) {
+  const Node node("Camera");
+  Transform3D& place = Transform3D::Of(node);
+  place.Position = {0, 6, 0};
+  place.Rotation = Quaternion::Euler({30, 45, 0});
+
+  auto& lens = node.Object().AddComponent<Camera3D>();
+  lens.OrthographicSize = 14.5f;
+  lens.TowardLight = {-0.9f, 1, -0.2f};
+  lens.Shade = Color::Hex(0xa8acdc);
+
+  auto& camera = node.Object().AddComponent<Tower::TowerCamera>();
+  camera.TargetViewportY = 0.42f;
+  camera.CamSpeedY = 60;
+  camera.Background = &background;
+  return node;
+}
+
+}  // namespace
 
 void BuildTowerScene() {
-  // PENDING(TowerGameSystem): the tower and its screens.
-  Node("TowerCanvas").With<Canvas>().InScene();
+  const Node backdrop = Kit::Backdrop("").Name("Background").With<Tower::TowerBackground>();
+  auto& background = backdrop.Get<Tower::TowerBackground>();
+
+  const Node root = Node("TowerRoot").With<Transform3D>().With<PhysicsWorld>().With<Tower::TowerGameSystem>();
+  root.Get<Tower::TowerGameSystem>().Background = &background;
+  root.InScene();
+
+  Node("TowerCanvas")
+      .With<Canvas>()
+      .Add({
+          backdrop,
+          Camera(background),
+          Make<UI::TowerPlayUiSystem>("TowerPlay"),
+          Make<UI::TowerGameOverUiSystem>("TowerGameOver"),
+          Make<UI::TowerDebugInfo>("TowerDebugInfo"),
+      })
+      .InScene();
 }
 
 }  // namespace Crownspire

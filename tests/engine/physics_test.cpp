@@ -12,18 +12,18 @@ class Physics : public testing::Test {
  protected:
   Physics() {
     root_.AddComponent<PhysicsWorld>();
-    Add({0, -50, 0}).IsKinematic = true;
+    Add({0, -0.5f, 0}).IsKinematic = true;
   }
 
   RigidBody& Add(Vec3 position) {
     GameObject& box = GameObject::Create("Box", root_);
     Transform3D::Of(box).Position = position;
-    Transform3D::Of(box).Scale = {650, 100, 650};
+    Transform3D::Of(box).Scale = {6.5f, 1, 6.5f};
     return box.AddComponent<RigidBody>();
   }
 
   /// Lets a box fall from just above the top one, this far to the side of it.
-  RigidBody& Drop(float offset) { return Add(Box(root_.ChildCount() - 1).Position + Vec3{offset, 100.5f, 0}); }
+  RigidBody& Drop(float offset) { return Add(Box(root_.ChildCount() - 1).Position + Vec3{offset, 1.005f, 0}); }
   Transform3D& Box(int index) { return Transform3D::Of(root_.Child(index)); }
 
   void Run(int frames) {
@@ -41,16 +41,16 @@ TEST_F(Physics, AHundredCentredBoxesStand) {
     Run(30);
   }
   Run(600);
-  EXPECT_LT((Box(100).Position - Vec3{0, 9950, 0}).Length(), 10);
+  EXPECT_LT((Box(100).Position - Vec3{0, 99.5f, 0}).Length(), 0.1f);
   EXPECT_GT(Box(100).Rotation.Turn({0, 1, 0}).Y, 0.9999f);
 }
 
 TEST_F(Physics, AOneSidedStackTopples) {
   for (int count = 1; count <= 6; ++count) {
-    Drop(120);
+    Drop(1.2f);
     Run(30);
     if (count == 4) {
-      EXPECT_NEAR(Box(4).Position.Y, 350, 2);
+      EXPECT_NEAR(Box(4).Position.Y, 3.5f, 0.02f);
     }
   }
   Run(180);
@@ -64,23 +64,23 @@ TEST_F(Physics, AMovedKinematicBoxCarriesTheStackWhileTheRootIsScaled) {
   }
   Transform3D::Of(root_).Scale = {0.3f, 0.3f, 0.3f};
   for (int frame = 0; frame <= 60 * 9; ++frame) {
-    Box(0).Position.X = 20 - 20 * std::cos(static_cast<float>(frame * 3) * RadiansPerDegree);
+    Box(0).Position.X = 0.2f - 0.2f * std::cos(static_cast<float>(frame * 3) * RadiansPerDegree);
     Run(1);
   }
   Run(120);
-  EXPECT_EQ(Box(0).Position, (Vec3{40, -50, 0}));
-  EXPECT_LT((Box(15).Position - Vec3{40, 1450, 0}).Length(), 1);
+  EXPECT_EQ(Box(0).Position, (Vec3{0.4f, -0.5f, 0}));
+  EXPECT_LT((Box(15).Position - Vec3{0.4f, 14.5f, 0}).Length(), 0.01f);
 }
 
 TEST_F(Physics, TheFirstContactIsReportedOncePerActivation) {
-  RigidBody& body = Add({0, 200, 0});
+  RigidBody& body = Add({0, 2, 0});
   int contacts = 0;
   body.FirstContact.Connect(nullptr, [&] {
     if (++contacts == 2) body.Object().DestroyNow();
   });
   Run(10);
   EXPECT_EQ(contacts, 0);
-  EXPECT_NEAR(body.Velocity.Y, -500, 5);
+  EXPECT_NEAR(body.Velocity.Y, -5, 0.05f);
   Run(60);
   EXPECT_EQ(contacts, 1);
 

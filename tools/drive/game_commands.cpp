@@ -2,6 +2,7 @@
 #include "drive/player.h"
 #include "drive/prepared_save.h"
 #include "drive/script.h"
+#include "drive/tower_player.h"
 #include "game/economy/score/score_system.h"
 
 namespace Crownspire::Drive {
@@ -39,6 +40,11 @@ void AddCoins(Player& player, Arguments& arguments) {
   Utils::ScoreSystem::Instance()->AddCoins(arguments.Number(), city);
 }
 
+void DropBlocks(Player& player, Arguments& arguments) {
+  const auto offset = static_cast<float>(arguments.Number());
+  for (int left = arguments.IsEmpty() ? 1 : ToInt(arguments.Number()); left > 0; --left) Drop(player, offset);
+}
+
 }  // namespace
 
 Commands GameCommands() {
@@ -46,6 +52,10 @@ Commands GameCommands() {
       {"save", Save},
       {"open-city", [](Player& player, Arguments& arguments) { OpenCity(player, arguments.Word()); }},
       {"add-coins", AddCoins},
+      {"open-tower", [](Player& player, Arguments& arguments) { OpenTower(player, arguments.Word()); }},
+      {"drop", DropBlocks},
+      {"miss", [](Player& player, Arguments&) { DropMiss(player); }},
+      {"replay", [](Player& player, Arguments&) { Replay(player); }},
   };
 }
 

@@ -9,7 +9,9 @@ from kit.svg import circle, line, path, rect
 
 WIDTH, HEIGHT, TOP_HEIGHT, STRIP_HEIGHT = 1024, 2048, 1024, 90
 # A side is drawn as it will look on a block: ten bays of 65 x 100.
-BAYS, BAY = 10, 65
+BAYS, BAY, FLOOR_HEIGHT = 10, 65, 100
+# A foundation is ten floors high, and its two strips fill the lower half.
+WALL_HEIGHT, WALL_STRIP_HEIGHT = 1000, 512
 PALE = "#f4f4f4"
 
 
@@ -90,34 +92,73 @@ def neon_deck(color):
     return "#d4d4e8", circuits, band(0, 100, color) + band(22, 58, "#4c4878") + lights + band(0, 8, WHITE)
 
 
-def foundation(color):
-    """Plain, since a ground block is stretched much taller than a floor."""
-    piers = bays(lambda _: rect(20, 0, 25, 100, darker(color, 0.1)))
-    return (
-        lighter(color, 0.35),
-        grid(lighter(color, 0.2), 5, 5),
-        band(0, 100, color) + piers + band(0, 6, lighter(color, 0.4)),
+def courses(color, height, width):
+    """Masonry over a whole foundation wall."""
+    joints = []
+    for row, y in enumerate(range(0, WALL_HEIGHT, height)):
+        joints.append(f"M0,{y}H{BAYS * BAY}")
+        joints += [f"M{x},{y}v{height}" for x in range(width // 2 * (row % 2), BAYS * BAY, width)]
+    return line("".join(joints), darker(color, 0.12), 4)
+
+
+def office_base(color):
+    lit = ((1, 0), (3, 1), (0, 3), (4, 2), (2, 4))
+    return "".join(
+        rect(34 + 122 * x, 110 + 170 * y, 94, 120, LEMON if (x, y) in lit else lighter(color, 0.28), 8)
+        for x in range(5)
+        for y in range(5)
     )
 
 
-def atlas(design, color):
+def stilts(color):
+    braces = line("".join(f"M40,{y}L610,{y + 400}M610,{y}L40,{y + 400}" for y in (90, 570)), color, 34)
+    posts = "".join(rect(x, 0, 64, WALL_HEIGHT, lighter(color, 0.12)) for x in (0, 293, 586))
+    beams = band(500, 56, lighter(color, 0.2))
+    return band(0, WALL_HEIGHT, darker(color, 0.3)) + courses(darker(color, 0.3), 1000, 65) + braces + posts + beams
+
+
+def ashlar(color):
+    return courses(color, 100, 216)
+
+
+def loggia(color):
+    arches = "".join(
+        path(f"M{x},{y + 270}V{y + 70}A70,70 0 0 1 {x + 140},{y + 70}V{y + 270}Z", "#8a82a4", stroke=WHITE, stroke_width=16)
+        for x in (55, 255, 455)
+        for y in (140, 590)
+    )
+    return courses(color, 62, 130) + arches + band(470, 34, WHITE)
+
+
+def pylon(color):
+    strips = "".join(rect(x, 110, 22, 820, WHITE, 11) for x in (90, 314, 538))
+    return courses(color, 250, 650) + "".join(rect(x, 90, 62, 860, "#4c4878", 31) for x in (70, 294, 518)) + strips
+
+
+def foundation(wall, color):
+    cornice = band(0, 44, lighter(color, 0.5)) + band(44, 14, darker(color, 0.22))
+    return lighter(color, 0.55), grid(lighter(color, 0.42), 5, 5), band(0, WALL_HEIGHT, color) + wall(color) + cornice
+
+
+def atlas(design, color, side_height=FLOOR_HEIGHT, strip_height=STRIP_HEIGHT):
     top_color, pattern, side = design(color)
-    stretch = f"scale({WIDTH / (BAYS * BAY)} {STRIP_HEIGHT / 100})"
-    strip = svg.group(svg.clipped(band(0, 100, WHITE), side), transform=stretch)
-    strips = "".join(svg.place(0, TOP_HEIGHT + i * STRIP_HEIGHT, strip) for i in range(2))
+    stretch = f"scale({WIDTH / (BAYS * BAY)} {strip_height / side_height})"
+    strip = svg.group(svg.clipped(band(0, side_height, WHITE), side), transform=stretch)
+    strips = "".join(svg.place(0, TOP_HEIGHT + i * strip_height, strip) for i in range(2))
     return Picture(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, top_color) + pattern + strips, repeat=True)
 
 
-# City: (the blocks' design, one colour for each atlas, the foundation's colour).
+# City: (the blocks' design, one colour for each atlas, the foundation's wall and its colour).
 SKINS = {
-    "megapolis": (office_floor, (BLUE, "#2fb4dc", TEAL, "#2fb4dc"), "#7482b0"),
-    "island": (beach_hut_floor, (TEAL, "#ffd45e", CORAL, "#7fcf5a"), WOOD),
-    "egypt": (carved_course, (PALE,), "#e8dcd0"),
-    "italy": (arcade, (PALE,), "#e8dcd0"),
-    "future": (neon_deck, (PALE,), "#9494c0"),
+    "megapolis": (office_floor, (BLUE, "#2fb4dc", "#2fd0bc", "#2fb4dc"), office_base, "#7482b0"),
+    "island": (beach_hut_floor, (TEAL, "#ffd45e", CORAL, "#7fcf5a"), stilts, WOOD),
+    "egypt": (carved_course, (PALE,), ashlar, "#f0e4d8"),
+    "italy": (arcade, (PALE,), loggia, "#f0dcc8"),
+    "future": (neon_deck, (PALE,), pylon, "#8484b8"),
 }
 
-for city, (block_design, colors, ground_color) in SKINS.items():
-    register(f"tower/{city}/ground", partial(atlas, foundation, ground_color))
+for city, (block_design, colors, ground_wall, ground_color) in SKINS.items():
+    ground = partial(foundation, ground_wall)
+    register(f"tower/{city}/ground", partial(atlas, ground, ground_color, WALL_HEIGHT, WALL_STRIP_HEIGHT))
     for number, block_color in enumerate(colors, 1):
         register(f"tower/{city}/block_{number}", partial(atlas, block_design, block_color))

@@ -18,7 +18,7 @@ void PhysicsWorld::LateUpdate() {
     if (!body->box_ || !body->box_->Suits(pose.Scale, body->IsKinematic)) {
       body->box_ = std::make_unique<SimulatedBox>(simulation_, pose, body->IsKinematic);
     }
-    body->box_->Write(pose, body->Velocity);
+    body->box_->Write(pose, body->Velocity, body->AngularVelocity);
     bodies.emplace_back(body, &pose);
   }
 
@@ -26,7 +26,7 @@ void PhysicsWorld::LateUpdate() {
 
   std::vector<Ref<RigidBody>> landed;
   for (const auto& [body, pose] : bodies) {
-    body->box_->Read(*pose, body->Velocity);
+    body->box_->Read(*pose, body->Velocity, body->AngularVelocity);
     if (body->box_->HasTouched() && !std::exchange(body->touched_, true)) landed.emplace_back(body);
   }
   for (const Ref<RigidBody>& body : landed) {

@@ -9,13 +9,13 @@ namespace Crownspire {
 class Simulation;
 
 /// Moves the rigid bodies among its object's children. It works in that object's own space, so the object may be moved
-/// or scaled without disturbing them. It is tuned for boxes some hundreds of units across.
+/// or scaled without disturbing them. It is tuned for boxes a few units across.
 class PhysicsWorld : public Component {
  public:
   PhysicsWorld();
 
   /// In units a second squared, downward.
-  float Gravity = 3000;
+  float Gravity = 30;
 
  private:
   /// After the tweens, so that what a kinematic body carries is drawn in step with it.

@@ -11,7 +11,7 @@ RigidBody::~RigidBody() = default;
 void RigidBody::OnDisable() {
   box_.reset();
   touched_ = false;
-  Velocity = {};
+  Velocity = AngularVelocity = {};
 }
 
 }  // namespace Crownspire

@@ -21,6 +21,8 @@ class RigidBody : public Component {
   bool IsKinematic;
   /// In the world's own units a second.
   Vec3 Velocity;
+  /// Along the axis that it turns about, in radians a second.
+  Vec3 AngularVelocity;
   /// Once after each activation, when it first touches another body. Handlers may change anything.
   Signal<> FirstContact;
 

@@ -7,29 +7,27 @@
 namespace Crownspire {
 namespace {
 
-/// Bullet is at its best with bodies a few metres across.
-constexpr float UnitsPerMetre = 100;
 /// With its default rate and iterations, a tall stack falls over by itself.
 constexpr float StepsPerSecond = 240;
 constexpr int SolverIterations = 50;
 constexpr float Friction = 0.9f;
-constexpr float ThinnestSide = 1;
+constexpr float ThinnestSide = 0.01f;
 
-btVector3 ToMetres(Vec3 units) {
-  return btVector3(units.X, units.Y, units.Z) / UnitsPerMetre;
+btVector3 ToBullet(Vec3 vector) {
+  return {vector.X, vector.Y, vector.Z};
 }
 
-Vec3 ToUnits(const btVector3& metres) {
-  return Vec3{metres.x(), metres.y(), metres.z()} * UnitsPerMetre;
+Vec3 FromBullet(const btVector3& vector) {
+  return {vector.x(), vector.y(), vector.z()};
 }
 
 btTransform ToTransform(const Pose& pose) {
   const Quaternion& turn = pose.Rotation;
-  return btTransform(btQuaternion(turn.X, turn.Y, turn.Z, turn.W), ToMetres(pose.Position));
+  return btTransform(btQuaternion(turn.X, turn.Y, turn.Z, turn.W), ToBullet(pose.Position));
 }
 
 btVector3 HalfExtents(Vec3 size) {
-  return ToMetres({std::max(size.X, ThinnestSide), std::max(size.Y, ThinnestSide), std::max(size.Z, ThinnestSide)}) / 2;
+  return ToBullet({std::max(size.X, ThinnestSide), std::max(size.Y, ThinnestSide), std::max(size.Z, ThinnestSide)}) / 2;
 }
 
 btRigidBody::btRigidBodyConstructionInfo Describe(btBoxShape& shape, const Pose& pose, bool kinematic) {
@@ -85,7 +83,7 @@ Simulation::~Simulation() = default;
 
 void Simulation::Step(float seconds, float gravity) {
   if (seconds <= 0) return;
-  parts_->World.setGravity(ToMetres({0, -gravity, 0}));
+  parts_->World.setGravity(ToBullet({0, -gravity, 0}));
   const int steps = std::max(1, static_cast<int>(std::lround(seconds * StepsPerSecond)));
   for (int left = steps; left > 0; --left) {
     // Bullet works out a kinematic body's speed from how far it is moved, and friction passes that on.
@@ -126,19 +124,21 @@ bool SimulatedBox::Suits(Vec3 size, bool kinematic) const {
   return size == parts_->Known.Scale && kinematic == parts_->Kinematic;
 }
 
-void SimulatedBox::Write(const Pose& pose, Vec3 velocity) {
+void SimulatedBox::Write(const Pose& pose, Vec3 velocity, Vec3 angularVelocity) {
   if (!parts_->Kinematic) {
     if (pose != parts_->Known) parts_->Body.setCenterOfMassTransform(ToTransform(pose));
-    parts_->Body.setLinearVelocity(ToMetres(velocity));
+    parts_->Body.setLinearVelocity(ToBullet(velocity));
+    parts_->Body.setAngularVelocity(ToBullet(angularVelocity));
   }
   parts_->Known = pose;
 }
 
-void SimulatedBox::Read(Pose& pose, Vec3& velocity) {
-  velocity = ToUnits(parts_->Body.getLinearVelocity());
+void SimulatedBox::Read(Pose& pose, Vec3& velocity, Vec3& angularVelocity) {
+  velocity = FromBullet(parts_->Body.getLinearVelocity());
+  angularVelocity = FromBullet(parts_->Body.getAngularVelocity());
   if (parts_->Kinematic) return;
   const btQuaternion turn = parts_->Body.getOrientation();
-  pose.Position = ToUnits(parts_->Body.getCenterOfMassPosition());
+  pose.Position = FromBullet(parts_->Body.getCenterOfMassPosition());
   pose.Rotation = {turn.x(), turn.y(), turn.z(), turn.w()};
   parts_->Known = pose;
 }

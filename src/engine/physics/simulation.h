@@ -6,7 +6,7 @@
 
 namespace Crownspire {
 
-/// The physics library's world, in the game's units.
+/// The physics library's world. It takes a unit for a metre.
 class Simulation {
  public:
   Simulation();
@@ -30,9 +30,9 @@ class SimulatedBox {
   /// Its size and kind are fixed: for others, make a new box.
   bool Suits(Vec3 size, bool kinematic) const;
   /// Before a step: takes over what the game has changed. A kinematic box glides to its new place during the step.
-  void Write(const Pose& pose, Vec3 velocity);
+  void Write(const Pose& pose, Vec3 velocity, Vec3 angularVelocity);
   /// After a step. A kinematic box's pose is left as it is, to the bit.
-  void Read(Pose& pose, Vec3& velocity);
+  void Read(Pose& pose, Vec3& velocity, Vec3& angularVelocity);
   bool HasTouched() const;
 
  private:

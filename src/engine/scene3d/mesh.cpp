@@ -47,14 +47,18 @@ void Mesh::OnDisable() {
 }
 
 void BoxMesh::CreateMeshAndUVs() {
-  Build(Transform3D::Of(Object()).WorldScale());
+  Build(Transform3D::Of(Object()).Scale);
 }
 
 void BoxMesh::Build(Vec3 size) {
   const auto span = [size](Vec3 along, float scale) { return scale != 0 ? (along * size).Length() / scale : 1; };
   for (std::size_t side = 0; side < Sides.size(); ++side) {
     const auto& [right, up, pictureUp] = Sides[side];
-    const FaceTiling& tiling = tilings_[side];
+    FaceTiling tiling = tilings_[side];
+    if (SidePictureWidth > 0 && up.Y != 0) {
+      tiling.Offset.X = 0.5f + (tiling.Offset.X - 0.5f) * tiling.Scale.X / SidePictureWidth;
+      tiling.Scale.X = SidePictureWidth;
+    }
     const Vec2 uvSpan{span(right, tiling.Scale.X) * (tiling.Flip ? -1.0f : 1.0f), span(up, tiling.Scale.Y) * pictureUp};
     faces_[side] = MakeFace(Cross(up, right) / 2, right, up, tiling.Offset, uvSpan);
   }

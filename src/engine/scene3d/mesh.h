@@ -55,9 +55,13 @@ class BoxMesh : public Mesh {
  public:
   BoxMesh() { Build({1, 1, 1}); }
 
+  /// Above zero, the picture's width covers this length on the upright sides whatever their tilings' scales, which then
+  /// only tell how far an offset moves it.
+  float SidePictureWidth = 0;
+
   FaceTiling& Tiling(BoxSide side) { return tilings_.at(static_cast<std::size_t>(side)); }
   const FaceTiling& Tiling(BoxSide side) const { return tilings_.at(static_cast<std::size_t>(side)); }
-  /// Applies the tilings for the box's present world scale. From then on the picture stretches with the box.
+  /// Applies the tilings for the box's present scale. From then on the picture stretches with the box.
   void CreateMeshAndUVs();
 
   std::span<const Face> Faces() const override { return faces_; }

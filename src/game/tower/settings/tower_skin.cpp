@@ -7,6 +7,9 @@ namespace {
 
 using Enums::BlockTypes;
 
+/// The ground is many floors high, so its sides take the whole lower half of its atlas.
+constexpr int GroundSideHeight = 512;
+
 template <class Blocks>
 const BlockTemplate* TemplateOfKind(BlockTypes type, const BlockTemplate& ground, const Blocks& blocks) {
   switch (type) {
@@ -21,12 +24,12 @@ const BlockTemplate* TemplateOfKind(BlockTypes type, const BlockTemplate& ground
 std::shared_ptr<TowerSkin> SkinWithBlocks(const Locations::CityArt& art) {
   if (art.TowerBlocks.size() == 1) {
     auto skin = std::make_shared<BaseTowerSkin>();
-    skin->GroundTemplate = {art.TowerGround};
+    skin->GroundTemplate = {art.TowerGround, GroundSideHeight};
     skin->GameBlockTemplate = skin->TowerBlockTemplate = skin->FallingBlockTemplate = {art.TowerBlocks.front()};
     return skin;
   }
   auto skin = std::make_shared<StripedTowerSkin>();
-  skin->GroundTemplate = {art.TowerGround};
+  skin->GroundTemplate = {art.TowerGround, GroundSideHeight};
   for (const std::string& texture : art.TowerBlocks) skin->Blocks.push_back({{texture}, {texture}, {texture}});
   return skin;
 }

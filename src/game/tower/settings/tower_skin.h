@@ -18,6 +18,8 @@ namespace Crownspire::Tower {
 struct BlockTemplate {
   /// The sprite that holds its faces.
   std::string Texture;
+  /// The height of each of its two side strips, out of 2048.
+  int SideTextureHeight = 90;
 };
 
 /// How the blocks of a city's tower look.

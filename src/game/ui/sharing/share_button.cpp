@@ -16,6 +16,8 @@
 #include "game/foundation/sound/sound_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/tween_helper.h"
+#include "game/tower/screens/tower_game_over_ui_system.h"
+#include "game/tower/screens/tower_play_ui_system.h"
 #include "game/ui/main_menu/city_name.h"
 #include "game/ui/sharing/native_share.h"
 
@@ -23,11 +25,13 @@ namespace Crownspire::UI {
 namespace {
 
 void PrepareTowerScreens() {
-  // PENDING(TowerGameOverUiSystem, TowerPlayUiSystem): PrepareToTowerScreenshoot on each, in that order.
+  TowerGameOverUiSystem::Instance()->PrepareToTowerScreenshoot();
+  TowerPlayUiSystem::Instance()->PrepareToTowerScreenshoot();
 }
 
 void RestoreTowerScreens() {
-  // PENDING(TowerGameOverUiSystem, TowerPlayUiSystem): ReturnFromTowerScreenshoot on each, in that order.
+  TowerGameOverUiSystem::Instance()->ReturnFromTowerScreenshoot();
+  TowerPlayUiSystem::Instance()->ReturnFromTowerScreenshoot();
 }
 
 void PrepareCityScreens() {
@@ -57,7 +61,7 @@ std::string ShareButton::GetScreenshootPath() {
 }
 
 void ShareButton::ShareTower() {
-  const std::string score;  // PENDING(TowerPlayUiSystem): GetScore.
+  const std::string score = TowerPlayUiSystem::Instance()->GetScore();
   Share({.SharedKey = Utils::PrefNames::TowerScreenShared,
          .AnalyticsName = Utils::AnalyticsNames::ShareTower(Utils::DataShareSystem::Instance()->CurrentLocationName()),
          .Text = Localization::Format(shareText_, score),
