@@ -1,5 +1,6 @@
 #include "app/managers.h"
 
+#include "game/clans/clans_service.h"
 #include "game/economy/buildings/buildings_pool.h"
 #include "game/economy/improvements/improvements_system.h"
 #include "game/economy/income/passive_check_service.h"
@@ -56,7 +57,7 @@ Entries StartOrder() {
       Take<Sound::MusicPlayer>,
       Take<Sound::SoundSystem>,
       Take<Utils::PassiveCheckService>,
-      // PENDING(ClansService)
+      Take<Clans::ClansService>,
       Take<Notifications::NotificationManager>,
   };
 }
@@ -67,7 +68,7 @@ Entries RestartOrder() {
       Take<Utils::PassiveCheckService>,
       Take<Sound::MusicPlayer>,
       Take<Sound::SoundSystem>,
-      // PENDING(ClansService)
+      Take<Clans::ClansService>,
       Take<Avatars::SecretAvatarsObserver>,
       Take<Locations::ImprovementsSystem>,
       Take<UI::CityObserver>,

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/prefs/prefs.h"
+#include "game/clans/clan_settings.h"
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/analytics/analytics_system.h"
@@ -81,7 +82,7 @@ void ScoreSystem::OnTutorialStarted(const Events::TutorialGemsEvent& event) {
 }
 
 void ScoreSystem::OnClanCreated(const Events::ClanCreatedEvent& /*event*/) {
-  // PENDING(ClansService): TakeGems(its settings' ClanCreationGemsPrice, "Clan", "create").
+  TakeGems(Clans::ClanSettings::Get().ClanCreationGemsPrice, "Clan", "create");
 }
 
 void ScoreSystem::OnChallengeDontWaitUsed(const Events::ChallengeDontWaitUsedEvent& event) {
