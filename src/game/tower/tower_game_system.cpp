@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "base/json.h"
 #include "base/log.h"
 #include "base/promise.h"
 #include "engine/prefs/prefs.h"
+#include "game/clans/clans_service.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/economy/modifiers/modificator.h"
 #include "game/economy/score/score_system.h"
@@ -42,18 +42,12 @@ AbstractTowerBuilder& AddBuilder(GameObject& root, const Locations::LocationInfo
   throw std::invalid_argument("Unknown game mode: " + std::to_string(static_cast<int>(city.GameMode)));
 }
 
-Promise<> SendChallengeResult(const std::string& /*groupId*/, int /*score*/) {
-  // PENDING(ClansService): return its SendChallengeResult(groupId, score).
-  return Promise<>::Rejected(std::runtime_error("There is no clan service"));
-}
-
 /// There is room for one; the newest wins.
 void KeepUnsentResult(const std::string& groupId, int score) {
   if (const std::string older = SecurePrefs::GetString(PrefNames::NotSendedChallenge); !older.empty()) {
     Log::Error("NotSendedChallenge is not empty,\n{}", older);
   }
-  // PENDING(ClansService): write a ChallengeInfo here.
-  SecurePrefs::SetString(PrefNames::NotSendedChallenge, Json::Object({{"Value", score}, {"GroupId", groupId}}).Dump());
+  SecurePrefs::SetString(PrefNames::NotSendedChallenge, Protocol::Encode(Clans::ChallengeInfo{score, groupId}));
 }
 
 }  // namespace
@@ -116,7 +110,7 @@ void TowerGameSystem::OnGameOverEnter(const Events::GameOverEvent& event) {
 void TowerGameSystem::ReportChallenge(int score) {
   const std::string groupId = SecurePrefs::GetString(PrefNames::ChallengeGroupId);
   UI::MainUiSystem::Instance()->ShowSpinner();
-  SendChallengeResult(groupId, score)
+  Clans::ClansService::SendChallengeResult(groupId, score)
       .Catch([groupId, score](const std::exception&) { KeepUnsentResult(groupId, score); })
       .While(this)
       .Finally([this] { StartRoutine(ExitChallengeMode()); });
