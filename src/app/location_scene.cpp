@@ -5,6 +5,7 @@
 #include "game/city_screen/tabs/location_tabs_system.h"
 #include "game/city_screen/tabs/tab_frame.h"
 #include "game/economy/field/city_world.h"
+#include "game/online/leaderboards/leaderboard_ui.h"
 
 namespace Crownspire {
 namespace {
@@ -26,8 +27,7 @@ void AddPanels(LocationUiSystem& ui) {
       // PENDING(AvatarsPopup): the avatars popup in place of this empty node.
       Node("AvatarsPanel").Bind(ui.AvatarsPanel),
 
-      // PENDING(LeaderboardUi): the leaderboard window in place of this empty node.
-      Node("LeaderboardsPanel").Bind(ui.LeaderboardsPanel),
+      Make<LocationTabs::LeaderboardUi>("LeaderboardsPanel", [&ui] { ui.ClosePopup(); }).Hidden().Bind(ui.LeaderboardsPanel),
 
       // PENDING(ClansWindow): the clans window and the clan profile in place of these empty nodes.
       Node("ClansPanel").Bind(ui.ClansPanel),

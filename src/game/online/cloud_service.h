@@ -82,8 +82,9 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   /// Rejects without a social login, and when the copy is damaged.
   static Promise<OnlineSave> LoadOnlineSave();
 
-  /// For developers: gives each bot a random score on the prestige board. The player is logged out meanwhile.
-  RoutineHandle GenerateBots(const BotRoster& roster);
+  /// For developers: gives each bot a random score on the prestige board. Resolves with how many got one.
+  /// The player is logged out meanwhile, and only one run may be under way.
+  Promise<int> GenerateBots(const BotRoster& roster);
 
  private:
   void OnEnable() override;

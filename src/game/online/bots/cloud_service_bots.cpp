@@ -23,14 +23,17 @@ Promise<> PlayTurn(const std::string& id, const BotRoster& roster) {
   return NakamaClient::CustomLogin(id).Then(write).Finally(NakamaClient::Disconnect);
 }
 
-Routine PlayAll(BotRoster roster) {
+Routine PlayAll(BotRoster roster, Promise<int> done) {
   NakamaClient::Disconnect();
   co_await NextFrame{};
+  int written = 0;
   for (const std::string& id : roster.Ids) {
     const Promise<> turn = PlayTurn(id, roster);
     while (turn.IsPending()) co_await NextFrame{};
+    turn.Then([&written] { ++written; });
   }
   Log::Info("Complete");
+  done.Resolve(written);
 }
 
 }  // namespace
@@ -41,9 +44,10 @@ BotRoster BotRoster::WithIds(std::vector<std::string> ids) {
           data["Countries"].AsList<std::string>()};
 }
 
-RoutineHandle CloudService::GenerateBots(const BotRoster& roster) {
-  if (!bots_.IsRunning()) bots_ = StartRoutine(PlayAll(roster));
-  return bots_;
+Promise<int> CloudService::GenerateBots(const BotRoster& roster) {
+  const Promise<int> done;
+  bots_ = StartRoutine(PlayAll(roster, done));
+  return done;
 }
 
 }  // namespace Crownspire::Cloud

@@ -1,0 +1,72 @@
+#include "game/online/client/nakama_client.h"
+#include "game/online/cloud_service.h"
+#include "game/support/online_test.h"
+
+namespace Crownspire::Cloud {
+namespace {
+
+using Account = OnlineTest;
+
+TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
+  ExpectError("FB Login error");
+  NewGame("Ada");
+  SignIn("ada");
+
+  NewGame("Eve");
+  const Promise<bool> cancelled = CloudService::FacebookLogin();
+  Play(R"(press Submit
+          expect Hint The name needs at least 2 characters, and the passphrase 6.
+          press SignInDialog/Name
+          type ada
+          press Passphrase
+          type a wild guess
+          press Submit
+          wait-for Hint That name already has another passphrase.
+          back
+          wait-gone SignInDialog)");
+  EXPECT_TRUE(Await(cancelled));
+  EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
+}
+
+TEST_F(Account, LoggingOutReturnsToTheDevicesOwnAccount) {
+  ExpectError("'LinkFacebook'");
+  NewGame("Ada");
+  SignIn("ada");
+  const std::string shared = NakamaClient::Self()->Id;
+
+  NewGame("Laptop");
+  const std::string own = NakamaClient::Self()->Id;
+  SignIn("ada");
+  EXPECT_EQ(NakamaClient::Self()->Id, shared);
+  EXPECT_NE(CloudService::FacebookId(), "");
+
+  Await(CloudService::FacebookLogout());
+  EXPECT_EQ(NakamaClient::Self()->Id, own);
+  EXPECT_EQ(CloudService::FacebookId(), "");
+  Resume("Laptop");
+  EXPECT_EQ(NakamaClient::Self()->Id, own);
+}
+
+TEST_F(Account, AnotherIdentityTakesThePlaceOfTheLinkedOne) {
+  NewGame("Ada");
+  SignIn("ada");
+  const std::string first = CloudService::FacebookId();
+  Await(CloudService::FacebookLogout());
+  SignIn("countess");
+  Await(NakamaClient::FetchSelf());
+  EXPECT_NE(CloudService::FacebookId(), first);
+  EXPECT_EQ(NakamaClient::Self()->SocialId, CloudService::FacebookId());
+  EXPECT_EQ(CloudUserMetadata::FromJson(NakamaClient::Self()->Metadata).FacebookId, CloudService::FacebookId());
+}
+
+TEST_F(Account, ASignInFromAnotherServerDoesNotKeepTheGameOffline) {
+  NewGame("Ada");
+  SignIn("ada");
+  Player().Quit();
+  server_.StartAfresh();
+  Resume("Ada");
+  EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
+}
+
+}  // namespace
+}  // namespace Crownspire::Cloud

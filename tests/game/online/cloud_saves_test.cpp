@@ -1,0 +1,130 @@
+#include "base/digest.h"
+#include "game/economy/saves/save_system.h"
+#include "game/economy/score/score_system.h"
+#include "game/online/client/nakama_client.h"
+#include "game/online/cloud_service.h"
+#include "game/support/online_test.h"
+
+namespace Crownspire::Cloud {
+namespace {
+
+using Saves::SaveSystem;
+
+class CloudSaves : public OnlineTest {
+ protected:
+  void OpenPage() { Play("press Settings\npress CloudSave\nwait-for CloudSettingsScreen/Save"); }
+  int GemsInCloud() { return Await(CloudService::LoadOnlineSave()).Record.value().Gems; }
+
+  /// Ada's first device has 15 crowns and, with the reward for signing in, 1334 gems.
+  void SaveOnFirstDevice() {
+    ExpectError("'LinkFacebook'");
+    NewGame("Ada", {.Crowns = 3, .Coins = 777, .Gems = 1234, .Level = 2});
+    OpenPage();
+    Play("tap CloudSettingsScreen/Save\npress NeedSignInPopup/SignIn");
+    FillSignIn("ada");
+    Play("press CloudSettingsScreen/Save\npress CloudSavedPopup/Ok");
+  }
+};
+
+TEST_F(CloudSaves, ASaveMadeOnOneDeviceIsOfferedOnAnotherAndLoadsThroughTheRestart) {
+  SaveOnFirstDevice();
+  const Saves::OnlineSaveData saved = *SaveSystem::Instance()->GetLastSave();
+  const std::string account = NakamaClient::Self()->Id;
+  Resume("Ada");
+  Play("wait 1\nexpect-no SaveSyncPopup");
+
+  NewGame("Laptop");
+  SignIn("ada");
+  Play(R"(wait-for SaveSyncPopup/Title Saved game found!
+          expect SaveSyncPopup/CloudSave/Crowns 15.00
+          expect SaveSyncPopup/CloudSave/Gems 1334
+          expect CurrentSave/Gems 100
+          press SaveSyncPopup/Yes
+          press CloudLoadedPopup/Ok
+          wait 2
+          expect-no SaveSyncPopup)");
+
+  Resume("Laptop");
+  EXPECT_EQ(NakamaClient::Self()->Id, account);
+  const Saves::OnlineSaveData loaded = SaveSystem::Instance()->PrepareSave();
+  EXPECT_EQ(loaded.PlayerDisplayName, "Ada");
+  EXPECT_EQ(loaded.Gems, saved.Gems);
+  EXPECT_EQ(loaded.Prestige, saved.Prestige);
+  for (const Saves::LocationSaveData& city : saved.Locations) {
+    const Saves::LocationSaveData& twin = *loaded.FindLocation(city.Name);
+    EXPECT_EQ(twin.Coins, city.Coins);
+    EXPECT_TRUE(std::ranges::equal(twin.UserBuildings, city.UserBuildings, [](const auto& a, const auto& b) {
+      return a.Name == b.Name && a.Level == b.Level && a.Position == b.Position;
+    }));
+  }
+}
+
+TEST_F(CloudSaves, ADeclinedCopyIsNotOfferedAgainAndIsReplacedOnlyAfterAYes) {
+  SaveOnFirstDevice();
+  NewGame("Laptop");
+  SignIn("ada");
+  Play("press SaveSyncPopup/No");
+  Resume("Laptop");
+  Play("wait 1\nexpect-no SaveSyncPopup");
+
+  OpenPage();
+  SaveSystem::Instance()->SaveToAllLocation();
+  Play(R"(tap CloudSettingsScreen/Save
+          wait-for SaveSyncPopup/Title Replace the cloud save?
+          press SaveSyncPopup/No
+          wait-gone SaveSyncPopup
+          press Autosave
+          wait-for SaveSyncPopup/Title Turn autosave on?
+          press SaveSyncPopup/No
+          wait-gone SaveSyncPopup
+          expect Autosave/Off)");
+  EXPECT_EQ(GemsInCloud(), 1334);
+
+  Play("press Autosave\npress SaveSyncPopup/Yes\nwait 1\nexpect Autosave/On");
+  EXPECT_EQ(GemsInCloud(), 100);
+  Utils::ScoreSystem::Instance()->AddGems(5);
+  SaveSystem::Instance()->SaveToAllLocation();
+  Settle();
+  EXPECT_EQ(GemsInCloud(), 105);
+}
+
+TEST_F(CloudSaves, AQuickSaveDoesNotOvertakeOneThatIsSlowToCompress) {
+  NewGame("Ada");
+  SignIn("ada");
+  Saves::OnlineSaveData save = SaveSystem::Instance()->PrepareSave();
+  save.Quests = {Digest::ToHex(Digest::RandomBytes(300'000))};
+  const Promise<> older = CloudService::Instance()->SendSaveToCloud(save, "user_save");
+  save.Quests.clear();
+  save.Gems = 42;
+  Await(CloudService::Instance()->SendSaveToCloud(save, "user_save").Then([older] {
+    EXPECT_FALSE(older.IsPending());
+  }));
+  EXPECT_EQ(GemsInCloud(), 42);
+}
+
+TEST_F(CloudSaves, ADamagedCopyIsNeverOffered) {
+  NewGame("Ada", {.Gems = 7});
+  SignIn("ada");
+  OpenPage();
+  const std::string whole = SaveSystem::Instance()->PrepareSave().Compress();
+  for (const std::string& damaged : {std::string("?"), whole.substr(0, 80), Saves::OnlineSaveData().Compress()}) {
+    Await(NakamaClient::WriteBucketValue("saves", "user_save", Json::Object({{"Save", damaged}}).Dump()));
+    Play("press CloudSettingsScreen/Load\npress CloudErrorPopup/Ok\nwait-gone CloudErrorPopup");
+  }
+  Resume("Ada");
+  Play("wait 1\nexpect-no SaveSyncPopup");
+  EXPECT_EQ(SaveSystem::Instance()->GetLastSave()->Gems, 107);
+}
+
+TEST_F(CloudSaves, AWriteThatFailsIsNotCalledSaved) {
+  ExpectError("'WriteBucketValue'");
+  NewGame("Ada");
+  SignIn("ada");
+  OpenPage();
+  // The read before the write works; the server then refuses a save of this size.
+  SaveSystem::Instance()->GetLastSave()->TutorialScreens = {Digest::ToBase64(Digest::RandomBytes(900'000))};
+  Play("tap CloudSettingsScreen/Save\npress CloudErrorPopup/Ok\nwait 1\nexpect-no CloudSavedPopup");
+}
+
+}  // namespace
+}  // namespace Crownspire::Cloud

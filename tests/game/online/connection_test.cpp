@@ -1,0 +1,198 @@
+#include "app/online_settings.h"
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "game/foundation/events/economy_events.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/storage/pref_names.h"
+#include "game/online/bots/bot_roster.h"
+#include "game/online/client/nakama_client.h"
+#include "game/online/cloud_service.h"
+#include "game/support/online_test.h"
+#include "protocol/clans.h"
+#include "services/http/requests_under_way.h"
+#include "services/http/scripted_server.h"
+
+namespace Crownspire::Cloud {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+namespace PrefNames = Utils::PrefNames;
+
+class Connection : public OnlineTest {
+ protected:
+  Promise<DateTime> AskTime() { return CloudService::Instance()->GetOnlineTime(); }
+
+  /// As the server sees it.
+  std::string MyAccount() {
+    Await(NakamaClient::FetchSelf());
+    return NakamaClient::Self()->Id;
+  }
+};
+
+TEST_F(Connection, TheFirstLoginDescribesThePlayerAndLaterOnesFindTheSameAccount) {
+  NewGame("Ada");
+  const std::string account = MyAccount();
+  EXPECT_THAT(SecurePrefs::GetString(PrefNames::NakamaUsedId), testing::MatchesRegex("[0-9]{10}-[0-9a-f-]{36}"));
+  EXPECT_EQ(NakamaClient::Self()->DisplayName, "Ada");
+  EXPECT_EQ(NakamaClient::Self()->AvatarUrl, "CommonGuy1");
+  EXPECT_EQ(NakamaClient::Self()->Location, SecurePrefs::GetString(PrefNames::MyLastCountry));
+  EXPECT_EQ(NakamaClient::Self()->Metadata, CloudUserMetadata("").ToJson());
+
+  const std::string token = SecurePrefs::GetString(PrefNames::NakamaSessionKey);
+  server_.SkipTime(100);
+  Resume("Ada");
+  EXPECT_EQ(SecurePrefs::GetString(PrefNames::NakamaSessionKey), token) << "a good token is resumed";
+
+  const std::string forged = token.substr(0, token.rfind('.') + 1) + std::string(64, '0');
+  for (const std::string& bad : {std::string("nonsense"), forged, account + ".1000.00"}) {
+    NakamaClient::Disconnect();
+    SecurePrefs::SetString(PrefNames::NakamaSessionKey, bad);
+    EXPECT_EQ(MyAccount(), account);
+    EXPECT_NE(SecurePrefs::GetString(PrefNames::NakamaSessionKey), bad);
+  }
+}
+
+TEST_F(Connection, OperationsStartedWhileOfflineEachLogInAndAllSucceed) {
+  NewGame("Ada");
+  NakamaClient::Disconnect();
+  const auto first = AskTime();
+  const auto second = AskTime();
+  EXPECT_NEAR((Await(first) - DateTime::SystemNow()).TotalSeconds(), 0, 60);
+  EXPECT_NO_THROW(Await(second));
+}
+
+TEST_F(Connection, ADeviceClockBeyondTheSessionsEndStillGetsTheServersTime) {
+  NewGame("Ada");
+  Player().ShiftDeviceClock(40 * 86'400);
+  EXPECT_NEAR((Time::UtcNow() - Await(AskTime())).TotalDays(), 40, 0.1);
+  EXPECT_TRUE(NakamaClient::Connected());
+}
+
+TEST_F(Connection, ASlowReplyTimesOutAfterFiveSecondsAndStillHasItsEffect) {
+  NewGame("Ada");
+  server_.SetHeld(true);
+  const Promise<> update = NakamaClient::UpdateDisplayName("Slow");
+  NakamaClient::ExecuteActions(4.9f);
+  EXPECT_TRUE(update.IsPending());
+  NakamaClient::ExecuteActions(0.2f);
+  EXPECT_FALSE(update.IsPending());
+  EXPECT_FALSE(SecurePrefs::GetBool(PrefNames::CloudNameUpdated, true));
+
+  server_.SetHeld(false);
+  Settle();
+  EXPECT_THROW(Await(update), TimeoutException);
+  EXPECT_TRUE(SecurePrefs::GetBool(PrefNames::CloudNameUpdated));
+}
+
+TEST_F(Connection, AWriteWaitsForAnEarlierOneThatHasTimedOut) {
+  NewGame("Ada");
+  const auto write = [](const std::string& value) { return NakamaClient::WriteBucketValue("saves", "user_save", value); };
+  server_.SetHeld(true);
+  write(R"({"Save":"old"})");
+  NakamaClient::ExecuteActions(6);
+  const Promise<> newer = write(R"({"Save":"new"})");
+  EXPECT_EQ(Services::RequestsUnderWay(), 1);
+
+  server_.SetHeld(false);
+  Await(newer);
+  EXPECT_EQ(Await(NakamaClient::ReadBucketValue("saves", "user_save")), R"({"Save":"new"})");
+}
+
+TEST_F(Connection, TheGameFindsAServerThatHasComeBackAndSendsWhatItCouldNot) {
+  ExpectError("Nakama error");
+  ExpectError("The connection to the server was lost");
+  NewGame("Ada", {.Crowns = 2});
+  server_.Stop();
+  Player().WaitUntil("the loss of the socket", [] { return !NakamaClient::Connected(); });
+  EXPECT_THAT([&] { Await(CloudService::FacebookLogin()); }, ThrowsMessage<std::exception>("NoInternet"));
+  Player().Wait(61);
+  EXPECT_EQ(SecurePrefs::GetDouble(PrefNames::LastPrestigeSended), 0);
+
+  server_.Start();
+  Player().Wait(61);
+  ASSERT_TRUE(NakamaClient::Connected());
+  EXPECT_EQ(Await(CloudService::LoadMeInPrestigeLeaderboard()).value().Score, 10);
+}
+
+TEST_F(Connection, GarbageRejectsEveryLoginAndNoSecretReachesTheLog) {
+  std::string log;
+  const Log::Listener listener([&](Log::Level, std::string_view line) { log += line; });
+  ExpectError("Nakama error");
+  NewGame("Ada");
+  const std::string token = SecurePrefs::GetString(PrefNames::NakamaSessionKey);
+  const std::string account = MyAccount();
+
+  const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: ";
+  for (const std::string& reply : {std::string("\x01\x02 junk"), ok + "2\r\n\r\n{}", ok + "900\r\n\r\n{\"Tok",
+                                   std::string("HTTP/1.1 401 No\r\nContent-Length: 0\r\n\r\n")}) {
+    const Testing::ScriptedServer garbage(reply);
+    auto address = NakamaClient::ServerData();
+    App::SetAddress(address, "http://127.0.0.1" + garbage.PortSuffix());
+    NakamaClient::Init(address);
+    EXPECT_THROW(Await(AskTime()), Services::BackendError) << reply;
+    EXPECT_THROW(Await(NakamaClient::CustomLogin("a-bots-secret-id")), NakamaException) << reply;
+  }
+
+  NakamaClient::Init();
+  EXPECT_EQ(MyAccount(), account);
+  for (const std::string& secret : {token, SecurePrefs::GetString(PrefNames::NakamaUsedId),
+                                    NakamaClient::ServerData().ServerKey, std::string("a-bots-secret-id")}) {
+    EXPECT_THAT(log, testing::Not(HasSubstr(secret)));
+  }
+}
+
+TEST_F(Connection, ACheatReportDropsTheSessionUntilTheNextCall) {
+  NewGame("Ada");
+  Utils::TriggerEvent(Events::GemsCheatedEvent{500});
+  Settle();
+  EXPECT_FALSE(NakamaClient::Connected());
+  EXPECT_NO_THROW(Await(AskTime()));
+}
+
+TEST_F(Connection, ThePlayerIsThemselvesAgainAfterTheBots) {
+  NewGame("Ada");
+  const std::string account = MyAccount();
+  EXPECT_EQ(Await(CloudService::Instance()->GenerateBots(BotRoster::WithIds({"first-of-two", "second-of-two"}))), 2);
+  EXPECT_FALSE(NakamaClient::Connected());
+  EXPECT_EQ(MyAccount(), account);
+}
+
+TEST_F(Connection, RepliesOfTheWrongShapeAreToldApart) {
+  ExpectError("[RPC:get_time]");
+  NewGame("Ada");
+  using Protocol::ClanSearchResult;
+  EXPECT_FALSE(Await(NakamaClient::CallRpc<ClanSearchResult>("get_time", "{}")).has_value());
+  EXPECT_THAT([&] { Await(NakamaClient::CallRpcArray<ClanSearchResult>("get_time", "{}")); },
+              ThrowsMessage<std::exception>("Rpc result is not array"));
+  EXPECT_TRUE(Await(NakamaClient::CallRpcArray<ClanSearchResult>("find_random_groups", R"({"Count":5})")).empty());
+}
+
+TEST(OnlineSettings, TheAddressAndTheVariableOverrideTheFile) {
+  const Files::TemporaryFolder folder;
+  const std::string path = folder.Path() + "/settings.json";
+  unsetenv(App::OnlineSettings::KeyVariable);
+  EXPECT_EQ(App::OnlineSettings::Load(folder.Path(), "").ReleaseServer.Host, "");
+
+  Files::Write(path, R"({"ReleaseServer": {"Host": "live.test", "ServerKey": "from-file"},
+                         "BetaServer": {"Host": "beta.test", "Scheme": "https", "Port": 443}})");
+  auto settings = App::OnlineSettings::Load(folder.Path(), "");
+  EXPECT_EQ(settings.ReleaseServer.Url(), "http://live.test:7350");
+  EXPECT_EQ(settings.ReleaseServer.ServerKey, "from-file");
+  EXPECT_EQ(settings.BetaServer.Url(), "https://beta.test:443");
+
+  setenv(App::OnlineSettings::KeyVariable, "from-variable", 1);
+  settings = App::OnlineSettings::Load(folder.Path(), "http://[::1]:9000");
+  unsetenv(App::OnlineSettings::KeyVariable);
+  EXPECT_EQ(settings.ReleaseServer.Url(), "http://[::1]:9000");
+  EXPECT_EQ(settings.ReleaseServer.ServerKey, "from-variable");
+
+  EXPECT_THROW(App::OnlineSettings::Load(folder.Path(), "ftp://example.test"), std::invalid_argument);
+  for (const char* bad : {"{", R"({"BetaServer": {"Host": "a", "Port": 70000}})", R"({"GeoIpHosts": [1]})"}) {
+    Files::Write(path, bad);
+    EXPECT_THAT([&] { App::OnlineSettings::Load(folder.Path(), ""); }, ThrowsMessage<JsonError>(HasSubstr(path)));
+  }
+}
+
+}  // namespace
+}  // namespace Crownspire::Cloud

@@ -1,0 +1,130 @@
+#include "bots/bot_tool.h"
+#include "drive/inspector.h"
+#include "engine/ui/image.h"
+#include "game/economy/saves/save_system.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/progression_events.h"
+#include "game/foundation/events/tower_events.h"
+#include "game/online/cloud_service.h"
+#include "game/support/online_test.h"
+#include "game/ui/lists/scroll_optimizer.h"
+
+namespace Crownspire::Cloud {
+namespace {
+
+using testing::ElementsAre;
+
+class Leaderboards : public OnlineTest {
+ protected:
+  void FillWithBots(int count) {
+    const Files::TemporaryFolder folder;
+    Bots::GenerateIds(folder.Path() + "/ids", count);
+    ASSERT_EQ(Bots::FillPrestigeBoard(Bots::ReadIds(folder.Path() + "/ids"), server_.Url()), count);
+  }
+
+  /// Ends a tower game in the present city.
+  void FinishTower(int blocks) {
+    GameObject& block = GameObject::Create("Block");
+    Utils::TriggerEvent(Events::GameOverEvent{.Tower = std::vector(blocks + 1, &block), .TowerObject = &block});
+    Settle();
+  }
+
+  std::vector<std::string> Row(const std::string& name) { return Drive::TextsOf(Player().WaitFor(name)); }
+  std::string PictureOf(const std::string& name) {
+    return Player().Find(name).GetComponent<Image>()->GetSprite().Name();
+  }
+};
+
+TEST_F(Leaderboards, TwoPlayersSeeEachOtherOnBothBoardsAndAsFriends) {
+  NewGame("Ada", {.Crowns = 4});
+  SignIn("ada");
+  Play("open-city Megapolis");
+  FinishTower(12);
+  NewGame("Bo", {.Crowns = 2});
+  SignIn("bo");
+  Play("open-city Megapolis");
+  FinishTower(30);
+
+  for (const auto& [me, other] : {std::pair("Ada", "Bo"), std::pair("Bo", "Ada")}) {
+    Resume(me);
+    Play("open-city Megapolis\npress LeaderboardButton");
+    EXPECT_THAT(Row("element_0"), ElementsAre("1.", "Ada", "20.00"));
+    EXPECT_THAT(Row("element_1"), ElementsAre("2.", "Bo", "10.00"));
+    Play(fmt::format("expect MeRow {}\ntap TowerTab\nwait-for TowersTooltip", me));
+    EXPECT_THAT(Row("element_0"), ElementsAre("1.", "Bo", "30"));
+    EXPECT_THAT(Row("element_1"), ElementsAre("2.", "Ada", "12"));
+
+    const std::vector<FbUser> friends = Await(CloudService::LoadFriendsLeaderboard());
+    ASSERT_EQ(friends.size(), 1);
+    EXPECT_EQ(friends[0].Name, other);
+    EXPECT_EQ(friends[0].Avatar.Size().X, 150);
+  }
+}
+
+TEST_F(Leaderboards, AFullBoardScrollsWithPicturesAndFindsThoseBelowItsTop) {
+  FillWithBots(Bots::DefaultCount);
+  NewGame("Bo", {.Crowns = 1});
+  SignIn("bo");
+  NewGame("Ada", {.Crowns = 1});
+  SignIn("ada");
+  EXPECT_EQ(Await(CloudService::LoadFriendsLeaderboard()).at(0).Prestige, 5);
+
+  Play("open-city Megapolis\npress LeaderboardButton");
+  EXPECT_THAT(Row("MeRow"), ElementsAre("422.", "Ada", "5.00"));
+  EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->LeaderboardCurrentResult, 422);
+  Player().Drag({540, 1300}, {540, 400});
+  Play("expect-no element_0\nexpect element_8 9.");
+  Player().Find("LeaderboardsPanel/Rows").GetComponent<UI::ScrollOptimizer>()->View().ScrollToEnd();
+  Play("wait-for element_199 200.\nexpect-no element_200");
+  EXPECT_THAT(PictureOf("element_199/Avatar"), testing::StartsWith("avatars/"));
+  EXPECT_THAT(PictureOf("element_199/Flag"), testing::StartsWith("flags/"));
+}
+
+TEST_F(Leaderboards, APlayerWithTooFewCrownsHasARowButNoPlace) {
+  NewGame("Ada");
+  Await(CloudService::SendTopPrestige(1.15, "Ada", "NoSuchAvatar"));
+  EXPECT_FLOAT_EQ(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, 1.14f);
+  Play(R"(open-city Megapolis
+          press LeaderboardButton
+          wait-for PrestigeTooltip Earn 3 crowns to get a place
+          expect LeaderboardsPanel/Empty
+          expect MeRow N/A)");
+}
+
+TEST_F(Leaderboards, ATowerRecordThatFailedGoesOutAfterTheNextGameAndFollowsARename) {
+  ExpectError("Nakama error");
+  ExpectError("The connection to the server was lost");
+  NewGame("Ada");
+  Play("open-city Megapolis");
+  server_.Stop();
+  FinishTower(30);
+  Play("press LeaderboardButton\nwait-for LeaderboardsPanel/Error");
+
+  server_.Start();
+  FinishTower(10);
+  Utils::TriggerEvent(Events::DisplayNameChanged{"Countess"});
+  Settle();
+  Play("press Retry\nwait-for PrestigeTooltip\ntap TowerTab");
+  EXPECT_THAT(Row("element_0"), ElementsAre("1.", "Countess", "30"));
+  EXPECT_THROW(Await(CloudService::LoadTowerLeaderboard("Atlantis")), std::invalid_argument);
+}
+
+TEST_F(Leaderboards, AReplyForAWindowThatIsGoneIsHarmless) {
+  NewGame("Ada");
+  Play("open-city Megapolis");
+  GameObject& window = *GameObject::Root().FindChild("LeaderboardsPanel");
+  window.SetActive(true);
+  window.Parent()->DestroyNow();
+  Settle();
+  Play("open-city Megapolis\npress LeaderboardButton\nwait-for PrestigeTooltip");
+}
+
+TEST(LeaderboardData, AnUnreadableRecordStillGivesARow) {
+  const auto row = LeaderboardData::FromRecord({.OwnerId = "a", .Score = "1234", .Rank = "x", .Metadata = "[oops"}, true);
+  EXPECT_FLOAT_EQ(row.Score, 12.34f);
+  EXPECT_EQ(row.Place, -1);
+  EXPECT_EQ(row.Country, "INT");
+}
+
+}  // namespace
+}  // namespace Crownspire::Cloud
