@@ -1,11 +1,25 @@
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
 #include "game/support/online_test.h"
+#include "game/online/social/social.h"
 
 namespace Crownspire::Cloud {
 namespace {
 
 using Account = OnlineTest;
+
+/// A library that fails to start and never answers.
+class BrokenSdk : public Services::SocialSdk {
+  bool IsInitialized() const override { return false; }
+  void Init(std::function<void()> onComplete) override { onComplete(); }
+  bool IsLoggedIn() const override { return false; }
+  std::string AccessToken() const override { return {}; }
+  void LogInWithReadPermissions(const std::vector<std::string>&,
+                                std::function<void(const Services::SocialLoginResult&)>) override {}
+  void LogOut() override {}
+  Promise<std::string> GetMyId() override { return {}; }
+  Promise<std::string> GetPicture(const std::string&) override { return {}; }
+};
 
 TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
   ExpectError("FB Login error");
@@ -66,6 +80,26 @@ TEST_F(Account, ASignInFromAnotherServerDoesNotKeepTheGameOffline) {
   server_.StartAfresh();
   Resume("Ada");
   EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
+}
+
+TEST_F(Account, AFriendWhosePictureNeverComesGetsTheDefaultOne) {
+  NewGame("Bo");
+  SignIn("bo");
+  NewGame("Ada");
+  SignIn("ada");
+  Social::UseSdk(std::make_unique<BrokenSdk>());
+  EXPECT_EQ(Await(CloudService::LoadFriendsLeaderboard()).at(0).Avatar.Name(), "icons/profile");
+}
+
+TEST_F(Account, WithoutTheSocialLibraryTheServiceStartsNoLogin) {
+  NewGame("Ada");
+  Social::UseSdk(std::make_unique<BrokenSdk>());
+  NakamaClient::Disconnect();
+  CloudService::Instance()->Object().DestroyNow();
+  CloudService::Instance();
+  Player().Away(1);
+  Settle();
+  EXPECT_FALSE(NakamaClient::Connected());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/online/cloud_service.h"
 #include "game/support/online_test.h"
 #include "game/ui/lists/scroll_optimizer.h"
+#include "engine/core/scenes.h"
+#include "game/city_screen/location_ui_system.h"
 
 namespace Crownspire::Cloud {
 namespace {
@@ -61,6 +63,13 @@ TEST_F(Leaderboards, TwoPlayersSeeEachOtherOnBothBoardsAndAsFriends) {
   }
 }
 
+TEST_F(Leaderboards, TheBoardIsLoadedAgainEachTimeItOpens) {
+  NewGame("Ada");
+  Play("open-city Megapolis\npress LeaderboardButton\nwait-for LeaderboardsPanel/Empty");
+  PlayElsewhere("Bo", "save plain crowns 2\nwait 61");
+  Play("press LeaderboardsPanel/Close\nwait-gone LeaderboardsPanel\npress LeaderboardButton\nwait-for element_0 10.00");
+}
+
 TEST_F(Leaderboards, AFullBoardScrollsWithPicturesAndFindsThoseBelowItsTop) {
   FillWithBots(Bots::DefaultCount);
   NewGame("Bo", {.Crowns = 1});
@@ -72,8 +81,7 @@ TEST_F(Leaderboards, AFullBoardScrollsWithPicturesAndFindsThoseBelowItsTop) {
   Play("open-city Megapolis\npress LeaderboardButton");
   EXPECT_THAT(Row("MeRow"), ElementsAre("422.", "Ada", "5.00"));
   EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->LeaderboardCurrentResult, 422);
-  Player().Drag({540, 1300}, {540, 400});
-  Play("expect-no element_0\nexpect element_8 9.");
+  Play("drag 270 750 270 300\nexpect-no element_0\nexpect element_8 9.");
   Player().Find("LeaderboardsPanel/Rows").GetComponent<UI::ScrollOptimizer>()->View().ScrollToEnd();
   Play("wait-for element_199 200.\nexpect-no element_200");
   EXPECT_THAT(PictureOf("element_199/Avatar"), testing::StartsWith("avatars/"));
@@ -112,11 +120,11 @@ TEST_F(Leaderboards, ATowerRecordThatFailedGoesOutAfterTheNextGameAndFollowsARen
 TEST_F(Leaderboards, AReplyForAWindowThatIsGoneIsHarmless) {
   NewGame("Ada");
   Play("open-city Megapolis");
-  GameObject& window = *GameObject::Root().FindChild("LeaderboardsPanel");
-  window.SetActive(true);
-  window.Parent()->DestroyNow();
+  UI::LocationUiSystem::Instance()->ShowLeaderboardsPanel();
+  // The city is left before either of the board's two requests has been answered.
+  Scenes::Load("MainMenu");
   Settle();
-  Play("open-city Megapolis\npress LeaderboardButton\nwait-for PrestigeTooltip");
+  Play("open-city Island\npress LeaderboardButton\nwait-for PrestigeTooltip");
 }
 
 TEST(LeaderboardData, AnUnreadableRecordStillGivesARow) {
