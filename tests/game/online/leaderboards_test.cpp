@@ -8,8 +8,7 @@
 #include "game/online/cloud_service.h"
 #include "game/support/online_test.h"
 #include "game/ui/lists/scroll_optimizer.h"
-#include "engine/core/scenes.h"
-#include "game/city_screen/location_ui_system.h"
+#include "game/online/leaderboards/leaderboard_ui.h"
 
 namespace Crownspire::Cloud {
 namespace {
@@ -118,13 +117,17 @@ TEST_F(Leaderboards, ATowerRecordThatFailedGoesOutAfterTheNextGameAndFollowsARen
 }
 
 TEST_F(Leaderboards, AReplyForAWindowThatIsGoneIsHarmless) {
-  NewGame("Ada");
+  NewGame("Ada", {.Crowns = 2});
   Play("open-city Megapolis");
-  UI::LocationUiSystem::Instance()->ShowLeaderboardsPanel();
-  // The city is left before either of the board's two requests has been answered.
-  Scenes::Load("MainMenu");
-  Settle();
-  Play("open-city Island\npress LeaderboardButton\nwait-for PrestigeTooltip");
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  // One window goes while it waits for the rows, the other while it waits for the player's own.
+  for (const int frames : {0, 1}) {
+    GameObject& window = Make<UI::LocationTabs::LeaderboardUi>("Window", [] {}).InScene();
+    Player().Step(frames);
+    window.DestroyNow();
+    Settle();
+  }
+  EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->LeaderboardCurrentResult, -1);
 }
 
 TEST(LeaderboardData, AnUnreadableRecordStillGivesARow) {

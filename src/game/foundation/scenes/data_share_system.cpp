@@ -22,6 +22,8 @@ constexpr int TargetFrameRate = 60;
 void ForgetOldProgress() {
   SecurePrefs::DeleteKey(PrefNames::GemsSink);
   SecurePrefs::DeleteKey(PrefNames::GemsSource);
+  // The board may hold crowns of the old game whose write was never confirmed.
+  SecurePrefs::DeleteKey(PrefNames::LastPrestigeSended);
   const DateTime now = Time::UtcNow();
   for (const Locations::LocationInfo& city : Locations::LocationsList::Shipped().Locations) {
     for (int index = 0; index < city.ImprovementCount(); ++index) city.Improvements->Improvements[index].ResetCache();
