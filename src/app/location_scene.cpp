@@ -27,7 +27,9 @@ void AddPanels(LocationUiSystem& ui) {
       // PENDING(AvatarsPopup): the avatars popup in place of this empty node.
       Node("AvatarsPanel").Bind(ui.AvatarsPanel),
 
-      Make<LocationTabs::LeaderboardUi>("LeaderboardsPanel", [&ui] { ui.ClosePopup(); }).Hidden().Bind(ui.LeaderboardsPanel),
+      Make<LocationTabs::LeaderboardUi>("LeaderboardsPanel", [&ui] { ui.ClosePopup(); })
+          .Hidden()
+          .Bind(ui.LeaderboardsPanel),
 
       // PENDING(ClansWindow): the clans window and the clan profile in place of these empty nodes.
       Node("ClansPanel").Bind(ui.ClansPanel),

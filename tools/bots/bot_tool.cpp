@@ -35,7 +35,9 @@ int FillPrestigeBoard(const std::vector<std::string>& ids, const std::string& se
   online.Start(serverUrl);
 
   std::optional<int> written;
-  Cloud::CloudService::Instance()->GenerateBots(Cloud::BotRoster::WithIds(ids)).Then([&](int count) { written = count; });
+  Cloud::CloudService::Instance()->GenerateBots(Cloud::BotRoster::WithIds(ids)).Then([&](int count) {
+    written = count;
+  });
   for (double before = Time::RealTime(); !written;) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
     const double now = Time::RealTime();

@@ -1,7 +1,7 @@
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
-#include "game/support/online_test.h"
 #include "game/online/social/social.h"
+#include "game/support/online_test.h"
 
 namespace Crownspire::Cloud {
 namespace {

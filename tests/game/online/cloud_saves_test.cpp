@@ -96,9 +96,8 @@ TEST_F(CloudSaves, AQuickSaveDoesNotOvertakeOneThatIsSlowToCompress) {
   const Promise<> older = CloudService::Instance()->SendSaveToCloud(save, "user_save");
   save.Quests.clear();
   save.Gems = 42;
-  Await(CloudService::Instance()->SendSaveToCloud(save, "user_save").Then([older] {
-    EXPECT_FALSE(older.IsPending());
-  }));
+  Await(
+      CloudService::Instance()->SendSaveToCloud(save, "user_save").Then([older] { EXPECT_FALSE(older.IsPending()); }));
   EXPECT_EQ(GemsInCloud(), 42);
 }
 

@@ -87,7 +87,9 @@ TEST_F(Connection, ASlowReplyTimesOutAfterFiveSecondsAndStillHasItsEffect) {
 
 TEST_F(Connection, AWriteWaitsForAnEarlierOneThatHasTimedOut) {
   NewGame("Ada");
-  const auto write = [](const std::string& value) { return NakamaClient::WriteBucketValue("saves", "user_save", value); };
+  const auto write = [](const std::string& value) {
+    return NakamaClient::WriteBucketValue("saves", "user_save", value);
+  };
   server_.SetHeld(true);
   write(R"({"Save":"old"})");
   NakamaClient::ExecuteActions(6);

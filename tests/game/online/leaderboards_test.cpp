@@ -1,14 +1,17 @@
 #include "bots/bot_tool.h"
 #include "drive/inspector.h"
 #include "engine/ui/image.h"
+#include "game/city_screen/location_ui_system.h"
+#include "game/clans/clans_service.h"
 #include "game/economy/saves/save_system.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/events/tower_events.h"
+#include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
+#include "game/online/leaderboards/leaderboard_ui.h"
 #include "game/support/online_test.h"
 #include "game/ui/lists/scroll_optimizer.h"
-#include "game/online/leaderboards/leaderboard_ui.h"
 
 namespace Crownspire::Cloud {
 namespace {
@@ -87,6 +90,22 @@ TEST_F(Leaderboards, AFullBoardScrollsWithPicturesAndFindsThoseBelowItsTop) {
   EXPECT_THAT(PictureOf("element_199/Flag"), testing::StartsWith("flags/"));
 }
 
+TEST_F(Leaderboards, AClansRowOpensItsProfileAndTheWayBackKeepsTheList) {
+  NewGame("Ada", {.Crowns = 4});
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  const std::string clan = Await(Clans::ClansService::CreateClan("Masons", "Higher")).Id;
+  Play("open-city Megapolis\npress LeaderboardButton\nwait-for PrestigeTooltip\ntap ClansTab");
+  EXPECT_THAT(Row("MyClanRow"), ElementsAre("1.", "Masons", "20.00"));
+
+  Play("tap element_0\nwait-gone LeaderboardsPanel\nwait 1");
+  EXPECT_EQ(UI::LocationUiSystem::Instance()->State.CurrentState(), Enums::LocationUiStates::ClanProfile);
+  Await(NakamaClient::DeleteGroup(clan));
+  Play("back\nwait 1\nexpect element_0 Masons");
+
+  ExpectError("fetch_group_info");
+  Play("tap element_0\nwait-for LeaderboardsPanel/Error\nwait-gone Spinner");
+}
+
 TEST_F(Leaderboards, APlayerWithTooFewCrownsHasARowButNoPlace) {
   NewGame("Ada");
   Await(CloudService::SendTopPrestige(1.15, "Ada", "NoSuchAvatar"));
@@ -131,7 +150,8 @@ TEST_F(Leaderboards, AReplyForAWindowThatIsGoneIsHarmless) {
 }
 
 TEST(LeaderboardData, AnUnreadableRecordStillGivesARow) {
-  const auto row = LeaderboardData::FromRecord({.OwnerId = "a", .Score = "1234", .Rank = "x", .Metadata = "[oops"}, true);
+  const auto row =
+      LeaderboardData::FromRecord({.OwnerId = "a", .Score = "1234", .Rank = "x", .Metadata = "[oops"}, true);
   EXPECT_FLOAT_EQ(row.Score, 12.34f);
   EXPECT_EQ(row.Place, -1);
   EXPECT_EQ(row.Country, "INT");

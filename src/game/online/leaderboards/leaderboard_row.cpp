@@ -5,6 +5,8 @@
 #include "engine/locale/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shapes.h"
+#include "game/city_screen/location_ui_system.h"
+#include "game/clans/clans_service.h"
 #include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/online/client/nakama_client.h"
@@ -14,6 +16,7 @@
 namespace Crownspire::UI::LocationTabs {
 namespace {
 
+using Clans::ClansService;
 using Cloud::LeaderboardData;
 using Utils::ResourceLoader;
 
@@ -24,9 +27,15 @@ Color MedalOf(std::int64_t place) {
   return place >= 1 && place <= std::ssize(MedalColors) ? MedalColors[place - 1] : Colors::White.WithAlpha(0);
 }
 
-Promise<> OpenClanProfile([[maybe_unused]] const std::string& clanId, [[maybe_unused]] bool inClan) {
-  // PENDING(ClansService): GetClanById, GetUsersByClanId, ShowClanProfilePanel(clan, users, !inClan && CanUseGroups).
-  return Promise<>::Resolved();
+Promise<> OpenClanProfile(const std::string& clanId, bool inClan) {
+  return ClansService::GetClanById(clanId).Then([clanId, inClan](const Clans::ClanInfo& clan) {
+    return ClansService::GetUsersByClanId(clanId).Then([clan, inClan](const Clans::ClanUsers& users) {
+      // The player may have closed the window meanwhile.
+      const Ref<LocationUiSystem> screen = LocationUiSystem::Instance();
+      if (!screen || screen->State.CurrentState() != Enums::LocationUiStates::Leaderboard) return;
+      screen->ShowClanProfilePanel(clan, users, !inClan && ClansService::CanUseGroups());
+    });
+  });
 }
 
 }  // namespace

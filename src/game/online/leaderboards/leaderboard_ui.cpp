@@ -6,6 +6,7 @@
 #include "engine/kit/kit.h"
 #include "engine/locale/localization.h"
 #include "engine/prefs/prefs.h"
+#include "game/clans/clans_service.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/events/event_manager.h"
@@ -49,8 +50,15 @@ double MyCrowns() {
 }
 
 Promise<OwnRow> LoadMyClanRow() {
-  // PENDING(ClansService): GetMyClan(cached), as {UserId, DisplayName, Score, Country, .IsPrestige = true} or none.
-  return Promise<OwnRow>::Resolved(std::nullopt);
+  return Clans::ClansService::Instance()->GetMyClan(true).Then(
+      [](const std::optional<Clans::ClanInfo>& clan) -> OwnRow {
+        if (!clan) return std::nullopt;
+        return LeaderboardData{.UserId = clan->Id,
+                               .DisplayName = clan->Name,
+                               .Score = static_cast<float>(clan->Prestige),
+                               .Country = clan->Location,
+                               .IsPrestige = true};
+      });
 }
 
 Promise<CloudService::Rows> LoadRows(UiStates board, const std::string& city) {

@@ -19,14 +19,14 @@ Node Tooltip(std::string name, std::string_view icon, Node text) {
 void LeaderboardRow::Layout(Node root) {
   const Node place = Row({Value({38, Colors::Ink}).Name("Place").Grow().Bind(placeText_)});
   root.Row({
-              place.Size(124, 84).Fill(Colors::White, Sizes::Round).Bind(medal_),
-              Icon("", 104).Name("Avatar").Bind(avatarImage_),
-              Kit::Picture("").Name("Flag").Size(64, 48).Bind(flagImage_),
-              Value(RowText).Name("Name").AlignText(TextAlign::Left).Grow().Bind(nameText_),
-              Value(RowText).Name("Score").Bind(scoreText_),
-              Icon("icons/crown", 64).Bind(crownIcon_),
-              Icon("icons/tower", 64).Bind(towerIcon_),
-          })
+               place.Size(124, 84).Fill(Colors::White, Sizes::Round).Bind(medal_),
+               Icon("", 104).Name("Avatar").Bind(avatarImage_),
+               Kit::Picture("").Name("Flag").Size(64, 48).Bind(flagImage_),
+               Value(RowText).Name("Name").AlignText(TextAlign::Left).Grow().Bind(nameText_),
+               Value(RowText).Name("Score").Bind(scoreText_),
+               Icon("icons/crown", 64).Bind(crownIcon_),
+               Icon("icons/tower", 64).Bind(towerIcon_),
+           })
       .Gap(16)
       .Padding({.Left = 20, .Right = 28})
       .Height(Height)
@@ -45,10 +45,10 @@ void LeaderboardUi::Layout(Node root) {
   const auto tabButton = [this](BoardTab& tab, std::string name, std::string_view term) {
     return TabButton(std::move(name), term).Bind(tab.Button).OnClick([this, &tab] { OnTabPressed(tab.Board); });
   };
-  const Node tabs = Row({tabButton(prestige, "PrestigeTab", "leaderboard.prestige"),
-                         tabButton(tower, "TowerTab", "leaderboard.tower"),
-                         tabButton(clans, "ClansTab", "leaderboard.clans")},
-                        Sizes::SmallGap);
+  const Node tabs =
+      Row({tabButton(prestige, "PrestigeTab", "leaderboard.prestige"),
+           tabButton(tower, "TowerTab", "leaderboard.tower"), tabButton(clans, "ClansTab", "leaderboard.clans")},
+          Sizes::SmallGap);
 
   const Node board = Column({
       Tooltip("PrestigeTooltip", "icons/crown", Value(Styles::Quiet).Bind(prestigeText_)).Bind(prestige.Tooltip),

@@ -10,6 +10,7 @@
 #include "game/foundation/analytics/analytics_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/time_helper.h"
+#include "game/online/cloud_service.h"
 #include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::Store {
@@ -97,8 +98,7 @@ Promise<DateTime> DailyGiftsService::CheckInternetTime() {
     }
     return serverTime;
   };
-  // PENDING(CloudService): its GetOnlineTime() instead of the device's own time.
-  const Promise<DateTime> request = Promise<DateTime>::Resolved(Time::UtcNow());
+  const Promise<DateTime> request = Cloud::CloudService::Instance()->GetOnlineTime();
   return request.While(this).Then(compareClocks).Catch([this](const std::exception&) { haveInternet_ = false; });
 }
 
