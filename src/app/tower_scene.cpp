@@ -21,7 +21,7 @@ Node Camera(Tower::TowerBackground& background) {
 
   auto& lens = node.Object().AddComponent<Camera3D>();
   lens.OrthographicSize = 14.5f;
-  lens.TowardLight = {-0.9f, 1, -0.2f};
+  lens.TowardLight = {-0.95f, 1, -0.25f};
   lens.Shade = Color::Hex(0xa8acdc);
 
   auto& camera = node.Object().AddComponent<Tower::TowerCamera>();

@@ -45,7 +45,7 @@ def shadow():
 
 @sprite("fx/perfect")
 def perfect():
-    return centred(256, 256, rect(-121, -121, 242, 242, "none", 4, stroke=WHITE, stroke_width=10))
+    return centred(256, 256, rect(-119, -119, 238, 238, "none", 2, stroke=WHITE, stroke_width=16))
 
 
 @sprite("fx/cloud_1")

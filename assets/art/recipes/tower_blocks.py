@@ -12,7 +12,7 @@ WIDTH, HEIGHT, TOP_HEIGHT, STRIP_HEIGHT = 1024, 2048, 1024, 90
 BAYS, BAY, FLOOR_HEIGHT = 10, 65, 100
 # A foundation is ten floors high, and its two strips fill the lower half.
 WALL_HEIGHT, WALL_STRIP_HEIGHT = 1000, 512
-PALE = "#f4f4f4"
+PALE = "#fcfcfc"
 
 
 def bays(draw):
@@ -37,10 +37,10 @@ def office_floor(color):
             + path("M13,70L42,33H52L17,78H13Z", WHITE, opacity=0.5)
         )
 
-    roof = "#e9eefb"
+    roof = "#f8faff"
     return (
         roof,
-        grid("#dbe2f5", 5, 5),
+        grid("#e4eaf8", 5, 5),
         band(0, 100, color) + band(0, 14, WHITE) + band(14, 5, darker(color, 0.2)) + bays(window),
     )
 
@@ -54,11 +54,11 @@ def beach_hut_floor(color):
             + path("M0,0H65V16L54,26L43,16L32,27L21,16L11,26L0,16Z", STRAW)
         )
 
-    return "#f0c888", grid("#d9a866", 1, 10), band(0, 100, color) + bays(bay) + band(91, 9, WOOD)
+    return "#fcd898", grid("#e4b470", 1, 10), band(0, 100, color) + bays(bay) + band(91, 9, WOOD)
 
 
 def carved_course(color):
-    ink = "#8a7c84"
+    ink = "#a8909c"
     signs = (
         line("M32,50V76M21,57H43", ink, 5) + svg.ellipse(32, 40, 7, 9, "none", stroke=ink, stroke_width=5),
         line("M12,52Q32,32 52,52Q32,68 12,52M30,62L26,75", ink, 4) + circle(32, 51, 6, ink),
@@ -67,7 +67,7 @@ def carved_course(color):
         svg.star(32, 53, 21, ink, 8, 0.6),
     )
     trim = bays(lambda i: rect(8, 5, 18, 12, WHITE) + rect(40, 5, 18, 12, WHITE) + signs[i % len(signs)])
-    return WHITE, grid("#e6e0dc", 4, 4), band(0, 100, color) + band(0, 22, "#b8b0b8") + trim + band(88, 12, "#d0c8c8")
+    return WHITE, grid("#e6e0dc", 4, 4), band(0, 100, color) + band(0, 22, "#ccc0cc") + trim + band(88, 12, "#e0d4d4")
 
 
 def arcade(color):
@@ -89,7 +89,7 @@ def neon_deck(color):
     circuits = grid(WHITE, 4, 4) + "".join(
         circle(x, y, 20, WHITE) for x in range(0, 1025, 256) for y in range(0, 1025, 256)
     )
-    return "#d4d4e8", circuits, band(0, 100, color) + band(22, 58, "#4c4878") + lights + band(0, 8, WHITE)
+    return "#e4e4f4", circuits, band(0, 100, color) + band(22, 58, "#4c4878") + lights + band(0, 8, WHITE)
 
 
 def courses(color, height, width):
@@ -123,9 +123,9 @@ def ashlar(color):
 
 def loggia(color):
     arches = "".join(
-        path(f"M{x},{y + 270}V{y + 70}A70,70 0 0 1 {x + 140},{y + 70}V{y + 270}Z", "#8a82a4", stroke=WHITE, stroke_width=16)
+        path(f"M{x},{y}v-200a70,70 0 0 1 140,0v200Z", "#8a82a4", stroke=WHITE, stroke_width=16)
         for x in (55, 255, 455)
-        for y in (140, 590)
+        for y in (410, 860)
     )
     return courses(color, 62, 130) + arches + band(470, 34, WHITE)
 
@@ -140,25 +140,34 @@ def foundation(wall, color):
     return lighter(color, 0.55), grid(lighter(color, 0.42), 5, 5), band(0, WALL_HEIGHT, color) + wall(color) + cornice
 
 
-def atlas(design, color, side_height=FLOOR_HEIGHT, strip_height=STRIP_HEIGHT):
+def top_shading():
+    """Darker toward the far edges, so that a block stands out against the top of the one below."""
+    clear, shade = (SHADE, 0), (SHADE, 0.13)
+    washes = (svg.horizontal(clear, shade), svg.vertical(shade, clear))
+    return "".join(rect(0, 0, WIDTH, TOP_HEIGHT, wash) for wash in washes)
+
+
+def atlas(design, color, side_height=FLOOR_HEIGHT, strip_height=STRIP_HEIGHT, detail=0.5):
+    """A floor is small on the screen, and an atlas of half the size loads without costing a frame."""
     top_color, pattern, side = design(color)
     stretch = f"scale({WIDTH / (BAYS * BAY)} {strip_height / side_height})"
     strip = svg.group(svg.clipped(band(0, side_height, WHITE), side), transform=stretch)
     strips = "".join(svg.place(0, TOP_HEIGHT + i * strip_height, strip) for i in range(2))
-    return Picture(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, top_color) + pattern + strips, repeat=True)
+    body = svg.place(0, 0, rect(0, 0, WIDTH, HEIGHT, top_color), pattern, top_shading(), strips, scale=detail)
+    return Picture(int(WIDTH * detail), int(HEIGHT * detail), body, repeat=True)
 
 
 # City: (the blocks' design, one colour for each atlas, the foundation's wall and its colour).
 SKINS = {
     "megapolis": (office_floor, (BLUE, "#2fb4dc", "#2fd0bc", "#2fb4dc"), office_base, "#7482b0"),
     "island": (beach_hut_floor, (TEAL, "#ffd45e", CORAL, "#7fcf5a"), stilts, WOOD),
-    "egypt": (carved_course, (PALE,), ashlar, "#f0e4d8"),
+    "egypt": (carved_course, (PALE,), ashlar, "#e4ccc4"),
     "italy": (arcade, (PALE,), loggia, "#f0dcc8"),
     "future": (neon_deck, (PALE,), pylon, "#8484b8"),
 }
 
 for city, (block_design, colors, ground_wall, ground_color) in SKINS.items():
     ground = partial(foundation, ground_wall)
-    register(f"tower/{city}/ground", partial(atlas, ground, ground_color, WALL_HEIGHT, WALL_STRIP_HEIGHT))
+    register(f"tower/{city}/ground", partial(atlas, ground, ground_color, WALL_HEIGHT, WALL_STRIP_HEIGHT, detail=1))
     for number, block_color in enumerate(colors, 1):
         register(f"tower/{city}/block_{number}", partial(atlas, block_design, block_color))

@@ -10,7 +10,7 @@ using Enums::Currency;
 
 constexpr float TileWidth = 220;
 constexpr float TileHeight = 184;
-constexpr float OfferWidth = 350;
+constexpr float OfferWidth = 390;
 /// The second row of buttons, and the prompt between them, stand this far up.
 constexpr float UpperRow = 2 * Sizes::Margin + TileHeight;
 
@@ -73,7 +73,7 @@ void TowerGameOverUiSystem::Layout(Node root) {
   const Node panel = Node("GameOver").Stretch().Bind(mainGroup_).Hidden();
   root.Stretch().Add({panel.Add({
       tip.Name("Tip").Bind(tipGroup_).Dock(At::Top).Margin({.Left = 64, .Right = 64, .Top = 470}).PassInput(),
-      prompt.Name("Restart_Text").Anchor(At::Bottom).Margin({.Bottom = UpperRow}).PassInput(),
+      prompt.Name("Restart_Text").Tint(Colors::Ink.WithAlpha(0.85f)).Anchor(At::Bottom).Margin({.Bottom = UpperRow}).PassInput(),
       back.Add({Make<CountBadge>("WaitingCount").Bind(backCountPanel_)})
           .Anchor(At::BottomLeft)
           .Margin(Sizes::Margin)
@@ -82,7 +82,7 @@ void TowerGameOverUiSystem::Layout(Node root) {
         ContinueGame();
       }),
       boosters.Anchor(At::BottomRight).Margin(Sizes::Margin).OnClick([this] { ToogleBoosters(); }),
-      extras.Anchor(At::BottomLeft).Margin(AbovePrompt),
+      extras.Gap(2 * Sizes::Gap).Anchor(At::BottomLeft).Margin(AbovePrompt),
       offers.Anchor(At::BottomRight).Margin(AbovePrompt),
   })});
 }
