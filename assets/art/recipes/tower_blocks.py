@@ -58,7 +58,7 @@ def beach_hut_floor(color):
 
 
 def carved_course(color):
-    ink = "#a8909c"
+    ink = "#84506c"
     signs = (
         line("M32,50V76M21,57H43", ink, 5) + svg.ellipse(32, 40, 7, 9, "none", stroke=ink, stroke_width=5),
         line("M12,52Q32,32 52,52Q32,68 12,52M30,62L26,75", ink, 4) + circle(32, 51, 6, ink),
@@ -67,7 +67,7 @@ def carved_course(color):
         svg.star(32, 53, 21, ink, 8, 0.6),
     )
     trim = bays(lambda i: rect(8, 5, 18, 12, WHITE) + rect(40, 5, 18, 12, WHITE) + signs[i % len(signs)])
-    return WHITE, grid("#e6e0dc", 4, 4), band(0, 100, color) + band(0, 22, "#ccc0cc") + trim + band(88, 12, "#e0d4d4")
+    return WHITE, grid("#e6e0dc", 4, 4), band(0, 100, color) + band(0, 22, "#c8685c") + trim + band(88, 12, "#dcb4a4")
 
 
 def arcade(color):
@@ -142,7 +142,7 @@ def foundation(wall, color):
 
 def top_shading():
     """Darker toward the far edges, so that a block stands out against the top of the one below."""
-    clear, shade = (SHADE, 0), (SHADE, 0.13)
+    clear, shade = (SHADE, 0), (SHADE, 0.08)
     washes = (svg.horizontal(clear, shade), svg.vertical(shade, clear))
     return "".join(rect(0, 0, WIDTH, TOP_HEIGHT, wash) for wash in washes)
 
@@ -161,7 +161,7 @@ def atlas(design, color, side_height=FLOOR_HEIGHT, strip_height=STRIP_HEIGHT, de
 SKINS = {
     "megapolis": (office_floor, (BLUE, "#2fb4dc", "#2fd0bc", "#2fb4dc"), office_base, "#7482b0"),
     "island": (beach_hut_floor, (TEAL, "#ffd45e", CORAL, "#7fcf5a"), stilts, WOOD),
-    "egypt": (carved_course, (PALE,), ashlar, "#e4ccc4"),
+    "egypt": (carved_course, (PALE,), ashlar, "#e0a088"),
     "italy": (arcade, (PALE,), loggia, "#f0dcc8"),
     "future": (neon_deck, (PALE,), pylon, "#8484b8"),
 }

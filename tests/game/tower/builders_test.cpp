@@ -152,7 +152,7 @@ TEST_F(TowerTest, InItalyAHundredCentredDropsStand) {
 
 TEST_F(TowerTest, InItalyOneSidedDropsToppleAndAContinueRemovesTheHighestSteadyBlockToo) {
   Open("Italy");
-  Play("drop 0 8\ndrop 2.5\ndrop 0\ndrop 2.5");
+  Play("drop 0 8\ndrop 2.8\ndrop 0\ndrop 2.8");
   WaitUntil("the fall", [] { return !IsPlaying(); }, 4);
   Wait(4);
   EXPECT_FALSE(Builder().Blocks().back()->IsActive());
