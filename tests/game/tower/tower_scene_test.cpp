@@ -130,6 +130,14 @@ TEST_F(TowerTest, InTutorialModeTheGameWaitsToBeStartedAndHasNoAdsTipsOrSharing)
   Play("drop 0\nmiss\nwait-for Restart_Text\nexpect-no Tip\nexpect-no Share\nexpect-no BannerAd");
 }
 
+TEST_F(TowerTest, TheDeveloperPanelIsHiddenAndCountsOnlyThisCitysCoins) {
+  Open("Megapolis");
+  Play("expect-no TowerDebugInfo");
+  GameObject::Root().FindChild("TowerDebugInfo")->SetActive(true);
+  Play("wait 1.5\nadd-coins Megapolis 10\nadd-coins Island 7\nwait 0.1");
+  Play("expect CoinsPerGame 10.00\nexpect CoinsPerSec 5.00\nexpect Coins15Sec 75.00");
+}
+
 TEST_F(TowerTest, ATipComesEverySixthGameOrAfterFiveMinutesAndNeverFromAnEmptyList) {
   Launch();
   EXPECT_EQ(GameOverTips().TakeTip(true), "");

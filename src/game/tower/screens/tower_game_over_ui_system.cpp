@@ -62,12 +62,10 @@ void TowerGameOverUiSystem::OnDisable() {
 
 void TowerGameOverUiSystem::Start() {
   tutorialEnabled_ = TowerPlayUiSystem::Instance()->TutorialMode;
-  x2TimeLeftClock_.OnSecondsChanged = [this] { ShowX2TimeLeft(); };
-  x2TimeLeftClock_.OnExpired = [this] { SetX2Running(false); };
 }
 
 void TowerGameOverUiSystem::Update() {
-  x2TimeLeftClock_.Advance(Time::DeltaTime());
+  if (x2Running_) ShowX2Booster();
   if (Input::BackPressed() && TakesGestures()) BackToCity();
 }
 
@@ -84,6 +82,7 @@ void TowerGameOverUiSystem::OnGameOver(const Events::GameOverEvent& event) {
   const AbstractTowerBuilder& builder = *AbstractTowerBuilder::Instance();
   continueButton_->SetActive(builder.GetCheckpointHeight() >= builder.Settings->CheckpointEvery - 1);
   continuePrice_->SetValue(Prices().Continue);
+  x2BoosterPrice_->SetValue(Prices().X2Booster);
   ShowTip();
   ShowShareButton(static_cast<int>(event.Tower.size()) - 1);
   ShowMoneyRain();
@@ -128,24 +127,14 @@ void TowerGameOverUiSystem::ShowMoneyRain() {
 }
 
 void TowerGameOverUiSystem::ShowX2Booster() {
-  const Ref<ScoreSystem> score = ScoreSystem::Instance();
-  x2BoosterPrice_->SetValue(Prices().X2Booster);
-  SetX2Running(score->X2BoosterIsActive());
-  if (!score->X2BoosterIsActive()) return x2TimeLeftClock_.Pause();
-  x2TimeLeftClock_.Reset(static_cast<float>(score->X2BoosterTimeLeft().TotalSeconds()));
-  x2TimeLeftClock_.Unpause();
-  ShowX2TimeLeft();
-}
-
-void TowerGameOverUiSystem::SetX2Running(bool running) {
-  x2BoosterButton_->GetComponent<Button>()->SetInteractable(!running);
-  x2BoosterPrice_->Object().SetActive(!running);
-  x2TimeLeftText_->Object().SetActive(running);
-  TowerPlayUiSystem::Instance()->Booster2X->SetActive(running);
-}
-
-void TowerGameOverUiSystem::ShowX2TimeLeft() {
-  x2TimeLeftText_->SetText(Utils::TimeHelper::FormatTime(static_cast<int>(x2TimeLeftClock_.Time())));
+  // Read anew each frame: a float that counts down from a whole day loses too much of each frame's time.
+  const double secondsLeft = ScoreSystem::Instance()->X2BoosterTimeLeft().TotalSeconds();
+  x2Running_ = secondsLeft > 0;
+  x2BoosterButton_->GetComponent<Button>()->SetInteractable(!x2Running_);
+  x2BoosterPrice_->Object().SetActive(!x2Running_);
+  x2TimeLeftText_->Object().SetActive(x2Running_);
+  x2TimeLeftText_->SetText(Utils::TimeHelper::FormatTime(std::ceil(secondsLeft)));
+  TowerPlayUiSystem::Instance()->Booster2X->SetActive(x2Running_);
 }
 
 void TowerGameOverUiSystem::ShowWaitingCount() {

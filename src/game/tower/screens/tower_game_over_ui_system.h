@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/countdown_clock.h"
 #include "engine/core/scene_singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -54,8 +53,6 @@ class TowerGameOverUiSystem : public SceneSingleton<TowerGameOverUiSystem> {
   void ShowShareButton(int score);
   void ShowMoneyRain();
   void ShowX2Booster();
-  void SetX2Running(bool running);
-  void ShowX2TimeLeft();
   void ShowWaitingCount();
   void CheckVideoAdButton();
   void SetSharing(bool sharing);
@@ -78,10 +75,10 @@ class TowerGameOverUiSystem : public SceneSingleton<TowerGameOverUiSystem> {
 
   std::string city_;
   double gameOverTime_ = 0;
-  CountdownClock x2TimeLeftClock_;
   Tween fade_;
   Tween boostersTween_;
   Tween shakeTween_;
+  bool x2Running_ = false;
   bool tutorialEnabled_ = false;
   bool interstitialJustShown_ = false;
   bool sharing_ = false;

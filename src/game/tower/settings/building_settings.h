@@ -6,7 +6,8 @@
 
 namespace Crownspire::Tower {
 
-/// The tuning of one city's tower game. Lengths are in tower units, speeds in tower units a second.
+/// The tuning of one city's tower game. Lengths are in tower units, speeds in tower units a second. The
+/// camera and the physics suit the shipped cities, whose blocks are 1 high, so each of them sets every length.
 struct BuildingSettings {
   /// The first block's width, height and depth, and the most that a block grows to.
   Vec3 StartSize{650, 100, 650};
