@@ -22,7 +22,8 @@ Vec2 PictureAt(const Block& block, BoxSide side, Vec3 place) {
   Vec2 point = face.Uvs[0];
   for (const int corner : {1, 3}) {
     const Vec3 edge = (face.Corners[corner] - face.Corners[0]) * block.Place.Scale;
-    point += (face.Uvs[corner] - face.Uvs[0]) * (Dot(place - face.Corners[0] * block.Place.Scale, edge) / Dot(edge, edge));
+    point +=
+        (face.Uvs[corner] - face.Uvs[0]) * (Dot(place - face.Corners[0] * block.Place.Scale, edge) / Dot(edge, edge));
   }
   return point;
 }
@@ -31,11 +32,13 @@ TEST_F(TowerTest, AnOffsetOnALimitEarnsTheBetterVerdict) {
   Open("Megapolis");
   const float perfect = Builder().Settings->PerfectDelta;
   const float good = Builder().Settings->GoodDelta;
-  const std::pair<Vec3, HitTypes> cases[] = {
-      {{perfect, 9, -perfect}, HitTypes::Perfect}, {{0, 0, -perfect - 0.01f}, HitTypes::Good},
-      {{good, 0, good}, HitTypes::Good},           {{good + 0.01f, 0, 0}, HitTypes::Normal},
-      {{-5, 0, 3}, HitTypes::Normal},              {{-5.01f, 0, 0}, HitTypes::Miss},
-      {{0, 0, 3.01f}, HitTypes::Miss}};
+  const std::pair<Vec3, HitTypes> cases[] = {{{perfect, 9, -perfect}, HitTypes::Perfect},
+                                             {{0, 0, -perfect - 0.01f}, HitTypes::Good},
+                                             {{good, 0, good}, HitTypes::Good},
+                                             {{good + 0.01f, 0, 0}, HitTypes::Normal},
+                                             {{-5, 0, 3}, HitTypes::Normal},
+                                             {{-5.01f, 0, 0}, HitTypes::Miss},
+                                             {{0, 0, 3.01f}, HitTypes::Miss}};
   for (const auto& [delta, verdict] : cases) {
     EXPECT_EQ(Builder().GetHitType(delta, {5, 1, 3}), verdict) << delta.X << ", " << delta.Z;
   }
@@ -91,7 +94,8 @@ TEST_F(TowerTest, StackCutsTheOverhangOffAndBothPartsContinueThePattern) {
     }
     Wait(0.5);
     EXPECT_LT(piece.Place.Rotation.Turn({0, 1, 0}).Y, 0.95f);
-    WaitUntil("the piece to go", [] { return FallingPiece() == nullptr; }, 6);
+    WaitUntil(
+        "the piece to go", [] { return FallingPiece() == nullptr; }, 6);
   }
 }
 
@@ -153,7 +157,8 @@ TEST_F(TowerTest, InItalyAHundredCentredDropsStand) {
 TEST_F(TowerTest, InItalyOneSidedDropsToppleAndAContinueRemovesTheHighestSteadyBlockToo) {
   Open("Italy");
   Play("drop 0 8\ndrop 2.8\ndrop 0\ndrop 2.8");
-  WaitUntil("the fall", [] { return !IsPlaying(); }, 4);
+  WaitUntil(
+      "the fall", [] { return !IsPlaying(); }, 4);
   Wait(4);
   EXPECT_FALSE(Builder().Blocks().back()->IsActive());
   EXPECT_EQ(Builder().GetCheckpointHeight(), 8);

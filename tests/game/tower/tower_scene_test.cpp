@@ -89,7 +89,8 @@ TEST_F(TowerTest, TheCameraKeepsTowersOfAnyHeightInViewAndComesBackForAContinue)
   EXPECT_FALSE(Builder().CanDropBlock());
   Play("drop 1\ndrop -2\nwait 3");
   EXPECT_EQ(Transform3D::Of(Builder().Object()).Scale, (Vec3{1, 1, 1}));
-  EXPECT_LT((OnScreen(*Builder().Blocks().back()) - Vec2{0.5f, TowerCamera::Instance()->TargetViewportY}).Length(), 0.02f);
+  EXPECT_LT((OnScreen(*Builder().Blocks().back()) - Vec2{0.5f, TowerCamera::Instance()->TargetViewportY}).Length(),
+            0.02f);
 }
 
 TEST_F(TowerTest, ATowerBonusLastsForOneGame) {
@@ -107,6 +108,7 @@ TEST_F(TowerTest, AChallengeIsPlayedInItsOwnCityForNoCoinsAndAResultThatCantBeSe
   Play("miss");
   SecurePrefs::SetString(PrefNames::ChallengeLocation, "Egypt");
   SecurePrefs::SetString(PrefNames::ChallengeGroupId, "no-such-clan");
+  ExpectError("You are not in this clan");
   Play("replay\ndrop 0 3\nexpect-no Balances\nexpect-no Undo_Button\nexpect-no LastScore\nexpect-no BannerAd");
   EXPECT_EQ(Utils::DataShareSystem::Instance()->CurrentLocationName(), "Egypt");
   Play("miss\nexpect-no Back_Button");
@@ -120,9 +122,8 @@ TEST_F(TowerTest, AChallengeIsPlayedInItsOwnCityForNoCoinsAndAResultThatCantBeSe
 TEST_F(TowerTest, InTutorialModeTheGameWaitsToBeStartedAndHasNoAdsTipsOrSharing) {
   Open("Megapolis");
   Play("miss");
-  Scenes::ActiveSceneChanged().Connect(&Score(), [](const std::string&) {
-    UI::TowerPlayUiSystem::Instance()->TutorialMode = true;
-  });
+  Scenes::ActiveSceneChanged().Connect(
+      &Score(), [](const std::string&) { UI::TowerPlayUiSystem::Instance()->TutorialMode = true; });
   Prefs::SetInt(PrefNames::GamesToNextTip, 0);
   Play("replay\ntap-at 270 400\nwait 1");
   EXPECT_FALSE(Builder().MovingBlock());

@@ -73,7 +73,11 @@ void TowerGameOverUiSystem::Layout(Node root) {
   const Node panel = Node("GameOver").Stretch().Bind(mainGroup_).Hidden();
   root.Stretch().Add({panel.Add({
       tip.Name("Tip").Bind(tipGroup_).Dock(At::Top).Margin({.Left = 64, .Right = 64, .Top = 470}).PassInput(),
-      prompt.Name("Restart_Text").Tint(Colors::Ink.WithAlpha(0.85f)).Anchor(At::Bottom).Margin({.Bottom = UpperRow}).PassInput(),
+      prompt.Name("Restart_Text")
+          .Tint(Colors::Ink.WithAlpha(0.85f))
+          .Anchor(At::Bottom)
+          .Margin({.Bottom = UpperRow})
+          .PassInput(),
       back.Add({Make<CountBadge>("WaitingCount").Bind(backCountPanel_)})
           .Anchor(At::BottomLeft)
           .Margin(Sizes::Margin)
