@@ -2,6 +2,8 @@
 #include "app/scenes.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
+#include "game/city_screen/offline_income/passive_income_popup.h"
+#include "game/city_screen/wonders/wonder_popup_observer.h"
 #include "game/online/saves/screens/cloud_popups.h"
 #include "game/online/saves/screens/save_settings_screen.h"
 #include "game/online/saves/screens/save_sync_popup.h"
@@ -36,7 +38,8 @@ Node MenuPanels(MainUiSystem& ui) {
               Make<SaveSettings::AutosaveTogglePopup>("AutosavePopup").Bind(ui.CloudAutoSaveScreen),
               Make<SaveSettings::SaveSyncPopup>("SaveSyncPopup").Bind(ui.SaveSyncScreen),
 
-              // PENDING(WonderPopupObserver): WonderScreen, PassiveIncomePopup.
+              WonderReceivedPopup().Bind(ui.WonderScreen),
+              Make<PassiveIncomePopup>("PassiveIncomePopup").Bind(ui.PassiveIncomePopup),
 
               MessagePopup("CloudErrorPopup", Kit::Icon("icons/warning", 200), "cloud.error_title", "cloud.error")
                   .Bind(ui.CloudErrorPopup),

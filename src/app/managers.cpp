@@ -1,5 +1,6 @@
 #include "app/managers.h"
 
+#include "game/city_screen/wonders/wonder_popup_observer.h"
 #include "game/clans/clans_service.h"
 #include "game/economy/buildings/buildings_pool.h"
 #include "game/economy/improvements/improvements_system.h"
@@ -46,7 +47,7 @@ Entries StartOrder() {
       Take<Achievements::AchievementSystem>,
       Take<Utils::AnalyticsSystem>,
       Take<Cloud::CloudService>,
-      // PENDING(WonderPopupObserver)
+      Take<UI::WonderPopupObserver>,
       Take<Quests::QuestSystem>,
       // PENDING(TutorialsObserver)
       Take<Ads::MobileAdsManager>,
@@ -76,7 +77,7 @@ Entries RestartOrder() {
       Take<Ads::MobileAdsManager>,
       // PENDING(TutorialsObserver)
       Take<Quests::QuestSystem>,
-      // PENDING(WonderPopupObserver)
+      Take<UI::WonderPopupObserver>,
       Take<Cloud::CloudService>,
       Take<Utils::AnalyticsSystem>,
       Take<Achievements::AchievementSystem>,

@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/input/touch.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/city_screen/buildings/popup_building_panel.h"
 #include "game/city_screen/tabs/location_tabs_system.h"
 #include "game/economy/buildings/building_upgrading.h"
 #include "game/economy/buildings/user_building.h"
@@ -41,8 +43,7 @@ UserBuilding* BuildingUnder(const Finger& finger) {
 
 void LocationUiSystem::Awake() {
   AddModes();
-  SetShown(*CancelMoveButton, false);
-  SetShown(*ConfirmMoveButton, false);
+  for (const Ref<CanvasGroup>& control : {CancelMoveButton, ConfirmMoveButton, moveHint_}) SetShown(*control, false);
   State.Set(Mode::Playing);
 }
 
@@ -64,6 +65,11 @@ void LocationUiSystem::OnDisable() {
 
 void LocationUiSystem::Update() {
   if (screenshot_.IsHiding()) return;
+  if (State.CurrentState() == Mode::Moving) {
+    const Locations::FieldEditor& editor = *Locations::FieldEditor::Instance();
+    ConfirmMoveButton->GetComponent<Button>()->SetInteractable(editor.SelectedBuilding() != nullptr &&
+                                                               editor.IsOnGoodSpot());
+  }
   if (!TutorialMode) {
     const bool tabOpen = TabsSystem->IsTabOpen();
     if (State.CurrentState() == Mode::Playing) {
@@ -94,6 +100,7 @@ void LocationUiSystem::TogglePanel(Mode mode) {
 
 void LocationUiSystem::ShowBuildingPopup(UserBuilding& building) {
   selectedBuilding_ = &building;
+  BuildingPopup->SetBuilding(&building);
   State.Set(Mode::Popup);
   SoundSystem::Instance()->PlayClickSound();
 }
@@ -133,10 +140,10 @@ void LocationUiSystem::BackPressed() {
 }
 
 void LocationUiSystem::PrepareToTowerScreenshoot() {
-  for (const Ref<CanvasGroup>& group : {TowerButton, GemsPanel, LocationTitle, PrestigePanel})
-    screenshot_.Hide(group->Object());
-  for (const Ref<GameObject>& part : {PassiveSidePanel, HeaderTransforms.front(), BuildingOverlays})
+  for (GameObject* part :
+       {&TowerButton->Object(), &popupGroup_->Object(), PassiveSidePanel.Get(), BuildingOverlays.Get()})
     screenshot_.Hide(*part);
+  for (const Ref<GameObject>& part : HeaderTransforms) screenshot_.Hide(*part);
   for (const Ref<GameObject>& buttons : SideButtons) screenshot_.Hide(*buttons);
 }
 

@@ -90,6 +90,9 @@ class LocationUiSystem : public SceneSingleton<LocationUiSystem> {
   void OnDisable() override;
   void Update() override;
 
+  Node HeaderLayout();
+  Node MoveControlsLayout();
+
   void AddModes();
   /// A mode that shows a panel, and meanwhile hides these parts of the header.
   void AddPanelMode(Mode mode, const Ref<CanvasGroup>& panel, const Groups& covered = {});
@@ -116,6 +119,9 @@ class LocationUiSystem : public SceneSingleton<LocationUiSystem> {
 
   Ref<Locations::UserBuilding> selectedBuilding_;
   Ref<CanvasGroup> popupGroup_;
+  Ref<CanvasGroup> moveHint_;
+  /// The ways to the chooser and to the share sheet.
+  Ref<GameObject> leaveButtons_;
   std::map<const CanvasGroup*, Tween> fades_;
   HiddenForScreenshot screenshot_;
   Mode onFingerDownState_ = Mode::Playing;

@@ -41,17 +41,20 @@ Node Tabs() {
   LocationTabsSystem& tabs = root.Get<LocationTabsSystem>();
   const Node improvements = Make<ImprovementsTab>("Improvements", tabs.UpgradesCountPanel);
   tabs.UpgradesTab = improvements.Get<ImprovementsTab>().Panel;
-  Node(*tabs.Panels).Add({Make<BuildingsTab>("BuildTab").Bind(tabs.BuildTab),
-                          Make<WondersTab>("WondersTab").Bind(tabs.MiraclesTab), improvements});
+  Node(*tabs.Panels)
+      .Add({Make<BuildingsTab>("BuildTab").Bind(tabs.BuildTab), Make<WondersTab>("WondersTab").Bind(tabs.MiraclesTab),
+            improvements});
   return root;
 }
 
 Node DeveloperTools() {
-  return Node("DeveloperTools").Stretch().Add({
-      Make<LocationDebugInfo>("LocationDebugInfo"),
-      Make<LocationDebug>("LocationDebug"),
-      Buttons::CheatMoneyButton::On(IconButton("CheatMoney", "icons/coins", Colors::Red).Anchor(At::Right)),
-  });
+  return Node("DeveloperTools")
+      .Stretch()
+      .Add({
+          Make<LocationDebugInfo>("LocationDebugInfo"),
+          Make<LocationDebug>("LocationDebug"),
+          Buttons::CheatMoneyButton::On(IconButton("CheatMoney", "icons/coins", Colors::Red).Anchor(At::Right)),
+      });
 }
 
 }  // namespace
@@ -64,29 +67,42 @@ Node LocationUiSystem::HeaderLayout() {
   const Node achievements = HeaderButton("AchievementsButton", "icons/trophy")
                                 .Add({Make<AchivementsCountPanel>("AchievementsCount")})
                                 .OnClick([this] { ShowAchivementsPanel(); });
-  const Node leaderboard = HeaderButton("LeaderboardButton", "icons/leaderboard").OnClick([this] { ShowLeaderboardsPanel(); });
+  const Node leaderboard =
+      HeaderButton("LeaderboardButton", "icons/leaderboard").OnClick([this] { ShowLeaderboardsPanel(); });
   const Node title = Make<LocationNameText>("CityName");
   title.Get<LocationNameText>().MaxWidthNormal = 520;
 
   return Node("Header").Stretch().Add({
       Row({chooser, share}, 16).Anchor(At::TopLeft).Margin(ButtonsPlace).Bind(leaveButtons_),
-      Row({achievements.Bind(AchievementsButton), leaderboard.Bind(LeaderboardButton)}, 16).Anchor(At::TopRight).Margin(ButtonsPlace),
-      Make<UI::PrestigePanel>("Prestige").Anchor(At::Top).Pivot(At::Center).Margin(Sizes::Gap).Bind(PrestigePanel),
-      title.Anchor(At::Top).Pivot(At::Center).Margin({.Top = 236}).Bind(LocationTitle),
+      Row({achievements.Bind(AchievementsButton), leaderboard.Bind(LeaderboardButton)}, 16)
+          .Anchor(At::TopRight)
+          .Margin(ButtonsPlace),
+      Make<UI::PrestigePanel>("Prestige").Anchor(At::Top).Pivot(At::Center).Offset(0, -124).Bind(PrestigePanel),
+      title.Anchor(At::Top).Pivot(At::Center).Offset(0, -282).Bind(LocationTitle),
       Make<UI::X2BoosterIcon>("X2Booster").Anchor(At::Top).Margin({.Top = 336}).Bind(X2BoosterIcon),
   });
 }
 
 Node LocationUiSystem::MoveControlsLayout() {
   constexpr Insets Place{.Left = 96, .Bottom = 40, .Right = 96};
-  const Node cancel = PushButton("CancelMove", Colors::Red, {Icon("icons/close", 52), Label("common.cancel", Styles::Button)});
-  const Node confirm = PushButton("ConfirmMove", Colors::Green, {Icon("icons/check", 56), Label("move.place", Styles::Button)})
-                           .OnClick([] { Locations::FieldEditor::Instance()->CompleteMove(false); });
-  return Node("MoveControls").Stretch().Add({
-      Pill({Label("move.hint", {36, Colors::White})}).PassInput().Anchor(At::Bottom).Margin({Sizes::Margin, 196, Sizes::Margin, 0}).Bind(moveHint_),
-      cancel.Width(424).Anchor(At::BottomLeft).Margin(Place).Bind(CancelMoveButton).OnClick([this] { ClosePopup(); }),
-      confirm.Width(424).Anchor(At::BottomRight).Margin(Place).Bind(ConfirmMoveButton),
-  });
+  const Node cancel =
+      PushButton("CancelMove", Colors::Red, {Icon("icons/close", 52), Label("common.cancel", Styles::Button)});
+  const Node confirm =
+      PushButton("ConfirmMove", Colors::Green, {Icon("icons/check", 56), Label("move.place", Styles::Button)})
+          .OnClick([] { Locations::FieldEditor::Instance()->CompleteMove(false); });
+  return Node("MoveControls")
+      .Stretch()
+      .Add({
+          Pill({Label("move.hint", {36, Colors::White})})
+              .PassInput()
+              .Anchor(At::Bottom)
+              .Margin({Sizes::Margin, 196, Sizes::Margin, 0})
+              .Bind(moveHint_),
+          cancel.Width(424).Anchor(At::BottomLeft).Margin(Place).Bind(CancelMoveButton).OnClick([this] {
+            ClosePopup();
+          }),
+          confirm.Width(424).Anchor(At::BottomRight).Margin(Place).Bind(ConfirmMoveButton),
+      });
 }
 
 void LocationUiSystem::Layout(Node root) {
@@ -110,7 +126,8 @@ void LocationUiSystem::Layout(Node root) {
       Make<Buttons::PlayTowerButton>("TowerButton").Anchor(At::Bottom).Margin(22).Bind(TowerButton),
       MoveControlsLayout(),
       header,
-      Node("Windows").Stretch().Bind(Windows).Add({X2OfferPopup().Bind(X2PopupPanel), X2SuccessPopup().Bind(X2SuccessPanel)}),
+      Node("Windows").Stretch().Bind(Windows).Add(
+          {X2OfferPopup().Bind(X2PopupPanel), X2SuccessPopup().Bind(X2SuccessPanel)}),
       balances.PassInput(),
       Node("FlyingCoins").With<CoinsPickAnimation>(coins.Get<CurrentBalancePanel>().Icon()),
       Node("FlyingGems").With<GemsPickAnimation>(gems.Get<CurrentBalancePanel>()),

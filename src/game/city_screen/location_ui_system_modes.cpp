@@ -57,12 +57,11 @@ void LocationUiSystem::SetPlaying(bool playing) {
 }
 
 void LocationUiSystem::SetMoving(bool moving) {
-  LeaderboardButton->SetActive(!moving);
-  AchievementsButton->SetActive(!moving);
+  for (const Ref<GameObject>& button : {LeaderboardButton, AchievementsButton, leaveButtons_})
+    button->SetActive(!moving);
   if (moving) CloseTab();
   Fade(*TabsSystem->BottomMenu, !moving);
-  Fade(*CancelMoveButton, moving);
-  Fade(*ConfirmMoveButton, moving);
+  for (const Ref<CanvasGroup>& control : {CancelMoveButton, ConfirmMoveButton, moveHint_}) Fade(*control, moving);
   if (!moving) Locations::FieldEditor::Instance()->CompleteMove(true);
 }
 

@@ -153,19 +153,20 @@ TEST_F(IncomeTest, AClockFarBehindTheLastPaymentDropsTheIncome) {
 }
 
 TEST_F(IncomeTest, WithoutTheServerTheIncomeWaitsForThePlayersAnswer) {
-  ExpectError("Can't find popup rect PassiveIncome");  // PENDING(PassiveIncomePopup): answer by taps instead.
   serverIsUp_ = false;
   EXPECT_EQ(EarnedAway(Hour), 0);
   EXPECT_EQ(EarnedAway(Hour), 0);
   EXPECT_EQ(Checker().PreparedCoins(), 200);
+  Play("expect PassiveIncomePopup/Sum 100.00\npress PassiveIncomePopup/Ok\nwait 1");
+  Play("expect PassiveIncomePopup/Message Still no connection. Check it and try again.");
   serverIsUp_ = true;
-  Checker().CheckTime();
+  Play("press PassiveIncomePopup/Ok\nwait-gone PassiveIncomePopup");
   Step(CatchUpFrames);
   EXPECT_EQ(Coins(), 200);
 
   serverIsUp_ = false;
   EarnedAway(Hour);
-  Checker().CancelCheck();
+  Play("press PassiveIncomePopup/Cancel\nwait-gone PassiveIncomePopup");
   serverIsUp_ = true;
   EXPECT_EQ(EarnedAway(Hour), 100);
 }

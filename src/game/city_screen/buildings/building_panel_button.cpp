@@ -42,7 +42,9 @@ void BuildingPanelButton::Layout(Node root) {
                           .Fill(Colors::Violet, Sizes::Round)
                           .PassInput();
   root.Column({
-      PushButton("UpgradeButton", Colors::Green, {lines.Grow()}).Height(136).Bind(button_).OnClick([this] { OnClick(); }),
+      PushButton("UpgradeButton", Colors::Green, {lines.Grow()}).Height(136).Bind(button_).OnClick([this] {
+        OnClick();
+      }),
       levels.Anchor(At::TopRight).Offset(8, 22).Bind(multiplierGo_),
   });
 }

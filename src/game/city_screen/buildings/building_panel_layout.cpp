@@ -15,7 +15,11 @@ BuildingPanel::Parts BuildingPanel::MakeParts(float textSize) {
                    .Fill(Colors::Blue, Sizes::Round),
       .Title = Value({textSize * 1.35f, Colors::Ink}).Name("Title").Bind(title_).AlignText(TextAlign::Left),
       .Status = Column({
-          Value({textSize * 0.95f, Colors::Quiet}).Name("Description").Bind(Description).Wrap().AlignText(TextAlign::Left),
+          Value({textSize * 0.95f, Colors::Quiet})
+              .Name("Description")
+              .Bind(Description)
+              .Wrap()
+              .AlignText(TextAlign::Left),
           Make<UI::ProgressBar>("UpgradeProgress").Bind(UpgradeProgressBar),
       }),
       .Figures = Column({Make<ModifiersPanel>("Modifiers", textSize).Bind(modifiersPanel_),

@@ -26,12 +26,14 @@ void BuildingsTab::Layout(Node root) {
   using namespace Kit;
   const Node multiplier = PushButton("Multiplier", Colors::Violet, {Value(Styles::Button).Bind(multiplierText_)});
   // The row runs on to the screen's edges, so that a card cut off there shows that it scrolls.
-  const Node row = Scroll(Row({}).AlignItems(Align::Stretch).Padding({Sizes::Margin, 8, Sizes::Margin, 0}), Axis::Horizontal);
-  TabFrame(root, "build_tab.title", {multiplier.Size(200, 100).OnClick([this] { SwitchMultiplier(); })},
-           {
-               Make<BuildingPanel>("MainCard").Bind(mainBuildingPanel_),
-               Node().Grow().Add({row.Bind(buildingsScrollRect_).Stretch().Margin({-Sizes::Margin, -8, -Sizes::Margin, 8})}),
-           });
+  const Node row =
+      Scroll(Row({}).AlignItems(Align::Stretch).Padding({Sizes::Margin, 8, Sizes::Margin, 0}), Axis::Horizontal);
+  TabFrame(
+      root, "build_tab.title", {multiplier.Size(200, 100).OnClick([this] { SwitchMultiplier(); })},
+      {
+          Make<BuildingPanel>("MainCard").Bind(mainBuildingPanel_),
+          Node().Grow().Add({row.Bind(buildingsScrollRect_).Stretch().Margin({-Sizes::Margin, -8, -Sizes::Margin, 8})}),
+      });
 }
 
 void BuildingsTab::OnEnable() {

@@ -41,7 +41,8 @@ double OutsideFactor(const UserBuilding& building) {
     const auto coversItsCity = [&](const Modificator& mod) {
       return mod.TargetLocation() == nullptr || mod.TargetLocation() == building.Location();
     };
-    return CustomModifiersValue(own.Type(), targetsIt) * CustomModifiersValue(ModificatorTypes::AllCoins, coversItsCity);
+    return CustomModifiersValue(own.Type(), targetsIt) *
+           CustomModifiersValue(ModificatorTypes::AllCoins, coversItsCity);
   }
   if (own.Type() != ModificatorTypes::IncomeTime) return 1;
   return CustomModifiersValue(own.Type(), [&](const Modificator& mod) {
@@ -116,7 +117,8 @@ void PassiveIncomeStatsPanel::Show(const UserBuilding& building, int targetLevel
   const int level = std::min(targetLevel, upgrade.MaxLevel());
   show(*coins_, income.GetPassiveCoins(now), income.GetPassiveCoins(level, now), CoinText);
   show(*time_, std::ceil(income.GetPassiveTime(now, ShortestPeriod)),
-       std::ceil(income.GetPassiveTime(level, now, ShortestPeriod)), [](double seconds) { return SecondsText(seconds); });
+       std::ceil(income.GetPassiveTime(level, now, ShortestPeriod)),
+       [](double seconds) { return SecondsText(seconds); });
 }
 
 }  // namespace Crownspire::UI::LocationTabs

@@ -20,10 +20,12 @@ void PopupBuildingPanel::Layout(Node root) {
       }),
       Column({parts.Title, parts.Status, parts.Figures}, 8).Grow(),
   });
-  const Node move = PushButton("Move", Colors::Blue, {Icon("icons/move", 60), Label("building_popup.move", Styles::Button)})
-                        .OnClick([] { LocationUiSystem::Instance()->MoveBuilding(); });
-  const Node video = PushButton("Video", Colors::Violet, {Icon("icons/video", 64), Value(Styles::Button).Bind(videoAdText_)})
-                         .OnClick([this] { VideoAdForceComplete(); });
+  const Node move =
+      PushButton("Move", Colors::Blue, {Icon("icons/move", 60), Label("building_popup.move", Styles::Button)})
+          .OnClick([] { LocationUiSystem::Instance()->MoveBuilding(); });
+  const Node video =
+      PushButton("Video", Colors::Violet, {Icon("icons/video", 64), Value(Styles::Button).Bind(videoAdText_)})
+          .OnClick([this] { VideoAdForceComplete(); });
   const Node buttons = Row({
       move.Size(430, ButtonHeight).Grow().Bind(moveButton_),
       video.Size(430, ButtonHeight).Grow().Bind(videoAdButton_),

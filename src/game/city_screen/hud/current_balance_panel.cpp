@@ -56,7 +56,8 @@ void CurrentBalancePanel::OnStarsChanged(const Events::StarsChanged& event) {
 void CurrentBalancePanel::Refresh() {
   const Utils::ScoreSystem& score = *Utils::ScoreSystem::Instance();
   if (ShowSummaryCurrency && ShowCurrency == Currency::Crowns) {
-    group_->SetValue(FloorToInt ? ToFixed(std::floor(score.AllCrowns()), 0) : ToFixed(score.AllCrowns(), 2), ShowCurrency);
+    group_->SetValue(FloorToInt ? ToFixed(std::floor(score.AllCrowns()), 0) : ToFixed(score.AllCrowns(), 2),
+                     ShowCurrency);
   } else if (ShowSummaryCurrency && ShowCurrency == Currency::Coins) {
     Log::Error("Can't show All Coins");
     group_->SetValue("", ShowCurrency);

@@ -11,7 +11,8 @@ namespace Crownspire::UI::Buttons {
 
 void PlayTowerButton::Layout(Node root) {
   using namespace Kit;
-  const Node bonus = Pill({Value({44, Colors::Gold}).Name("Factor").Bind(modifierText_), Value(Styles::LightSmall).Bind(timerText_)});
+  const Node bonus =
+      Pill({Value({44, Colors::Gold}).Name("Factor").Bind(modifierText_), Value(Styles::LightSmall).Bind(timerText_)});
   root.Add({
       IconButton("Play", "icons/tower", Colors::Orange, 220).OnClick(LocationTabsSystem::LoadTowerScene),
       bonus.Name("TowerBonus").Tint(Colors::Violet).Anchor(At::Top).Offset(0, 60).PassInput().Bind(modifierPanel_),

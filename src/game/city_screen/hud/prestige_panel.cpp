@@ -17,12 +17,14 @@ using Utils::ScoreSystem;
 void PrestigePanel::Layout(Node root) {
   using namespace Kit;
   constexpr float Thickness = 14;
-  root.Size(196).Fill(Colors::Glass, Sizes::Round).Add({
-      Node().Stretch().Margin(7).With<Ring>(Thickness).Tint(Colors::White.WithAlpha(0.18f)),
-      Node().Stretch().Margin(7).With<Ring>(Thickness).Tint(Colors::Gold).Bind(progressBar_),
-      Icon("icons/crown", 88).Offset(0, 28),
-      Value({54, Colors::White}).Name("Crowns").Width(110).Offset(0, -38).Bind(progressValue_),
-  });
+  root.Size(196)
+      .Fill(Colors::Glass, Sizes::Round)
+      .Add({
+          Node().Stretch().Margin(7).With<Ring>(Thickness).Tint(Colors::White.WithAlpha(0.18f)),
+          Node().Stretch().Margin(7).With<Ring>(Thickness).Tint(Colors::Gold).Bind(progressBar_),
+          Icon("icons/crown", 88).Offset(0, 28),
+          Value({54, Colors::White}).Name("Crowns").Width(110).Offset(0, -38).Bind(progressValue_),
+      });
 }
 
 void PrestigePanel::OnEnable() {
@@ -79,7 +81,8 @@ Tween PrestigePanel::Fill(float from, float to, float seconds, Ease ease) {
 void PrestigePanel::Bounce() {
   bounceTween_.Kill();
   Transform().Scale = {1, 1};
-  bounceTween_ = Tween::Scale(Object(), BounceSize, BounceAnimationTime).SetEase(BounceAnimationEase).SetLoops(2, LoopType::Yoyo);
+  bounceTween_ =
+      Tween::Scale(Object(), BounceSize, BounceAnimationTime).SetEase(BounceAnimationEase).SetLoops(2, LoopType::Yoyo);
 }
 
 void PrestigePanel::Show(float crowns) {

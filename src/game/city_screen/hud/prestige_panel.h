@@ -23,7 +23,7 @@ class PrestigePanel : public Component {
   float CrownsDiffDelta = 0.05f;
   float BounceSize = 1.1f;
   float BounceAnimationTime = 0.1f;
-  Ease BounceAnimationEase = Ease::InOutBounce;
+  Ease BounceAnimationEase = Ease::OutBounce;
   float ProgressAnimationTime = 0.5f;
   Ease ProgressAnimationEase = Ease::OutSine;
 

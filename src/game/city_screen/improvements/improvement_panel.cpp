@@ -30,10 +30,12 @@ bool WaitsForBuilding(const Locations::ImprovementData& data) {
 
 void ImprovementPanel::Layout(Node root) {
   using namespace Kit;
-  const Node picture = Thumbnail("", 132).Bind(titleIcon_).Add({Icon("", 64).Bind(smallIcon_).Anchor(At::BottomRight).Offset(12, -12)});
-  const Node take = PushButton("Take", Colors::Green,
-                               {Label("improvements.take", Styles::Button),
-                                Make<CurrencyGroup>("Crowns", Enums::Currency::Crowns, Styles::Button).Bind(prestige_)});
+  const Node picture =
+      Thumbnail("", 132).Bind(titleIcon_).Add({Icon("", 64).Bind(smallIcon_).Anchor(At::BottomRight).Offset(12, -12)});
+  const Node take =
+      PushButton("Take", Colors::Green,
+                 {Label("improvements.take", Styles::Button),
+                  Make<CurrencyGroup>("Crowns", Enums::Currency::Crowns, Styles::Button).Bind(prestige_)});
   root.Column({ListRow(picture,
                        {
                            Value({42, Colors::Ink}).Name("Title").Bind(titleText_),

@@ -31,16 +31,17 @@ bool IsTaken(const Locations::ImprovementData& improvement) {
 void ImprovementsTab::Layout(Node root) {
   using namespace Kit;
   const Node cards = Column({});
-  for (int number = 1; Ref<ImprovementPanel>& card : panelsList_)
+  for (int number = 1; Ref<ImprovementPanel> & card : panelsList_)
     Make<ImprovementPanel>("Improvement" + std::to_string(number++)).Bind(card).In(cards);
 
   const Node progress = Pill({Icon("icons/check", 40), Value(Styles::Light).Name("Progress").Bind(progressText_)});
-  const Node panel = TabFrame(Node("UpgradesTab"), "tabs.upgrades", {progress.Tint(Colors::Violet)},
-                              {
-                                  cards.Bind(regularPanel_),
-                                  LockedNotice("improvements.locked", CityImprovements().StartPrestige).Bind(lockedPanel_),
-                                  Notice("icons/trophy", "improvements.complete").Name("Complete").Bind(completePanel_),
-                              });
+  const Node panel =
+      TabFrame(Node("UpgradesTab"), "tabs.upgrades", {progress.Tint(Colors::Violet)},
+               {
+                   cards.Bind(regularPanel_),
+                   LockedNotice("improvements.locked", CityImprovements().StartPrestige).Bind(lockedPanel_),
+                   Notice("icons/trophy", "improvements.complete").Name("Complete").Bind(completePanel_),
+               });
   root.Stretch().Add({panel.Bind(Panel)});
 }
 
@@ -86,7 +87,9 @@ void ImprovementsTab::UpdateView() {
 }
 
 void ImprovementsTab::UpdateCount(float crowns) {
-  const auto isReached = [crowns](const auto* improvement) { return crowns >= static_cast<float>(improvement->NeedPrestige); };
+  const auto isReached = [crowns](const auto* improvement) {
+    return crowns >= static_cast<float>(improvement->NeedPrestige);
+  };
   countPanel_->SetCount(static_cast<int>(std::ranges::count_if(activeImprovenets_, isReached)));
 }
 

@@ -39,7 +39,8 @@ void BuildingsOverlaySystem::AddBuilding(UserBuilding& building) {
 }
 
 BuildingOverlay& BuildingsOverlaySystem::Spawn(ObjectPool& pool, UserBuilding& building, std::string_view namePrefix) {
-  auto& overlay = Node(pool.Spawn(&Object())).Name(std::string(namePrefix) + building.Name()).Hidden().Get<BuildingOverlay>();
+  auto& overlay =
+      Node(pool.Spawn(&Object())).Name(std::string(namePrefix) + building.Name()).Hidden().Get<BuildingOverlay>();
   overlay.SetBuilding(&building);
   return overlay;
 }
@@ -80,7 +81,7 @@ void BuildingsOverlaySystem::UpdatePosition(const UserBuilding& building, Buildi
 
 Vec2 BuildingsOverlaySystem::GetBuildingCenter(const UserBuilding& building) {
   const IsoObject& iso = building.IsoObject();
-  return Locations::Field::Instance()->World->IsoToScreen(iso.Position + Vec3{iso.Size.X / 2, iso.Size.Y / 2, 0});
+  return Locations::Field::Instance()->World->IsoToScreen(iso.Position() + Vec3{iso.Size.X / 2, iso.Size.Y / 2, 0});
 }
 
 void BuildingsOverlaySystem::OnPassiveIncome(const Events::PassiveIncomeEvent& event) {
@@ -99,7 +100,9 @@ void BuildingsOverlaySystem::ShowCurrencyPanel(Vec2 position, Enums::Currency cu
   group.Alpha = 0;
   Tween::MoveY(label, position.Y + Rise, TimeBeforeHide);
   Tween::Fade(group, 1, FadeTime);
-  Tween::Fade(group, 0, FadeTime).SetDelay(TimeBeforeHide).OnComplete([this, &label] { currencyPanels_.Despawn(label); });
+  Tween::Fade(group, 0, FadeTime).SetDelay(TimeBeforeHide).OnComplete([this, &label] {
+    currencyPanels_.Despawn(label);
+  });
 }
 
 }  // namespace Crownspire::UI

@@ -20,7 +20,8 @@ IconFlights::IconFlights(GameObject& target) : target_(&target) {
   });
 }
 
-Routine IconFlights::Fly(Ref<GameObject> parent, int count, Vec2 spot, float startWidth, std::function<void()> onArrival) {
+Routine IconFlights::Fly(Ref<GameObject> parent, int count, Vec2 spot, float startWidth,
+                         std::function<void()> onArrival) {
   for (int i = 0; i < count; ++i) {
     GameObject& icon = icons_.Spawn(parent.Get());
     RectTransform& place = icon.Transform();

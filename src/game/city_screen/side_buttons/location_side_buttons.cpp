@@ -48,7 +48,7 @@ void LocationSideButtons::Reset() {
 
 Routine LocationSideButtons::CheckButtons() {
   co_await EndOfFrame{};
-  DailyGiftsService::Instance()->CheckInternetTime().Finally(this, [this] {
+  DailyGiftsService::Instance()->CheckInternetTime().While(this).Finally([this] {
     CheckWorkers();
     CheckGift();
     CheckVideo();
@@ -59,11 +59,13 @@ Routine LocationSideButtons::CheckButtons() {
 void LocationSideButtons::CheckWorkers() {
   const DailyGiftsService& gifts = *DailyGiftsService::Instance();
   const bool hasWonders = ScoreSystem::Instance()->AllCrowns() >= OtherSettings::Get().PrestigeForWondersUnlock;
-  if (hasWonders && gifts.HaveInternet() && !gifts.TimeCheated() && !workersButton_.IsActive()) workersButton_.SlideIn();
+  if (hasWonders && gifts.HaveInternet() && !gifts.TimeCheated() && !workersButton_.IsActive())
+    workersButton_.SlideIn();
 }
 
 void LocationSideButtons::CheckGift() {
-  if (DailyGiftsService::Instance()->CanActivate() && !dailyGiftButton_.IsActive()) dailyGiftButton_.SlideIn(GiftsDelay);
+  if (DailyGiftsService::Instance()->CanActivate() && !dailyGiftButton_.IsActive())
+    dailyGiftButton_.SlideIn(GiftsDelay);
 }
 
 void LocationSideButtons::CheckVideo() {
@@ -79,12 +81,22 @@ void LocationSideButtons::CheckVideo() {
 }
 
 void LocationSideButtons::CheckClans() {
-  //CLANS
-}
-
-void LocationSideButtons::ShowClansIcon(std::string_view text) {
-  clanChallengeIconText_->SetText(text);
-  clanChallengeIcon_->SetActive(true);
+  const auto needsAttention = [](const std::optional<Clans::ClanInfo>& clan) {
+    if (clan) return ClansService::Instance()->IsChallengeReady();
+    const bool neverOpened = Prefs::GetInt(Utils::PrefNames::ClansWindowOpenedOnce) == 0;
+    return Promise<bool>::Resolved(neverOpened && ClansService::CanUseGroups());
+  };
+  const auto showBadge = [this](bool attention) {
+    return ClansService::Instance()->GetUnreadMessagesCount().While(this).Then([this, attention](int unread) {
+      clanChallengeIconText_->SetText(attention ? "!" : std::to_string(unread));
+      clanChallengeIcon_->SetActive(attention || unread > 0);
+    });
+  };
+  const auto fail = [this](const std::exception& error) {
+    Log::Warning("Can't check the clan's news: {}", error.what());
+    HideClansIcon();
+  };
+  ClansService::Instance()->GetMyClan(true).While(this).Then(needsAttention).Then(showBadge).Catch(fail);
 }
 
 void LocationSideButtons::GiftClick() {

@@ -42,7 +42,6 @@ class LocationSideButtons : public SceneSingleton<LocationSideButtons> {
   void CheckGift();
   void CheckVideo();
   void CheckClans();
-  void ShowClansIcon(std::string_view text);
 
   SideSlide dailyGiftButton_;
   SideSlide workersButton_;

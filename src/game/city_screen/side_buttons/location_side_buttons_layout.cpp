@@ -25,12 +25,15 @@ Node SlidingSlot(Node button, SideSlide& slide, Side side) {
 }  // namespace
 
 void LocationSideButtons::Layout(Node root) {
-  const Node quests = IconButton("QuestsButton", "icons/quest", Colors::Violet, SideButtonSize)
-                          .OnClick([] { LocationUiSystem::Instance()->ShowQuestsPanel(); });
+  const Node quests = IconButton("QuestsButton", "icons/quest", Colors::Violet, SideButtonSize).OnClick([] {
+    LocationUiSystem::Instance()->ShowQuestsPanel();
+  });
   // PENDING(QuestsCountPanel): quests.Add({Make<QuestsCountPanel>("QuestsCount")}).
-  const Node gift = IconButton("GiftButton", "icons/gift", Colors::Orange, SideButtonSize).OnClick([this] { GiftClick(); });
-  const Node workers = IconButton("WorkersButton", "icons/worker", Colors::Violet, SideButtonSize)
-                           .OnClick([] { LocationUiSystem::Instance()->ShowWorkersPanel(); });
+  const Node gift =
+      IconButton("GiftButton", "icons/gift", Colors::Orange, SideButtonSize).OnClick([this] { GiftClick(); });
+  const Node workers = IconButton("WorkersButton", "icons/worker", Colors::Violet, SideButtonSize).OnClick([] {
+    LocationUiSystem::Instance()->ShowWorkersPanel();
+  });
   const Node clans = Make<ClansSideButton>("Clans").Add(
       {Badge().Name("ClansBadge").Bind(clanChallengeIcon_).Bind(clanChallengeIconText_).Hidden()});
 

@@ -32,21 +32,29 @@ void ClansSideButton::Layout(Node root) {
   root.Size(SideButtonSize).With<TooltipButton>(group).Bind(minPrestigeRequiredTooltipButton_);
   root.Add({
       IconButton("ClansButton", "icons/clan", Colors::Violet, SideButtonSize).OnClick([this] { OnTap(); }),
-      tooltip.Anchor(At::Right).Offset(-TooltipDistance, 4).OnClick([this] { minPrestigeRequiredTooltipButton_->HideTooltip(); }),
+      tooltip.Anchor(At::Right).Offset(-TooltipDistance, 4).OnClick([this] {
+        minPrestigeRequiredTooltipButton_->HideTooltip();
+      }),
   });
 }
 
 void ClansSideButton::OnTap() {
-  Clans::ClansService::CanUseGroups() ? LocationSideButtons::ShowClansClick() : minPrestigeRequiredTooltipButton_->ShowTooltip();
+  Clans::ClansService::CanUseGroups() ? LocationSideButtons::ShowClansClick()
+                                      : minPrestigeRequiredTooltipButton_->ShowTooltip();
 }
 
 void FreeWondersSideButton::Layout(Node root) {
   const Node tooltip = Make<FreeWondersTooltip>("FreeWondersTooltip").Bind(tooltipGroup_);
-  root.Size(SideButtonSize).Add({
-      TooltipButton::On(IconButton("FreeWondersButton", "icons/wonder", Colors::Violet, SideButtonSize), tooltip),
-      Make<UI::ProgressBar>("FreeWondersProgress").Size(SideButtonSize - 16, 28).Anchor(At::Bottom).Offset(0, -6).Bind(progressBar_),
-      tooltip.Anchor(At::Left).Offset(TooltipDistance, 4),
-  });
+  root.Size(SideButtonSize)
+      .Add({
+          TooltipButton::On(IconButton("FreeWondersButton", "icons/wonder", Colors::Violet, SideButtonSize), tooltip),
+          Make<UI::ProgressBar>("FreeWondersProgress")
+              .Size(SideButtonSize - 16, 28)
+              .Anchor(At::Bottom)
+              .Offset(0, -6)
+              .Bind(progressBar_),
+          tooltip.Anchor(At::Left).Offset(TooltipDistance, 4),
+      });
 }
 
 void FreeWondersSideButton::OnEnable() {
@@ -66,16 +74,23 @@ void FreeWondersSideButton::Redraw() {
 }
 
 void X2GuySideButton::Layout(Node root) {
-  const Node phone = Node().Size(50, 70).Fill(Colors::Ink, 12).Add({Node().Size(38, 54).Fill(Colors::Blue, 6), Icon("icons/play", 28)});
-  root.Size(SideButtonSize).Add({
-      IconButton("X2VideoButton", "icons/x2", Colors::Green, SideButtonSize).OnClick([] { LocationUiSystem::Instance()->ShowX2VideoPanel(); }),
-      phone.Name("Phone").Offset(-54, -42).PassInput().Bind(phone_),
-  });
+  const Node phone = Node()
+                         .Size(50, 70)
+                         .Fill(Colors::Ink, 12)
+                         .Add({Node().Size(38, 54).Fill(Colors::Blue, 6), Icon("icons/play", 28)});
+  root.Size(SideButtonSize)
+      .Add({
+          IconButton("X2VideoButton", "icons/x2", Colors::Green, SideButtonSize).OnClick([] {
+            LocationUiSystem::Instance()->ShowX2VideoPanel();
+          }),
+          phone.Name("Phone").Offset(-54, -42).PassInput().Bind(phone_),
+      });
 }
 
 void X2GuySideButton::OnEnable() {
   if (SecurePrefs::GetBool(PrefNames::X2TweenPaused)) return;
-  if (Time::UtcNow() > DateTime::Parse(SecurePrefs::GetString(PrefNames::X2TweenDelayed)).value_or(DateTime())) Shake(0);
+  if (Time::UtcNow() > DateTime::Parse(SecurePrefs::GetString(PrefNames::X2TweenDelayed)).value_or(DateTime()))
+    Shake(0);
 }
 
 void X2GuySideButton::OnDisable() {

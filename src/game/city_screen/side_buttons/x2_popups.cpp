@@ -34,12 +34,13 @@ Node X2OfferPopup() {
 
 Node X2SuccessPopup() {
   const Node root("X2SuccessPopup");
-  PopupFrame(root, "x2.success_title", nullptr,
-             {
-                 BoosterPicture(),
-                 HoursText("x2.success"),
-                 TextButton("Ok", "common.great", Colors::Green).OnClick([] { LocationUiSystem::Instance()->ClosePopup(); }),
-             });
+  PopupFrame(
+      root, "x2.success_title", nullptr,
+      {
+          BoosterPicture(),
+          HoursText("x2.success"),
+          TextButton("Ok", "common.great", Colors::Green).OnClick([] { LocationUiSystem::Instance()->ClosePopup(); }),
+      });
   return root;
 }
 

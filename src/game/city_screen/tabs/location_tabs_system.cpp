@@ -37,7 +37,7 @@ void LocationTabsSystem::LoadTowerScene() {
 }
 
 void LocationTabsSystem::PrepareToTowerScreenshoot() {
-  for (GameObject* part : {&BottomMenu->Object(), BuildTab.Get(), &shade_->Object()}) screenshot_.Hide(*part);
+  for (GameObject* part : {&BottomMenu->Object(), Panels.Get(), &shade_->Object()}) screenshot_.Hide(*part);
 }
 
 void LocationTabsSystem::OnTabOpened(MenuTabs previous, MenuTabs next) {

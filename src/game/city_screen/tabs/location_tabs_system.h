@@ -8,6 +8,7 @@
 #include "engine/ui/node.h"
 #include "game/city_screen/hidden_for_screenshot.h"
 #include "game/foundation/enums.h"
+#include "game/ui/widgets/count_badge.h"
 
 namespace Crownspire::UI {
 
@@ -26,6 +27,7 @@ class LocationTabsSystem : public SceneSingleton<LocationTabsSystem> {
   Ref<GameObject> BuildTab, MiraclesTab, ProfileTab, UpgradesTab;
   /// The part of each tab's button that grows while the tab is open.
   Ref<GameObject> BuildButton, MiraclesButton, ProfileButton, UpgradesTabButton;
+  Ref<CountBadge> UpgradesCountPanel;
 
   Enums::MenuTabs CurrentTab() const { return tabs_.CurrentState(); }
   bool IsTabOpen() const { return CurrentTab() != Enums::MenuTabs::None; }

@@ -12,6 +12,7 @@ using Enums::MenuTabs;
 
 constexpr float ButtonWidth = 200;
 constexpr float IconSize = 92;
+constexpr Color ShadeColor = Color::Hex(0x1c3a96, 0.28f);
 
 /// Lights a tab's button up while the tab is open.
 class TabHighlight : public Component {
@@ -58,19 +59,14 @@ void LocationTabsSystem::Layout(Node root) {
                      .Bind(closeButton_)
                      .Hidden()),
           BarButton("Upgrades_Button", MenuTabs::Upgrades, Icon("icons/upgrade", IconSize).Bind(UpgradesTabButton),
-                    "tabs.upgrades", Make<ImprovementsCountPanel>("ImprovementsCount")),
+                    "tabs.upgrades", Make<ImprovementsCountPanel>("ImprovementsCount").Bind(UpgradesCountPanel)),
           BarButton("Profile_Button", MenuTabs::Profile, Icon("icons/profile", IconSize).Bind(ProfileButton),
                     "tabs.profile", Make<AvatarsCountPanel>("AvatarsCount")),
       },
       4);
 
   root.Stretch().Add({
-      Node("TabShade")
-          .Stretch()
-          .Fill(Colors::Ink.WithAlpha(0.3f))
-          .Alpha(0)
-          .Bind(shade_)
-          .OnClick(Buttons::TabButton::HideTab),
+      Node("TabShade").Stretch().Fill(ShadeColor).Alpha(0).Bind(shade_).OnClick(Buttons::TabButton::HideTab),
       Node("TabPanels").Stretch().Bind(Panels),
       // Its lower corners lie below the screen.
       bar.Name("BottomMenu")

@@ -7,7 +7,8 @@ namespace Crownspire::UI::LocationTabs {
 
 void WonderSliderElement::Layout(Node root) {
   using namespace Kit;
-  const Node mark = Row({Label("wonders.new", Styles::LightSmall)}).Padding(20, 0).Height(52).Fill(Colors::Red, Sizes::Round);
+  const Node mark =
+      Row({Label("wonders.new", Styles::LightSmall)}).Padding(20, 0).Height(52).Fill(Colors::Red, Sizes::Round);
   root.Add({
       Picture("").Stretch().Margin({16, 32, 16, 32}).Bind(buildingIcon_),
       Icon("icons/lock", 96).Bind(lockIcon_),

@@ -28,13 +28,23 @@ int CrownsToUnlock() {
 void WondersTab::Layout(Node root) {
   using namespace Kit;
   const InfinityScroller::Settings carousel{.ElementsOnScreenCount = 3, .ElementWidth = ElementSize.X, .Spacing = 70};
-  const Node stage = Node().Height(ElementSize.Y).Add({
-      Node("Plate").Size(ElementSize.X + 50, ElementSize.Y).Gradient(Color::Hex(0xa9d9ff), Colors::Sky, Sizes::CardRadius),
-      Make<InfinityScroller>("Carousel", carousel).Bind(buildingsScroller_).Stretch().Margin({-Sizes::Margin, 0, -Sizes::Margin, 0}).Clip(),
-  });
+  const Node stage = Node()
+                         .Height(ElementSize.Y)
+                         .Add({
+                             Node("Plate")
+                                 .Size(ElementSize.X + 50, ElementSize.Y)
+                                 .Gradient(Color::Hex(0xa9d9ff), Colors::Sky, Sizes::CardRadius),
+                             Make<InfinityScroller>("Carousel", carousel)
+                                 .Bind(buildingsScroller_)
+                                 .Stretch()
+                                 .Margin({-Sizes::Margin, 0, -Sizes::Margin, 0})
+                                 .Clip(),
+                         });
   TabFrame(root, "tabs.wonders", {},
            {
-               Column({stage, Make<WonderBuildingPanel>("WonderCard").Bind(buildingInfo_).Grow()}).Grow().Bind(unlockedPanel_),
+               Column({stage, Make<WonderBuildingPanel>("WonderCard").Bind(buildingInfo_).Grow()})
+                   .Grow()
+                   .Bind(unlockedPanel_),
                LockedNotice("wonders.locked", CrownsToUnlock()).Bind(lockedPanel_),
            });
 }

@@ -6,6 +6,7 @@
 #include "engine/iso/iso_object.h"
 #include "engine/iso/sprite_renderer.h"
 #include "engine/locale/localization.h"
+#include "game/city_screen/overlays/buildings_overlay_system.h"
 #include "game/economy/buildings/building_params.h"
 #include "game/economy/buildings/building_upgrading.h"
 #include "game/economy/buildings/buildings_list.h"
@@ -40,11 +41,11 @@ void UserBuilding::Awake() {
 }
 
 void UserBuilding::OnEnable() {
-  // PENDING(BuildingsOverlaySystem): when the scene has one, AddBuilding(this).
+  if (const auto overlays = UI::BuildingsOverlaySystem::Instance()) overlays->AddBuilding(*this);
 }
 
 void UserBuilding::OnDisable() {
-  // PENDING(BuildingsOverlaySystem): when the scene has one, RemoveBuilding(this).
+  if (const auto overlays = UI::BuildingsOverlaySystem::Instance()) overlays->RemoveBuilding(*this);
 }
 
 void UserBuilding::LateUpdate() {

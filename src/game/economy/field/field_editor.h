@@ -36,6 +36,8 @@ class FieldEditor : public SceneSingleton<FieldEditor> {
   void CompleteMove(bool forceCancel);
   /// None while no move runs.
   UserBuilding* SelectedBuilding() const { return selectedBuilding_.Get(); }
+  /// Whether the building of the running move could be dropped where it is.
+  bool IsOnGoodSpot() const;
 
  private:
   void Awake() override;
@@ -52,7 +54,6 @@ class FieldEditor : public SceneSingleton<FieldEditor> {
   void ShowGrid(bool shown);
   void RepaintGrid();
   void FadeBuildings(float alpha, const UserBuilding& leftOut);
-  bool IsOnGoodSpot() const;
   void MoveTo(Vec3 position);
 
   Ref<Field> field_;

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "game/city_screen/offline_income/passive_income_popup.h"
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/saves/save_system.h"
 #include "game/foundation/events/economy_events.h"
@@ -117,10 +118,11 @@ void PassiveCheckService::JudgeClock(DateTime serverTime, bool firstTime) {
 void PassiveCheckService::OfferRetry(bool firstTime) {
   if (firstTime) {
     UI::MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::PassiveIncome, true, nullptr, [] {
-      // PENDING(PassiveIncomePopup): SetValue(PassiveCheckService::Instance()->PreparedCoins()) and SetNormalView().
+      UI::PassiveIncomePopup::Instance()->SetValue(PassiveCheckService::Instance()->PreparedCoins());
+      UI::PassiveIncomePopup::Instance()->SetNormalView();
     });
   } else {
-    // PENDING(PassiveIncomePopup): SetErrorView().
+    UI::PassiveIncomePopup::Instance()->SetErrorView();
   }
 }
 
