@@ -1,11 +1,18 @@
 #include "app/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "game/city_screen/location_ui_system.h"
+#include "game/city_screen/profile/avatars_popup.h"
+#include "game/city_screen/profile/profile_tab.h"
 #include "game/city_screen/shown_city.h"
 #include "game/city_screen/tabs/location_tabs_system.h"
-#include "game/city_screen/tabs/tab_frame.h"
 #include "game/economy/field/city_world.h"
 #include "game/online/leaderboards/leaderboard_ui.h"
+#include "game/progression/achievements/achievements_ui.h"
+#include "game/progression/click_bonuses/click_bonus_spawner.h"
+#include "game/progression/click_bonuses/click_bonuses_ui.h"
+#include "game/progression/quests/quests_popup.h"
+#include "game/progression/workers/workers_popup.h"
 
 namespace Crownspire {
 namespace {
@@ -15,17 +22,11 @@ using namespace UI;
 /// Gives the city screen the panels of the features that open from it.
 void AddPanels(LocationUiSystem& ui) {
   const Nodes windows = {
-      // PENDING(AchievementSystem): the achievements window in place of this empty node.
-      Node("AchievementsPanel").Bind(ui.AchievementsPanel),
-
-      // PENDING(QuestSystem): the quests popup in place of this empty node.
-      Node("QuestsPanel").Bind(ui.QuestsPanel),
-
-      // PENDING(WorkerWonderPanel): the workers popup in place of this empty node.
-      Node("WorkersPanel").Bind(ui.WorkersPanel),
-
-      // PENDING(AvatarsPopup): the avatars popup in place of this empty node.
-      Node("AvatarsPanel").Bind(ui.AvatarsPanel),
+      Make<ClickBonusesUi>("ClickBonusesUi", &ui.TowerButton->Object()),
+      Make<AchievementsUi>("AchievementsPanel").Bind(ui.AchievementsPanel),
+      Make<QuestsPopup>("QuestsPanel").Bind(ui.QuestsPanel),
+      Make<WorkersPopup>("WorkersPanel").Bind(ui.WorkersPanel),
+      Make<AvatarsPopup>("AvatarsPanel").Bind(ui.AvatarsPanel),
 
       Make<LocationTabs::LeaderboardUi>("LeaderboardsPanel", [&ui] { ui.ClosePopup(); })
           .Hidden()
@@ -37,15 +38,14 @@ void AddPanels(LocationUiSystem& ui) {
   };
   Node(*ui.Windows).Add(windows);
 
-  // PENDING(ProfileTab): the profile tab, whose layout calls TabFrame, in place of this empty one.
-  TabFrame(Node("ProfileTab"), "tabs.profile", {}, {}).Bind(ui.TabsSystem->ProfileTab).In(*ui.TabsSystem->Panels);
+  Make<ProfileTab>("ProfileTab").Bind(ui.TabsSystem->ProfileTab).In(*ui.TabsSystem->Panels);
 }
 
 }  // namespace
 
 void BuildLocationScene() {
-  Locations::BuildCityWorld(ShownCity());
-  // PENDING(ClickBonusSpawner): the spawner, in the world that the line above returns.
+  GameObject& world = Locations::BuildCityWorld(ShownCity());
+  Make<ClickBonuses::ClickBonusSpawner>("ClickBonuses").In(world);
 
   const Node screen = Make<LocationUiSystem>("LocationCanvas").With<Canvas>();
   AddPanels(screen.Get<LocationUiSystem>());

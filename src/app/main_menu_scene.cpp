@@ -7,6 +7,9 @@
 #include "game/online/saves/screens/cloud_popups.h"
 #include "game/online/saves/screens/save_settings_screen.h"
 #include "game/online/saves/screens/save_sync_popup.h"
+#include "game/progression/gifts/daily_box_button.h"
+#include "game/progression/gifts/daily_gifts_ui_system.h"
+#include "game/progression/gifts/gift_success_panel.h"
 #include "game/ui/main_menu/city_unlock_popup.h"
 #include "game/ui/navigation/main_ui_system.h"
 #include "game/ui/navigation/plain_screens.h"
@@ -21,6 +24,7 @@ using namespace UI;
 
 Node MenuPanels(MainUiSystem& ui) {
   Ref<MainMenuSystem> chooser;
+  Ref<GiftSuccessPanel> giftSuccess;
   const Node panels =
       Node("Panels")
           .Stretch()
@@ -31,7 +35,9 @@ Node MenuPanels(MainUiSystem& ui) {
               Make<SettingsUiSystem>("SettingsScreen").Bind(ui.SettingsScreen),
               LanguagesScreen().Bind(ui.LanguagesScreen),
 
-              // PENDING(DailyGiftsService): GiftsScreen, DailyGiftBoxScreen, GiftSuccessScreen.
+              Make<GiftSuccessPanel>("GiftSuccess").Bind(giftSuccess).Bind(ui.GiftSuccessScreen),
+              Make<DailyGiftsUiSystem>("GiftsScreen", giftSuccess).Bind(ui.GiftsScreen),
+              Make<DailyBoxButton>("DailyBox").Bind(ui.DailyGiftBoxScreen),
 
               Make<SaveSettings::SaveSettingsScreen>("CloudSettingsScreen").Bind(ui.CloudSettingsScreen),
               Make<SaveSettings::NeedFacebookPopup>("NeedSignInPopup").Bind(ui.CloudNeedFacebookScreen),

@@ -4,6 +4,9 @@
 #include "drive/script.h"
 #include "drive/tower_player.h"
 #include "game/economy/score/score_system.h"
+#include "game/foundation/scenes/data_share_system.h"
+#include "game/progression/click_bonuses/click_bonus_settings.h"
+#include "game/progression/click_bonuses/click_bonus_spawner.h"
 
 namespace Crownspire::Drive {
 namespace {
@@ -45,6 +48,27 @@ void DropBlocks(Player& player, Arguments& arguments) {
   for (int left = arguments.IsEmpty() ? 1 : ToInt(arguments.Number()); left > 0; --left) Drop(player, offset);
 }
 
+/// Sends a bonus of the named kind over the city. One for an upgrade needs a running upgrade there.
+void SpawnBonus(Player& player, Arguments& arguments) {
+  player.Launch();
+  const auto& settings = ClickBonuses::ClickBonusSettings::Shipped();
+  const std::string city = Utils::DataShareSystem::Instance()->CurrentLocationName();
+  const std::string kind = arguments.Word();
+  for (int draw = 0; draw < 1000; ++draw) {
+    auto bonus = settings.GetRandomBonus(city);
+    if (Enums::Name(bonus->BonusType()) == kind) {
+      return ClickBonuses::ClickBonusSpawner::Instance()->SpawnCustomBonus(std::move(bonus));
+    }
+  }
+  throw StepFailed("the city offers no such bonus");
+}
+
+void ExpectGems(Player& player, Arguments& arguments) {
+  player.Launch();
+  const int gems = Utils::ScoreSystem::Instance()->Gems();
+  if (gems != ToInt(arguments.Number())) throw StepFailed("the player has " + std::to_string(gems) + " gems");
+}
+
 }  // namespace
 
 Commands GameCommands() {
@@ -52,6 +76,8 @@ Commands GameCommands() {
       {"save", Save},
       {"open-city", [](Player& player, Arguments& arguments) { OpenCity(player, arguments.Word()); }},
       {"add-coins", AddCoins},
+      {"spawn-bonus", SpawnBonus},
+      {"expect-gems", ExpectGems},
       {"open-tower", [](Player& player, Arguments& arguments) { OpenTower(player, arguments.Word()); }},
       {"drop", DropBlocks},
       {"miss", [](Player& player, Arguments&) { DropMiss(player); }},

@@ -21,6 +21,7 @@
 #include "game/foundation/sound/sound_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/tween_helper.h"
+#include "game/progression/click_bonuses/click_bonus_object.h"
 #include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::UI {
@@ -183,7 +184,9 @@ void LocationUiSystem::OnFingerTap(const Finger& finger) {
       TabsSystem->BottomMenu->Alpha < 1)
     return;
 
-  // PENDING(ClickBonusObject): when one is at finger.Position and CanPick, SetUsed() and return.
+  ClickBonuses::ClickBonusObject* bonus = ClickBonuses::ClickBonusObject::At(finger.Position);
+  if (bonus != nullptr && bonus->CanPick) return bonus->SetUsed();
+
   UserBuilding* building = BuildingUnder(finger);
   if (building != nullptr && AllowSelectBuilding) TapBuilding(*building);
 }

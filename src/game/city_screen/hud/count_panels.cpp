@@ -10,6 +10,8 @@
 #include "game/economy/score/score_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
+#include "game/progression/achievements/achievement_system.h"
+#include "game/progression/avatars/avatar_list.h"
 
 namespace Crownspire::UI {
 
@@ -41,11 +43,13 @@ int WondersCountPanel::GetNewWondersCount() {
 }
 
 void AchivementsCountPanel::Update() {
-  // PENDING(AchievementSystem): SetCount(its GetCanActivateCount()).
+  SetCount(Achievements::AchievementSystem::Instance()->GetCanActivateCount());
 }
 
 void AvatarsCountPanel::SetAllSeen() {
-  // PENDING(AvatarsFullList): SetAsSeen() on every avatar that is NewToUser.
+  for (const Avatars::AvatarData* avatar : Avatars::AvatarsFullList::Shipped().AllAvatars()) {
+    if (avatar->NewToUser()) avatar->SetAsSeen();
+  }
 }
 
 void AvatarsCountPanel::Update() {
@@ -55,7 +59,8 @@ void AvatarsCountPanel::Update() {
 
 void AvatarsCountPanel::Recount() {
   updateTimer_ = UpdateTime;
-  // PENDING(AvatarsFullList): SetCount(the avatars of all its lists that are NewToUser).
+  const auto avatars = Avatars::AvatarsFullList::Shipped().AllAvatars();
+  SetCount(static_cast<int>(std::ranges::count_if(avatars, &Avatars::AvatarData::NewToUser)));
 }
 
 }  // namespace Crownspire::UI

@@ -2,6 +2,7 @@
 #include "game/city_screen/location_ui_system.h"
 #include "game/city_screen/side_buttons/location_side_buttons.h"
 #include "game/city_screen/side_buttons/side_buttons.h"
+#include "game/progression/quests/quests_count_panel.h"
 
 namespace Crownspire::UI {
 namespace {
@@ -28,7 +29,7 @@ void LocationSideButtons::Layout(Node root) {
   const Node quests = IconButton("QuestsButton", "icons/quest", Colors::Violet, SideButtonSize).OnClick([] {
     LocationUiSystem::Instance()->ShowQuestsPanel();
   });
-  // PENDING(QuestsCountPanel): quests.Add({Make<QuestsCountPanel>("QuestsCount")}).
+  quests.Add({Make<QuestsCountPanel>("QuestsCount")});
   const Node gift =
       IconButton("GiftButton", "icons/gift", Colors::Orange, SideButtonSize).OnClick([this] { GiftClick(); });
   const Node workers = IconButton("WorkersButton", "icons/worker", Colors::Violet, SideButtonSize).OnClick([] {

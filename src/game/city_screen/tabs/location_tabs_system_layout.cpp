@@ -1,5 +1,6 @@
 #include "engine/kit/kit.h"
 #include "game/city_screen/hud/count_panels.h"
+#include "game/city_screen/profile/avatar_panel.h"
 #include "game/city_screen/tabs/location_tabs_system.h"
 #include "game/city_screen/tabs/tab_frame.h"
 #include "game/ui/buttons/navigation_buttons.h"
@@ -60,8 +61,9 @@ void LocationTabsSystem::Layout(Node root) {
                      .Hidden()),
           BarButton("Upgrades_Button", MenuTabs::Upgrades, Icon("icons/upgrade", IconSize).Bind(UpgradesTabButton),
                     "tabs.upgrades", Make<ImprovementsCountPanel>("ImprovementsCount").Bind(UpgradesCountPanel)),
-          BarButton("Profile_Button", MenuTabs::Profile, Icon("icons/profile", IconSize).Bind(ProfileButton),
-                    "tabs.profile", Make<AvatarsCountPanel>("AvatarsCount")),
+          BarButton("Profile_Button", MenuTabs::Profile,
+                    Icon("", IconSize).With<CurrentAvatarPanel>().Bind(ProfileButton), "tabs.profile",
+                    Make<AvatarsCountPanel>("AvatarsCount")),
       },
       4);
 

@@ -11,6 +11,7 @@
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/time_helper.h"
 #include "game/online/cloud_service.h"
+#include "game/progression/gifts/daily_gifts_ui_system.h"
 #include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::Store {
@@ -62,7 +63,7 @@ void DailyGiftsService::UpdateGiftsStatus() {
 }
 
 void DailyGiftsService::ActivateTodayGift() {
-  // PENDING(DailyGiftsUiSystem): HideError.
+  UI::DailyGiftsUiSystem::Instance()->HideError();
   haveInternet_ = true;
   timeCheated_ = false;
   if (!CanActivate()) return LogRefusal();
@@ -73,7 +74,13 @@ void DailyGiftsService::ActivateTodayGift() {
 
 void DailyGiftsService::FinishActivation() {
   UI::MainUiSystem::Instance()->HideSpinner();
-  // PENDING(DailyGiftsUiSystem): the gift box, or the error.
+  UI::DailyGiftsUiSystem& screen = *UI::DailyGiftsUiSystem::Instance();
+  if (CanActivate()) return screen.ShowGiftBox(TakeGift());
+
+  LogRefusal();
+  if (!haveInternet_) screen.ShowInternetError();
+  if (timeCheated_) screen.ShowTimeError();
+  screen.SetTimeToNextBonus();
 }
 
 DailyGift DailyGiftsService::TakeGift() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/kit/kit.h"
+#include "game/city_screen/profile/profile_tab.h"
 #include "game/economy/modifiers/modificator_system.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/events/economy_events.h"
@@ -58,7 +59,7 @@ void LocationDebugInfo::Refresh() {
   const double missing = std::pow(10.0, std::floor(score->GetCrowns(city)) + 1) - score->GetCapital(city);
   const double games =
       missing / (bonus(ModificatorTypes::TowerCoins) * bonus(ModificatorTypes::AllCoins) * settings.CoinsByTowerGame);
-  const double cps = 0;  // PENDING(ProfileTab): CalcCps of the city.
+  const double cps = ProfileTab::CalcCps(city);
   needTowerGamesText_->SetText(Utils::NumberFormat::ToFormattedString(games));
   towerGamesTimeText_->SetText(Utils::TimeHelper::FormatTime(games * settings.AverageTowerGameTimeSec, true));
   cpsTimeText_->SetText(Utils::TimeHelper::FormatTime(cps > 0 ? missing / cps : 0, true));

@@ -1,0 +1,85 @@
+#include "game/progression/gifts/daily_gifts_ui_system.h"
+
+#include <cmath>
+
+#include "engine/locale/localization.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/foundation/time_helper.h"
+#include "game/foundation/tween_helper.h"
+#include "game/progression/gifts/daily_gift_button.h"
+#include "game/progression/gifts/daily_gifts_service.h"
+#include "game/progression/gifts/gift_success_panel.h"
+#include "game/ui/navigation/main_ui_system.h"
+
+namespace Crownspire::UI {
+
+using Store::DailyGiftsService;
+
+void DailyGiftsUiSystem::OnEnable() {
+  errorTween_.Kill();
+  errorGroup_->Object().SetActive(false);
+  Refresh();
+}
+
+void DailyGiftsUiSystem::OnPause(bool paused) {
+  if (!paused) Refresh();
+}
+
+void DailyGiftsUiSystem::Update() {
+  // The wait is read from the date: a sum of frame times would be minutes off after some hours.
+  if (!timeToNextBonusPanel_->IsActiveSelf()) return;
+  if (DailyGiftsService::Instance()->TimeToNextGift().Ticks <= 0) return Refresh();
+  SetTimeToNextBonus();
+}
+
+void DailyGiftsUiSystem::Refresh() {
+  DailyGiftsService::Instance()->UpdateGiftsStatus();
+  UpdateGiftButtons();
+  SetTimeToNextBonus();
+}
+
+void DailyGiftsUiSystem::ShowGiftBox(const Store::DailyGift& gift) {
+  MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::DailyBox, false, nullptr,
+                                            [panel = successPanel_, gift] { panel->SetGift(gift); });
+  UpdateGiftButtons();
+  SetTimeToNextBonus();
+}
+
+void DailyGiftsUiSystem::UpdateGiftButtons() {
+  const DailyGiftsService& gifts = *DailyGiftsService::Instance();
+  for (int day = 1; day <= std::ssize(buttons_); ++day) {
+    DailyGiftButton& button = *buttons_[day - 1];
+    if (day < gifts.CurrentDay()) {
+      button.SetChecked();
+    } else if (day == gifts.CurrentDay()) {
+      button.SetActive(gifts.CanActivate());
+    } else {
+      button.SetInactive();
+    }
+  }
+}
+
+void DailyGiftsUiSystem::SetTimeToNextBonus() {
+  const DailyGiftsService& gifts = *DailyGiftsService::Instance();
+  const bool ready = gifts.CanActivate();
+  const double seconds = gifts.TimeToNextGift().TotalSeconds();
+  needInternetText_->SetActive(ready);
+  timeToNextBonusPanel_->SetActive(!ready && seconds >= 0);
+  if (!timeToNextBonusPanel_->IsActiveSelf()) return;
+  timeToNextBonusText_->SetText(Localization::Get("GiftsScreen/time_left") + " " +
+                                Utils::TimeHelper::FormatTime(std::floor(seconds)));
+}
+
+void DailyGiftsUiSystem::ShowError(std::string_view term) {
+  errorText_->SetTerm(term);
+  errorTween_.Kill();
+  errorTween_ = Utils::TweenHelper::FadeIn(*errorGroup_);
+}
+
+void DailyGiftsUiSystem::HideError() {
+  errorTween_.Kill();
+  errorTween_ = Utils::TweenHelper::FadeOut(*errorGroup_, true);
+}
+
+}  // namespace Crownspire::UI

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/scene_singleton.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/node.h"
+#include "game/progression/gifts/daily_gift.h"
+
+namespace Crownspire {
+class Text;
+}
+
+namespace Crownspire::UI {
+
+class DailyGiftButton;
+class GiftSuccessPanel;
+
+/// The menu screen of the gift calendar: a cell for each day, and the wait for the next gift.
+class DailyGiftsUiSystem : public SceneSingleton<DailyGiftsUiSystem> {
+ public:
+  static constexpr int ColumnsCount = 4;
+
+  explicit DailyGiftsUiSystem(Ref<GiftSuccessPanel> successPanel) : successPanel_(std::move(successPanel)) {}
+  void Layout(Node root);
+
+  /// The gift is paid just before its box appears.
+  void ShowGiftBox(const Store::DailyGift& gift);
+  void UpdateGiftButtons();
+  void SetTimeToNextBonus();
+
+  void ShowInternetError() { ShowError("GiftsScreen/no_internet"); }
+  void ShowTimeError() { ShowError("GiftsScreen/wrong_time"); }
+  void HideError();
+
+ private:
+  void OnEnable() override;
+  void OnPause(bool paused) override;
+  void Update() override;
+
+  Node GenerateGrid();
+  void Refresh();
+  void ShowError(std::string_view term);
+
+  Ref<GiftSuccessPanel> successPanel_;
+  std::vector<Ref<DailyGiftButton>> buttons_;
+  Ref<GameObject> timeToNextBonusPanel_;
+  Ref<Text> timeToNextBonusText_;
+  Ref<GameObject> needInternetText_;
+  Ref<CanvasGroup> errorGroup_;
+  Ref<Text> errorText_;
+  Tween errorTween_;
+};
+
+}  // namespace Crownspire::UI
