@@ -93,6 +93,15 @@ TEST_F(GiftsTest, AMoneyRainWaitsForItsCityAndFallsOnce) {
   Play("wait-gone GiftSuccess\nback\nwait-gone GiftsScreen");
 }
 
+TEST_F(GiftsTest, AMoneyRainFallsAtOnceOnTheOnlyCity) {
+  StartOnDay(FirstDayOf(DailyGiftTypes::MoneyRain), {.Level = 1});
+  const double rain = Score().GetMoneyRainCoins("Megapolis");
+  TapToday();
+  WaitFor("GiftBox");
+  EXPECT_EQ(Score().GetCoins("Megapolis"), std::ceil(rain));
+  Play("tap GiftBox\nwait-for MoneyRainBonus");
+}
+
 TEST_F(GiftsTest, AWonderCardIsSavedBeforeItsBoxOpens) {
   StartOnDay(FirstDayOf(DailyGiftTypes::Wonder));
   TapToday();

@@ -49,6 +49,17 @@ TEST_F(WorkersTest, LevelsBoughtForAnotherCityGetDearerAndAreSaved) {
   EXPECT_EQ(Wonder("Stonehenge").UpgradesUnlocked, 1);
 }
 
+TEST_F(WorkersTest, ARunningUpgradeIsFinishedAtItsOwnPrice) {
+  Start(Drive::SaveRecipe::Rich());
+  Upgrade("Stonehenge").StartUpgrade(1);
+  OpenWorkersOffering("Stonehenge");
+  const int gemsAfter = Score().Gems() - Upgrade("Stonehenge").GetGemsCost();
+  Tap("Offer1/Hire");
+  EXPECT_EQ(Score().Gems(), gemsAfter);
+  EXPECT_EQ(Upgrade("Stonehenge").Level, 2);
+  Play("wait-for Offer1/Price 50");
+}
+
 TEST_F(WorkersTest, NothingIsChargedWithoutALevelInReturn) {
   Start({.Crowns = 2, .Gems = 60, .Wonders = 2});
   Upgrade("Stonehenge").Level = Upgrade("Stonehenge").MaxLevel();
