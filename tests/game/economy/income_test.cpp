@@ -145,7 +145,7 @@ TEST_F(IncomeTest, AClockFarBehindTheLastPaymentDropsTheIncome) {
     ShiftDeviceClock(-daysBack * Day);
     Quit();
     StartAtLevel(1);
-    EXPECT_EQ(EarnedAway(2 * Hour), 0);
+    EXPECT_EQ(EarnedAway(2.5 * Hour), 0);
     EXPECT_EQ(Save().AutocollectOff, switchedOff);
     ShiftDeviceClock(daysBack * Day);
   }

@@ -76,7 +76,7 @@ void FigureLine::Show(std::string_view before, const std::optional<std::string>&
 }
 
 void ModifiersPanel::Layout(Node root) {
-  root.Column({Make<FigureLine>("Multiplier", "icons/lightning", textSize_).Bind(line_)});
+  root.Column({Make<FigureLine>("Factor", "icons/lightning", textSize_).Bind(line_)});
 }
 
 void ModifiersPanel::Show(const UserBuilding& building, int targetLevel) {

@@ -1,0 +1,132 @@
+#include "game/city_screen/buildings/buildings_tab.h"
+#include "game/city_screen/city_screen_test.h"
+
+namespace Crownspire {
+namespace {
+
+using CityCards = CityScreenTest;
+
+TEST(BuildingsRow, SpreadsWhatFitsAndScrollsWhatDoesNot) {
+  for (const auto& [cards, scrolls, spacing] :
+       {std::tuple(0, false, 20), {1, false, 20}, {2, false, 340}, {3, false, 20}, {4, true, 20}}) {
+    const auto spread = UI::LocationTabs::BuildingsTab::Spread(940, 300, cards, 20);
+    EXPECT_EQ(spread.Scrolls, scrolls) << cards;
+    EXPECT_EQ(spread.Spacing, spacing) << cards;
+  }
+}
+
+TEST_F(CityCards, ABuildingCanBeBoughtForExactlyItsPriceAndCancellingIsFree) {
+  Enter({.Coins = 99});
+  Play("press Building_Button\nwait 1\nexpect-disabled Card_Cafe/UpgradeButton\nexpect-no BuildingsCount/Badge");
+  Score().AddCoins(1, "Megapolis");
+  Play("expect BuildingsCount 1\npress Card_Cafe/UpgradeButton\npress CancelMove");
+  EXPECT_EQ(Coins(), 100);
+  Play("press Building_Button\npress Card_Cafe/UpgradeButton\npress ConfirmMove\nexpect-no BuildingsCount/Badge");
+  EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(CityCards, TheMultipliersShowAndBuyOnlyWhatIsLeftAndAffordable) {
+  Enter({.Coins = 750, .Level = 17});
+  Play(R"(press Building_Button
+          press Multiplier
+          expect Card_Cafe/Levels 8
+          expect Card_Cafe/Price 800
+          expect Card_Cafe/Income/After 30850
+          expect-disabled Card_Cafe/UpgradeButton
+          press Multiplier
+          expect Card_Cafe/Levels 8
+          press Multiplier
+          expect Card_Cafe/Levels 7
+          add-coins Megapolis 50
+          press Multiplier
+          expect-no Card_Cafe/Levels
+          press Multiplier
+          press Card_Cafe/UpgradeButton)");
+  EXPECT_EQ(Coins(), 0);
+  Upgrade("Cafe").CompleteUpgrade();
+  Play("wait 0.1\nexpect Card_Cafe/Level Level 25\nexpect Card_Cafe/UpgradeButton Max level");
+}
+
+TEST_F(CityCards, ADoubleTapChargesOnceAndFinishingNeedsTheGems) {
+  Enter({.Coins = 1000, .Level = 1});
+  Play("press Building_Button\npress Card_Cafe/UpgradeButton\nwait 0.5\ntap Card_Cafe/UpgradeButton\nwait 0.5");
+  ASSERT_TRUE(Upgrade("Cafe").UpgradeInProgress) << "there are no gems";
+
+  const int price = Upgrade("Cafe").GetGemsCost();
+  Score().AddGems(100);
+  const std::string doubleTap = "tap Card_Cafe/UpgradeButton\ntap Card_Cafe/UpgradeButton\nwait 0.5";
+  Play(doubleTap);
+  EXPECT_EQ(Upgrade("Cafe").Level, 2);
+  EXPECT_EQ(Coins(), 900);
+  Play(doubleTap);
+  EXPECT_EQ(Coins(), 800);
+  EXPECT_EQ(Score().Gems(), 100 - price);
+}
+
+TEST_F(CityCards, ThePopupsVideoSpeedsUpADearUpgradeAndFinishesACheapOne) {
+  Enter({.Coins = 1000, .Level = 1});
+  TapBuilding("Cafe");
+  Play("press BuildingPopup/UpgradeButton\nwait-for BuildingPopup/Video Speed x2\npress Video\npress ContinueAd\nwait 3");
+  EXPECT_TRUE(Upgrade("Cafe").X2Speed);
+  Play("expect-no Video\nexpect-no Move\npress BuildingPopup/Close\nwait 0.5");
+
+  Upgrade("Skyscraper").StartUpgrade(1);
+  TapBuilding("Skyscraper");
+  Play("wait-for BuildingPopup/Video Finish free\npress Video\npress ContinueAd\nexpect BuildingPopup/Level Level 2");
+}
+
+TEST_F(CityCards, TheWonderCardFollowsTheWonderInTheMiddle) {
+  Enter({.Crowns = 1, .Wonders = 3});
+  Upgrade("Stonehenge").Level = Upgrade("Stonehenge").MaxLevel();
+  Wonder("Parthenon").AddUpgrade(1);
+  Play(R"(wait 0.1
+          expect WondersCount 1
+          press Wonders_Button
+          wait-for WonderCard/Title Parthenon
+          expect-no NeedCard
+          press Wonder_Sphinx
+          wait-for WonderCard/NotFound
+          press Wonder_Parthenon
+          press Wonder_Moai
+          wait-for WonderCard/NeedCard
+          expect-no WonderCard/UpgradeButton
+          press Wonder_Stonehenge
+          wait-for WonderCard/MaxLevel
+          expect-no NeedCard
+          press Wonder_Moai
+          wait-for WonderCard/NeedCard
+          expect-no MaxLevel)");
+}
+
+TEST_F(CityCards, AWonderElsewhereIsUpgradedAndCompletedFromItsCard) {
+  Start({.Crowns = 1, .Wonders = 1, .Cards = 1}, "Island");
+  Play("press Wonders_Button\nwait-for OtherCity Megapolis\npress WonderCard/UpgradeButton");
+  Away(Upgrade("Stonehenge").TimeLeft() + 1);
+  Play("wait-for WonderCard/Level Level 2\nexpect NeedCard");
+}
+
+TEST_F(CityCards, LockedTabsOpenWithTheCrownsAndImprovementsAreFree) {
+  Enter({});
+  Play(R"(press Wonders_Button
+          wait-for WondersTab/CrownsNeeded 3
+          press Upgrades_Button
+          wait-for UpgradesTab/Locked
+          expect-no ImprovementsCount/Badge
+          press CloseTab
+          add-coins Megapolis 1e70
+          wait 1)");
+  Quit();
+  ReopenWithBalance();
+  for (const Locations::BuildingTemplate& building : City("Megapolis").AvailableBuildings->Buildings)
+    Upgrade(building.Name).Level = 1;
+  Play("wait-for ImprovementsCount 5\npress Upgrades_Button\nwait 1");
+  const double coins = Coins();
+  const int count = City("Megapolis").ImprovementCount();
+  for (int taken = 0; taken < count; ++taken) Tap("Improvement1/Take");
+  Play("expect UpgradesTab/Complete\nexpect-no ImprovementsCount/Badge");
+  EXPECT_EQ(Drive::TextsOf(Find("UpgradesTab/Progress")).front(), std::to_string(count) + "/" + std::to_string(count));
+  EXPECT_EQ(Coins(), coins);
+}
+
+}  // namespace
+}  // namespace Crownspire
