@@ -26,7 +26,7 @@ TEST_F(CityCards, ABuildingCanBeBoughtForExactlyItsPriceAndCancellingIsFree) {
 }
 
 TEST_F(CityCards, TheMultipliersShowAndBuyOnlyWhatIsLeftAndAffordable) {
-  Enter({.Coins = 750, .Level = 17});
+  Enter({.Crowns = 8, .Coins = 750, .Level = 17});
   Play(R"(press Building_Button
           press Multiplier
           expect Card_Cafe/Levels 8

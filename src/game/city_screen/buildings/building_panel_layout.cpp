@@ -38,14 +38,15 @@ void BuildingPanel::Layout(Node root) {
     });
     root.Gap(Sizes::Gap).Height(250);
   } else {
+    constexpr float ThreeLines = 118;
     root.Column({
         parts.Picture.Grow().Add({parts.Level.Anchor(At::TopLeft).Offset(-6, 6)}),
         parts.Title,
-        parts.Status.Height(90).Justify(Align::Center),
+        parts.Status.Height(ThreeLines).Justify(Align::Center),
         parts.Figures.Height(96).Justify(Align::Center),
         button,
     });
-    Description->Transform().SetHeight(90);
+    Description->Transform().SetHeight(ThreeLines);
     root.Gap(8).Width(TallWidth);
   }
   root.Padding(20).Fill(Colors::White, Sizes::CardRadius).Lip(Colors::Shade, 8);

@@ -7,6 +7,8 @@
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/screen_events.h"
 #include "game/foundation/scenes/scene_system.h"
+#include "engine/kit/theme.h"
+#include "base/log.h"
 
 namespace Crownspire::UI {
 
@@ -30,6 +32,17 @@ void LocationTabsSystem::Update() {
   shade_->Alpha = std::clamp(shade_->Alpha + (IsTabOpen() ? step : -step), 0.0f, 1.0f);
   shade_->ReceivesInput = IsTabOpen();
   closeButton_->SetActive(IsTabOpen());
+}
+
+void LocationTabsSystem::LateUpdate() {
+  // The shade ends behind the panel's corners: filling hidden pixels is what costs without a graphics card.
+  const float panelTop = IsTabOpen() ? parts_.at(CurrentTab()).Panel->Transform().WorldRect().Max.Y : CanvasRect.Min.Y;
+  shade_->Transform().SetMargins({.Bottom = std::max(panelTop - CanvasRect.Min.Y - Sizes::PanelRadius, 0.0f)});
+}
+
+void LocationTabsSystem::SetCurrentTab(MenuTabs tab) {
+  if (tab != MenuTabs::None && !parts_.contains(tab)) return Log::Error("No have screen {}", static_cast<int>(tab));
+  tabs_.Set(tab);
 }
 
 void LocationTabsSystem::LoadTowerScene() {

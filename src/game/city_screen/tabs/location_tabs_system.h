@@ -31,7 +31,7 @@ class LocationTabsSystem : public SceneSingleton<LocationTabsSystem> {
 
   Enums::MenuTabs CurrentTab() const { return tabs_.CurrentState(); }
   bool IsTabOpen() const { return CurrentTab() != Enums::MenuTabs::None; }
-  void SetCurrentTab(Enums::MenuTabs tab) { tabs_.Set(tab); }
+  void SetCurrentTab(Enums::MenuTabs tab);
 
   static void LoadTowerScene();
 
@@ -48,6 +48,7 @@ class LocationTabsSystem : public SceneSingleton<LocationTabsSystem> {
 
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
   void OnTabOpened(Enums::MenuTabs previous, Enums::MenuTabs next);
   void OnTabClose(Enums::MenuTabs previous, Enums::MenuTabs next);
