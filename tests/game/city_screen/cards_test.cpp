@@ -66,7 +66,9 @@ TEST_F(CityCards, ADoubleTapChargesOnceAndFinishingNeedsTheGems) {
 TEST_F(CityCards, ThePopupsVideoSpeedsUpADearUpgradeAndFinishesACheapOne) {
   Enter({.Coins = 1000, .Level = 1});
   TapBuilding("Cafe");
-  Play("press BuildingPopup/UpgradeButton\nwait-for BuildingPopup/Video Speed x2\npress Video\npress ContinueAd\nwait 3");
+  Play(
+      "press BuildingPopup/UpgradeButton\nwait-for BuildingPopup/Video Speed x2\npress Video\npress ContinueAd\nwait "
+      "3");
   EXPECT_TRUE(Upgrade("Cafe").X2Speed);
   Play("expect-no Video\nexpect-no Move\npress BuildingPopup/Close\nwait 0.5");
 

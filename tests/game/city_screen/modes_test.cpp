@@ -11,8 +11,8 @@ using CityModes = CityScreenTest;
 
 TEST_F(CityModes, APanelReopenedDuringItsFadeIsShown) {
   Enter({.Crowns = 8});
-  for (const auto& [mode, panel] : {std::pair(Mode::X2AdPopup, Screen().X2PopupPanel),
-                                    std::pair(Mode::Leaderboard, Screen().LeaderboardsPanel)}) {
+  for (const auto& [mode, panel] :
+       {std::pair(Mode::X2AdPopup, Screen().X2PopupPanel), std::pair(Mode::Leaderboard, Screen().LeaderboardsPanel)}) {
     for (const Mode next : {mode, Mode::Playing, mode}) {
       Screen().State.Set(next);
       Wait(0.1);

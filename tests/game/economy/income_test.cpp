@@ -16,7 +16,7 @@ class IncomeTest : public EconomyTest {
   void SetUp() override { StartAtLevel(1); }
 
   void StartAtLevel(int level) {
-    StartWithBalance({.Level = level}, R"({
+    StartWithBalance({.Crowns = 8, .Level = level}, R"({
       "Cafe": {"PriceCoins": "0x", "BuildingTime": "0*x+20", "PassiveCoins": "10*x", "PassiveTime": "0*x+5"},
       "Market": {"PriceCoins": "0x", "BuildingTime": "0*x+100", "PassiveCoins": "100*x", "PassiveTime": "0*x+3600"},
       "Stadium": {"PriceCoins": "0x", "BuildingTime": "0*x+9000", "Modifier": "x"},

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/core/time.h"
+#include "engine/kit/theme.h"
 #include "engine/ui/canvas_group.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/screen_events.h"
 #include "game/foundation/scenes/scene_system.h"
-#include "engine/kit/theme.h"
-#include "base/log.h"
 
 namespace Crownspire::UI {
 
