@@ -101,5 +101,26 @@ TEST_F(Widgets, TheKeyboardEditsByCharactersAndKeepsTheBackKey) {
   EXPECT_FALSE(Input::BackPressed());
 }
 
+TEST_F(Widgets, TheBackKeyClosesTheKeyboardThenEachSheetFromTheTopAndOnlyThenReachesTheGame) {
+  std::string closed;
+  for (const char* name : {"lower", "upper"}) {
+    GameObject& sheet = GameObject::Create(name);
+    Input::CaptureBack(sheet, [&] {
+      closed += sheet.Name() + " ";
+      sheet.Destroy();
+    });
+  }
+  const auto keyboard = Keyboard::Open("");
+  for (const char* expected : {"", "upper ", "upper lower "}) {
+    Input::PostKey(Key::Back);
+    Step();
+    EXPECT_EQ(closed, expected);
+    EXPECT_FALSE(Input::BackPressed());
+  }
+  Input::PostKey(Key::Back);
+  Step();
+  EXPECT_TRUE(Input::BackPressed());
+}
+
 }  // namespace
 }  // namespace Crownspire

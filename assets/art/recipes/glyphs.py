@@ -33,6 +33,7 @@ def turned(count, markup):
 CHEVRON = stroke("M12,-30L-18,0L12,30", 16)
 CLOUD = shape("M-22,28A21,21 0 0 1 -26,-13A27,27 0 0 1 26,-9A18.5,18.5 0 0 1 24,28Z", 4)
 REPLAY = stroke("M27,-14A30,30 0 1 0 26,18") + shape("M38,-32V-5H11Z", 6)
+STRIKE = "M-36,-36L36,36"
 DOOR_ARROW = stroke("M-20,0H18M5,-15L20,0L5,15", 11)
 
 GLYPHS = {
@@ -87,6 +88,9 @@ GLYPHS = {
     ),
     "pointer_down": svg.path("M-48,-48H48L7,42Q0,53 -7,42Z", WHITE),
 }
+
+for name in ("sound", "music", "bell"):
+    GLYPHS[f"{name}_off"] = cut_out(GLYPHS[name], slit(STRIKE, 22)) + stroke(STRIKE, 9)
 
 for name, markup in GLYPHS.items():
     register(f"icons/{name}", partial(Picture, 96, 96, markup, -48, -48))

@@ -3,7 +3,7 @@
 from kit import emblems, portraits
 from kit.color import *
 from kit.iso import Scene
-from kit.sprites import Picture, register
+from kit.sprites import RECIPES, Picture, register
 from kit.svg import circle, clipped, ellipse, line, mirrored, path, place, rect, ring, vertical
 from kit.svg import star as star_shape
 
@@ -312,3 +312,7 @@ def globe_flag():
 
 
 register("flags/int", globe_flag)
+
+# The signs that stand beside amounts.
+for sign, name in {"coins-small": "coin", "crown-small": "crown", "diamond-small": "gem", "star": "star"}.items():
+    register(f"ui/{sign}", RECIPES[f"icons/{name}"])

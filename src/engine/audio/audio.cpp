@@ -33,6 +33,16 @@ void FillDevice(void*, Uint8* bytes, int size) {
   state.Voices.Mix({reinterpret_cast<AudioFrame*>(bytes), size / sizeof(AudioFrame)});
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints a screenful of its own on a machine without a sound card, where our one warning says it all.
+void SilenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* const library = SDL_LoadObject("libasound.so.2");
+  void* setHandler = library != nullptr ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler != nullptr) reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+}
+
 std::optional<VorbisStream> OpenClip(std::string_view clip) {
   if (state.BadClips.contains(clip)) return std::nullopt;
   try {
@@ -89,6 +99,7 @@ void MusicTrack::Resume() const {
 void Audio::Open(Output output) {
   Close();
   if (output == Output::Silent) return;
+  SilenceAlsa();
   SDL_AudioSpec wanted{};
   wanted.freq = Mixer::Rate;
   wanted.format = AUDIO_F32SYS;

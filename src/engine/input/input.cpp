@@ -3,27 +3,41 @@
 #include "base/text.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer_router.h"
+#include "base/log.h"
 
 namespace Crownspire {
 namespace {
+
+struct BackCapture {
+  Ref<const Tracked> Owner;
+  std::function<void()> Action;
+};
 
 struct State {
   std::vector<std::function<void()>> Posted;
   PointerRouter Pointer;
   Touch Gestures;
   bool BackPressed = false;
-  Ref<const Tracked> BackOwner;
-  std::function<void()> OnBack;
+  /// The newest one whose owner lives gets the key.
+  std::vector<BackCapture> BackCaptures;
 };
 
 State state;
 
+void HandleBack() {
+  std::erase_if(state.BackCaptures, [](const BackCapture& capture) { return !capture.Owner; });
+  if (state.BackCaptures.empty()) {
+    state.BackPressed = true;
+    return;
+  }
+  // A copy, since the action may open something that captures the key in its turn.
+  Log::Guarded("the back key", std::function(state.BackCaptures.back().Action));
+}
+
 void HandleKey(Key key) {
   const auto keyboard = Keyboard::Current();
-  if (key == Key::Back && state.BackOwner) {
-    state.OnBack();
-  } else if (!keyboard) {
-    state.BackPressed |= key == Key::Back;
+  if (!keyboard) {
+    if (key == Key::Back) HandleBack();
   } else if (key == Key::Backspace) {
     keyboard->Text = Strings::Truncate(keyboard->Text, Strings::Length(keyboard->Text) - 1);
   } else {
@@ -75,8 +89,7 @@ bool BackPressed() {
 }
 
 void CaptureBack(const Tracked& owner, std::function<void()> action) {
-  state.BackOwner = &owner;
-  state.OnBack = std::move(action);
+  state.BackCaptures.push_back({&owner, std::move(action)});
 }
 
 GameObject* Selected() {

@@ -74,6 +74,7 @@ Node PageFrame(Node root, std::string_view titleTerm, Node backButton, Nodes con
       .Add({
           Row({backButton, Label(titleTerm, Styles::Display).Name("Title").Grow(), Node().Size(Sizes::ButtonHeight)})
               .Padding(Sizes::Margin)
+              .Height(HeaderHeight)
               .Dock(At::Top),
       });
   return Sheet(content, HeaderHeight + Sizes::SmallGap).Name("Panel").In(root);

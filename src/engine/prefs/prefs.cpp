@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "base/digest.h"
 #include "base/files.h"
@@ -31,6 +32,7 @@ struct Store {
 template <PrefKind Kind>
 Store store;
 float secondsWaited = 0;
+bool tamperingAlarm = false;
 
 /// What `parse` makes of a sealed file. One that it gives none for, or that can't be read, is set aside.
 template <class Parse>
@@ -180,7 +182,11 @@ template class PrefStore<PrefKind::Secure>;
 void PrefFiles::Open() {
   const std::string& data = UserFolders::Data();
   store<PrefKind::Plain> = Load(UserFolders::Config() + "/prefs", "");
-  store<PrefKind::Secure> = Load(data + "/secure-prefs", InstallationKey(data + "/install-key"));
+  const std::string securePath = data + "/secure-prefs";
+  const bool wasThere = Files::Exists(securePath);
+  store<PrefKind::Secure> = Load(securePath, InstallationKey(data + "/install-key"));
+  // Only a file that fails its checks is set aside.
+  tamperingAlarm = wasThere && !Files::Exists(securePath);
   secondsWaited = 0;
 }
 
@@ -194,6 +200,10 @@ void PrefFiles::Update(float seconds) {
   if (!store<PrefKind::Plain>.Changed && !store<PrefKind::Secure>.Changed) return;
   secondsWaited += seconds;
   if (secondsWaited >= BatchSeconds) Flush();
+}
+
+bool PrefFiles::TakeTamperingAlarm() {
+  return std::exchange(tamperingAlarm, false);
 }
 
 bool PrefFiles::Flush() {

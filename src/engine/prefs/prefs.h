@@ -50,6 +50,8 @@ void Close();
 /// Call it every frame: changes are written in batches, a few seconds after the first.
 void Update(float seconds);
 bool Flush();
+/// True once, after `Open` has found the encrypted file changed from outside.
+bool TakeTamperingAlarm();
 
 }  // namespace PrefFiles
 }  // namespace Crownspire

@@ -7,6 +7,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "engine/render/sprite_data.h"
+#include "engine/render/read_ahead.h"
 
 namespace Crownspire {
 namespace {
@@ -48,7 +49,8 @@ int SpriteData::HalvingsFor(float pixelArea) const {
 }
 
 void SpriteData::Load(float pixelArea) {
-  const std::optional<Bitmap> bitmap = File.empty() ? Made : Bitmap::FromPng(Files::Read(File).value_or(""));
+  const std::optional<Bitmap> bitmap =
+      File.empty() ? Made : Bitmap::FromPng(FileBytes.empty() ? Files::Read(File).value_or("") : FileBytes);
   if (!bitmap) throw std::runtime_error("Can't read " + File);
   Texels picture(*bitmap);
   texelArea_ = static_cast<float>(picture.Values.size());
@@ -82,6 +84,20 @@ Sprite Sprite::Named(std::string_view name) {
   Sprite sprite = Find(name);
   if (!sprite) Log::Error("Unknown sprite: {}", name);
   return sprite;
+}
+
+std::vector<Sprite> SpritesIn(std::string_view folder) {
+  const std::string prefix = std::string(folder) + "/";
+  std::vector<Sprite> sprites;
+  for (const auto& [name, data] : bundle) {
+    if (name.starts_with(prefix)) sprites.push_back(Sprite::Find(name));
+  }
+  return sprites;
+}
+
+void ReadAhead(const Sprite& sprite) {
+  SpriteData& data = *sprite.Data();
+  if (data.FileBytes.empty()) data.FileBytes = Files::Read(data.File).value_or("");
 }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {

@@ -23,6 +23,8 @@ struct SpriteData {
   bool Repeats = false;
   /// Empty for a picture made while the game runs.
   std::string File;
+  /// The file's content, if it was read ahead.
+  std::string FileBytes;
   Bitmap Made;
 
  private:

@@ -11,6 +11,9 @@
 #include "game/foundation/storage/pref_names.h"
 #include "game/support/game_test.h"
 #include "game/ui/navigation/main_ui_system.h"
+#include "engine/render/sprite_data.h"
+#include "game/foundation/resources/resource_loader.h"
+#include "game/foundation/scenes/bundle_manifest.h"
 
 namespace Crownspire::Utils {
 namespace {
@@ -125,6 +128,35 @@ TEST_F(SceneFlow, AMissingBundleIsNamedToThePlayer) {
   EXPECT_THAT(Drive::TextsOf(WaitFor("LoadFailureText")), testing::ElementsAre(testing::HasSubstr("sprites.v0")));
   Tap("LoadFailure/Quit");
   EXPECT_TRUE(Application::Get().QuitRequested);
+}
+
+TEST_F(SceneFlow, AManifestNamesWhatIsMissing) {
+  for (const char* manifest : {R"({"Files": ["gamedata/Links.json", "lost"], "Sprites": []})",
+                               R"({"Files": [], "Sprites": ["ui/logo", "lost"]})"}) {
+    EXPECT_THAT([&] { CheckManifest(Json::Parse(manifest)); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("missing lost")));
+  }
+}
+
+TEST_F(SceneFlow, FlagsAndAvatarsAreReadSoonAfterTheStart) {
+  Wait(1);
+  EXPECT_FALSE(ResourceLoader::GetFlag("ZW").Data()->FileBytes.empty());
+  EXPECT_FALSE(ResourceLoader::GetAvatar("CommonGuy1", true).Data()->FileBytes.empty());
+}
+
+TEST_F(SceneFlow, OnlyALaunchThatFindsTheProtectedValuesChangedReportsIt) {
+  const auto reportedAtNextLaunch = [this] {
+    Launch();
+    Quit();
+    return Files::Read(Options().DataFolder + "/analytics.jsonl").value_or("").find("cheat:variabled") != std::string::npos;
+  };
+  Quit();
+  EXPECT_FALSE(reportedAtNextLaunch());
+  const std::string path = Options().DataFolder + "/secure-prefs";
+  std::string bytes = Files::Unseal(Files::Read(path).value()).value();
+  bytes.back() ^= 1;
+  Files::Write(path, Files::Seal(bytes));
+  EXPECT_TRUE(reportedAtNextLaunch());
 }
 
 }  // namespace

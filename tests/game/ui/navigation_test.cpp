@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 #include "game/support/game_test.h"
 #include "game/ui/navigation/main_ui_system.h"
+#include "engine/ui/canvas.h"
+#include "game/ui/buttons/tooltip_button.h"
 
 namespace Crownspire::UI {
 namespace {
@@ -70,6 +72,17 @@ TEST_F(Navigation, StoredVolumesApplyBeforeTheSettingsAreOpened) {
   Play("press Settings\npress Sound\npress Music\nquit\nwait 0.1");
   EXPECT_EQ(Audio::SoundVolume(), 0);
   EXPECT_EQ(Audio::MusicVolume(), 0);
+}
+
+TEST_F(Navigation, ATooltipClosesTheOthersAndASecondPressClosesItself) {
+  const Node row = Node().Row({}).Anchor(At::Bottom);
+  for (const std::string name : {"One", "Two"}) {
+    const Node tip = Node(name + "Tip").Size(200);
+    row.Add({Buttons::TooltipButton::On(Node(name).Size(200), tip), tip});
+  }
+  Node().With<Canvas>(Canvas::SystemOrder).Add({row}).InScene();
+  Play("press One\nwait 1\nexpect OneTip\npress Two\nwait 1\nexpect-no OneTip\nexpect TwoTip");
+  Play("press Two\nwait 1\nexpect-no TwoTip");
 }
 
 }  // namespace

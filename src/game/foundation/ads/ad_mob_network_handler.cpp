@@ -29,6 +29,12 @@ AdMobNetworkHandler::~AdMobNetworkHandler() {
   sdk_.Video().Unsubscribe(this);
 }
 
+void AdMobNetworkHandler::DestroyLoadedInterstitialAd() {
+  if (State(AdFormat::Interstitial) != AdState::Loaded) return;
+  interstitialAd_.reset();
+  ResetState(AdFormat::Interstitial);
+}
+
 void AdMobNetworkHandler::DoInitialize() {
   Log::Info("Initializing AdMob, App Id: {}", config_.AppId);
   sdk_.Initialize(config_.AppId);
@@ -130,7 +136,7 @@ Services::AdCallbacks AdMobNetworkHandler::FullScreenCallbacks(AdFormat format) 
   const auto rewarded = [this](const std::string& type, double amount) { NotifyRewardAdGranted(type, amount); };
   const auto closed = [this, format] {
     Notify(format, AdNotice::Closed);
-    Load(format);
+    PreLoad(format);
   };
   return {OnMainThread(this, loaded), OnMainThread(this, failed), OnMainThread(this, opening),
           OnMainThread(this, rewarded), OnMainThread(this, closed)};
@@ -139,7 +145,7 @@ Services::AdCallbacks AdMobNetworkHandler::FullScreenCallbacks(AdFormat format) 
 void AdMobNetworkHandler::BannerAdLoaded() {
   if (!bannerView_) return;
   Notify(AdFormat::Banner, AdNotice::Loaded);
-  if (showBannerAd_) Show(AdFormat::Banner);
+  if (showBannerAd_ && PreLoads(AdFormat::Banner)) Show(AdFormat::Banner);
 }
 
 void AdMobNetworkHandler::BannerAdFailedToLoad(const std::string& message) {

@@ -13,6 +13,9 @@ class AdMobNetworkHandler final : public AdNetworkHandler {
   AdMobNetworkHandler(Services::AdSdk& sdk, const AdMobConfig& config) : sdk_(sdk), config_(config) {}
   ~AdMobNetworkHandler() override;
 
+  /// Drops the interstitial that is waiting to be shown, so that the next load makes a new one.
+  void DestroyLoadedInterstitialAd();
+
  private:
   void DoInitialize() override;
   void DoLoadBannerAd() override;

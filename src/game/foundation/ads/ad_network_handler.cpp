@@ -54,7 +54,7 @@ void AdNetworkHandler::Initialize() {
   DoInitialize();
   isInitialized_ = true;
   for (const AdFormat format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Reward}) {
-    if (IsEnabled(format)) Load(format);
+    if (IsEnabled(format)) PreLoad(format);
   }
 }
 
@@ -72,6 +72,10 @@ bool AdNetworkHandler::Load(AdFormat format) {
   }
   DoLoad(format);
   return true;
+}
+
+void AdNetworkHandler::PreLoad(AdFormat format) {
+  if (PreLoads(format)) Load(format);
 }
 
 bool AdNetworkHandler::Show(AdFormat format) {

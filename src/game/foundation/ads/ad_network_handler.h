@@ -28,6 +28,8 @@ class AdNetworkHandler : public Tracked {
 
   /// Makes this network serve the format. Call it before `Initialize`.
   void Enable(AdFormat format) { Slot(format).Enabled = true; }
+  /// A format is loaded at the start and after each showing, unless this is switched off.
+  void SetPreLoad(AdFormat format, bool preLoad) { Slot(format).PreLoads = preLoad; }
   void Initialize();
   void SetConsentStatus(Legal::ConsentType consentStatus);
   AdState State(AdFormat format) const { return slots_[static_cast<int>(format)].State; }
@@ -55,6 +57,10 @@ class AdNetworkHandler : public Tracked {
   virtual BannerPosition DoGetBannerPosition() const = 0;
 
   bool IsEnabled(AdFormat format) { return Slot(format).Enabled; }
+  bool PreLoads(AdFormat format) { return Slot(format).PreLoads; }
+  void PreLoad(AdFormat format);
+  /// For an ad that was dropped unseen; nobody is told.
+  void ResetState(AdFormat format) { Slot(format).State = AdState::None; }
   Legal::ConsentType ConsentStatus() const { return consentStatus_; }
 
   /// Moves the format to the state that follows from the notice, and passes the notice on.
@@ -65,6 +71,7 @@ class AdNetworkHandler : public Tracked {
  private:
   struct FormatSlot {
     bool Enabled = false;
+    bool PreLoads = true;
     AdState State = AdState::None;
   };
 

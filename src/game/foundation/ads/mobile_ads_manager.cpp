@@ -14,8 +14,6 @@
 namespace Crownspire::Ads {
 namespace {
 
-constexpr float RetryWaitTime = 15;
-
 const MobileAdsSettings& Settings() {
   return *Utils::ResourceLoader::GetData<MobileAdsSettings>("MobileAdsSettings");
 }
@@ -182,7 +180,7 @@ Routine MobileAdsManager::Retry(AdFormat format) {
 }
 
 void MobileAdsManager::OnNotice(AdFormat format, AdNotice notice) {
-  if (notice == AdNotice::FailedToLoad) {
+  if (notice == AdNotice::FailedToLoad && RetryLoadIfFailed) {
     retries_[format].Stop();
     retries_[format] = StartRoutine(Retry(format));
   }

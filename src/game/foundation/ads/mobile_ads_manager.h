@@ -20,6 +20,10 @@ namespace Crownspire::Ads {
 /// turns what happens to a video into events. Until consent lets it start, every request is silently ignored.
 class MobileAdsManager final : public Utils::PersistentSingleton<MobileAdsManager> {
  public:
+  bool RetryLoadIfFailed = true;
+  /// Seconds.
+  float RetryWaitTime = 15;
+
   Signal<> OnInitialized;
   /// Everything that the networks report, for all three formats.
   Signal<AdFormat, AdNotice> OnAdNotice;

@@ -12,6 +12,7 @@
 #include "game/progression/achievements/achievement_system.h"
 #include "game/progression/click_bonuses/click_bonus.h"
 #include "game/progression/quests/abstract_quest.h"
+#include "engine/prefs/prefs.h"
 
 namespace Crownspire::Utils {
 namespace {
@@ -57,6 +58,7 @@ void AnalyticsSystem::OnObscuredCheactingDetected() {
 }
 
 void AnalyticsSystem::OnEnable() {
+  if (PrefFiles::TakeTamperingAlarm()) OnObscuredCheactingDetected();
   if (Application::Get().IsEditor) return;
   ListenWhileActive(this, &AnalyticsSystem::OnAchievComplete);
   ListenWhileActive<Events::GameStartEvent>(this, &AnalyticsSystem::OnGameStart);

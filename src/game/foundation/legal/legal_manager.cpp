@@ -76,7 +76,7 @@ void LegalManager::OnCreated() {
 
 Routine LegalManager::CheckIsInEEA() {
   if (Settings().EeaLookupOrigin.empty()) {
-    ApplyLocation(LocationFrom({.Error = "no lookup address is configured"}));
+    ApplyLocation(UserLocation::Unknown);
     co_return;
   }
   std::optional<Services::HttpResponse> response;

@@ -7,22 +7,13 @@
 #include "game/foundation/notifications/notification_settings.h"
 #include "game/foundation/platform/mobile.h"
 #include "game/foundation/resources/resource_loader.h"
-#include "game/foundation/storage/simple_storage.h"
+#include "game/foundation/notifications/notification_repository.h"
 
 namespace Crownspire::Notifications {
 namespace {
 
-namespace SimpleStorage = Utils::SimpleStorage;
-
-constexpr char NotificationsOnKey[] = "kw-notifications-on";
-constexpr char NotificationsEverInitialized[] = "kw-notifications-ever-initialized";
-
 Services::LocalNotifications& Service() {
   return *Utils::Mobile::Get().Notifications;
-}
-
-bool EverInitialized() {
-  return SimpleStorage::GetBool(NotificationsEverInitialized, true);
 }
 
 void CancelAllNotifications() {
@@ -47,7 +38,7 @@ std::optional<Services::NotificationContent> GetNotificationContent(const Notifi
 }  // namespace
 
 bool NotificationManager::AreNotificationsOn() const {
-  return SimpleStorage::GetBool(NotificationsOnKey, true);
+  return NotificationRepository::AreNotificationsOn();
 }
 
 void NotificationManager::SetNotifications(bool notificationsEnabled) {
@@ -56,8 +47,8 @@ void NotificationManager::SetNotifications(bool notificationsEnabled) {
   } else {
     CancelAllNotifications();
   }
-  SimpleStorage::SaveBool(NotificationsOnKey, notificationsEnabled);
-  if (notificationsEnabled && !EverInitialized()) SimpleStorage::SaveBool(NotificationsEverInitialized, true);
+  NotificationRepository::SetIsNotificationsOn(notificationsEnabled);
+  if (notificationsEnabled) NotificationRepository::SetNotificationsAsEverInitialized();
 }
 
 bool NotificationManager::ToggleNotifications() {
@@ -67,7 +58,7 @@ bool NotificationManager::ToggleNotifications() {
 
 void NotificationManager::Start() {
   settings_ = Utils::ResourceLoader::GetData<NotificationSettings>("NotificationSettings");
-  if (!EverInitialized() || !AreNotificationsOn()) return;
+  if (!NotificationRepository::GetNotificationsEverInitialized() || !AreNotificationsOn()) return;
   Service().Initialize();
   CancelAllNotifications();
 }

@@ -31,7 +31,10 @@ class ResourceLoader {
   /// Makes this run read `data` in place of the shipped asset. Call it before the asset is first used.
   static void OverrideData(std::string_view resourceName, Json data);
 
-  /// These give none for an unknown name. They read no file, so they need no cache and no warming up.
+  /// Reads the flags and avatars over the next frames, since a list shows dozens of them at once.
+  static void PrecacheAll();
+
+  /// These give none for an unknown name. They only look into the bundle's index, so they need no cache.
   static Sprite GetFlag(std::string_view name);
   static Sprite GetAvatar(std::string_view name, bool locked = false);
   /// An atlas is a folder of pictures, such as "icons".

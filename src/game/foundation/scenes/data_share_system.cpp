@@ -50,6 +50,7 @@ void DataShareSystem::OnCreated() {
 
 void DataShareSystem::Init() {
   for (const ManagerTable::Entry take : managers_.StartOrder) take()->Object().SetActive(true);
+  ResourceLoader::PrecacheAll();
   for (const ManagerTable::Entry take : managers_.RestartOrder) systems_.push_back(take());
 }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/platform/mobile.h"
 #include "game/foundation/scenes/load_failure_layout.h"
 #include "game/foundation/scenes/scene_system.h"
+#include "game/foundation/scenes/bundle_manifest.h"
 
 namespace Crownspire::Utils {
 namespace {
@@ -23,8 +24,14 @@ struct Chosen {
   std::string Variant = VariantLoader::V100;
 };
 
-bool UseSprites(const std::string& bundle) {
-  return Log::Guarded(bundle, [&] { Sprite::UseBundle(Files::AssetFolder() + "/" + bundle); });
+/// Throws when the bundle is of no use.
+void Use(const AssetBundle& bundle) {
+  const std::string& name = bundle.Name();
+  if (name.starts_with("sprites.")) {
+    Sprite::UseBundle(Files::AssetFolder() + "/" + name);
+  } else if (name != "audio" && name != "gamedata") {
+    CheckManifest(Json::Parse(bundle.Read("manifest.json").value_or(""), name + "/manifest.json"));
+  }
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ Routine VariantLoader::Load() {
   for (std::size_t i = 0; i < bundles.size(); ++i) {
     const AssetBundleRequest request = AssetBundle::Load(bundles[i]);
     while (!request.IsDone()) co_await NextFrame{};
-    if (!request.Bundle() || (bundles[i] == sprites && !UseSprites(sprites))) {
+    if (!request.Bundle() || !Log::Guarded(bundles[i], [&request] { Use(*request.Bundle()); })) {
       Log::Error("Can't load the bundle {}", bundles[i]);
       failed.push_back(bundles[i]);
     }

@@ -15,6 +15,10 @@ void IconTextButton::SetIcon(Sprite sprite) {
   if (icon_) icon_->SetSprite(std::move(sprite));
 }
 
+void IconTextButton::SetText(std::string_view text) {
+  if (text_) text_->SetText(text);
+}
+
 void IconTextButton::SetTerm(std::string_view term) {
   if (text_) text_->SetTerm(term);
 }

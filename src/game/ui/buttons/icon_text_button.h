@@ -11,6 +11,7 @@ class IconTextButton : public Component {
   Sprite Icon() const { return icon_ ? icon_->GetSprite() : Sprite(); }
   void SetIcon(Sprite sprite);
   std::string GetText() const { return text_ ? text_->GetText() : ""; }
+  void SetText(std::string_view text);
   /// The label follows the language from then on.
   void SetTerm(std::string_view term);
 

@@ -3,6 +3,7 @@
 #include "game/ui/buttons/navigation_buttons.h"
 #include "game/ui/main_menu/main_menu_system.h"
 #include "game/ui/widgets/clouds.h"
+#include "game/ui/widgets/fitters.h"
 
 namespace Crownspire::UI {
 namespace {
@@ -59,10 +60,10 @@ void MainMenuSystem::Layout(Node root) {
                   .Bind(pressToPlayGroup_),
               Caption("NeedUnlock", {Label("menu.unlock_at", Styles::Light), Icon("icons/crown", 84),
                                      Value({56, Colors::Gold}).Bind(unlockCountText_)})
-                  .Fill(Colors::Glass, Sizes::PanelRadius)
+                  .Fill(Colors::Glass).With<RoundFitToHeight>()
                   .Bind(needUnlockGroup_),
               Caption("ComingSoon", {Label("menu.coming_soon", Styles::Light)})
-                  .Fill(Colors::Glass, Sizes::PanelRadius)
+                  .Fill(Colors::Glass).With<RoundFitToHeight>()
                   .Bind(coomingSoonGroup_),
           });
   const Node cities =

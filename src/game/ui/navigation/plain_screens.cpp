@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "game/ui/buttons/navigation_buttons.h"
 #include "game/ui/widgets/view_setup.h"
+#include "game/ui/notch/phone_x_adapters.h"
 
 namespace Crownspire::UI {
 
@@ -28,6 +29,11 @@ Node SpinnerScreen() {
 
 Node EmptyScreen() {
   return Backdrop("").Name("EmptyScreen");
+}
+
+void MenuPage(Node root, std::string_view titleTerm, Enums::MenuScreens previous, Nodes content) {
+  PageFrame(root, titleTerm, Buttons::ScreenChangeButton::On(BackButton(), previous, Enums::Direction::Left), content);
+  root.Object().FindChild("Title")->AddComponent<iPhoneX::PhoneXMenuTitle>();
 }
 
 Node MessagePopup(std::string name, Node picture, std::string_view titleTerm, std::string_view textTerm) {

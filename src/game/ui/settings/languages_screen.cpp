@@ -3,7 +3,8 @@
 #include "engine/kit/kit.h"
 #include "engine/locale/localization.h"
 #include "game/foundation/sound/sound_system.h"
-#include "game/ui/buttons/navigation_buttons.h"
+#include "game/ui/navigation/plain_screens.h"
+#include "game/ui/widgets/fitters.h"
 
 namespace Crownspire::UI {
 
@@ -12,6 +13,7 @@ using namespace Kit;
 namespace Buttons {
 
 void LanguageButton::Layout(Node root) {
+  const Node flag = Node().Fill(Colors::Shade, 10).Add({Picture("flags/" + language_.Flag)}).With<ContentFitter>(Insets::All(4));
   Pressable(root)
       .OnClick([this] { Choose(); })
       .Add({
@@ -20,7 +22,7 @@ void LanguageButton::Layout(Node root) {
               .Margin({-8, -16, -8, -8})
               .Fill(Colors::Green, Sizes::CardRadius + 8)
               .Bind(background_),
-          Card({Row({Picture("flags/" + language_.Flag)}).Padding(4).Fill(Colors::Shade, 10),
+          Card({flag,
                 Value(Styles::Body, language_.Name).Wrap().AlignText(TextAlign::Left).Grow()})
               .Padding(Sizes::Margin)
               .Stretch(),
@@ -49,8 +51,7 @@ Node LanguagesScreen() {
     grid.Add({Make<Buttons::LanguageButton>("Language_" + language.Code, language)});
   }
   const Node root("LanguagesScreen");
-  PageFrame(root, "SettingsScreen/language",
-            Buttons::ScreenChangeButton::On(BackButton(), Enums::MenuScreens::Settings, Enums::Direction::Left),
+  MenuPage(root, "SettingsScreen/language", Enums::MenuScreens::Settings,
             {grid});
   return root;
 }

@@ -25,6 +25,7 @@ namespace PrefNames = Utils::PrefNames;
 
 void SettingsUiSystem::Switch::Show(bool on) const {
   Face->SetTerm(on ? OnTerm : OffTerm);
+  Face->SetIcon(Sprite::Named(on ? OnIcon : OffIcon));
   Face->GetComponent<Button>()->FaceColor = on ? Colors::Violet : Colors::Grey;
 }
 

@@ -18,10 +18,12 @@ class SettingsUiSystem : public Component {
   void SetSoundVolume(float volume);
 
  private:
-  /// A button that is on or off, with the terms for both.
+  /// A button that is on or off, with the terms and the pictures for both.
   struct Switch {
     const char* OnTerm;
     const char* OffTerm;
+    const char* OnIcon;
+    const char* OffIcon;
     Ref<Buttons::IconTextButton> Face;
 
     void Show(bool on) const;
@@ -33,10 +35,10 @@ class SettingsUiSystem : public Component {
   void UpdateNotifications();
   void OnLocalize();
 
-  Switch sound_{"SettingsScreen/sound_on", "SettingsScreen/sound_off"};
-  Switch music_{"SettingsScreen/music_on", "SettingsScreen/music_off"};
-  Switch notifications_{"SettingsScreen/reminders_on", "SettingsScreen/reminders_off"};
-  Switch consent_{"SettingsScreen/consent_on", "SettingsScreen/consent_off"};
+  Switch sound_{"SettingsScreen/sound_on", "SettingsScreen/sound_off", "icons/sound", "icons/sound_off"};
+  Switch music_{"SettingsScreen/music_on", "SettingsScreen/music_off", "icons/music", "icons/music_off"};
+  Switch notifications_{"SettingsScreen/reminders_on", "SettingsScreen/reminders_off", "icons/bell", "icons/bell_off"};
+  Switch consent_{"SettingsScreen/consent_on", "SettingsScreen/consent_off", "icons/shield", "icons/shield"};
   Ref<Image> languageIcon_;
   Ref<Text> versionText_;
   float musicVolume_ = 0;

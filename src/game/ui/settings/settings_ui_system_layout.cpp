@@ -2,9 +2,11 @@
 #include "game/foundation/resources/resource_loader.h"
 #include "game/ui/buttons/navigation_buttons.h"
 #include "game/ui/buttons/online_buttons.h"
-#include "game/ui/developer/developer_buttons.h"
+#include "game/ui/developer/developer_tools.h"
 #include "game/ui/settings/consent_popup.h"
 #include "game/ui/settings/settings_ui_system.h"
+#include "game/ui/navigation/plain_screens.h"
+#include "game/ui/widgets/view_setup.h"
 
 namespace Crownspire::UI {
 namespace {
@@ -15,9 +17,9 @@ using Buttons::WebButton;
 using Enums::MenuScreens;
 
 /// A tall button with its words below its picture.
-Node Tile(std::string name, std::string_view icon) {
+Node Tile(std::string name) {
   return PushButton(std::move(name), Colors::Violet,
-                    {Column({Icon(icon, 120), Value(Styles::ButtonSmall).Wrap()}, Sizes::SmallGap).Grow()})
+                    {Column({Icon("", 120), Value(Styles::ButtonSmall).Wrap()}, Sizes::SmallGap).Grow()})
       .With<Buttons::IconTextButton>();
 }
 
@@ -46,21 +48,22 @@ void SettingsUiSystem::Layout(Node root) {
   const Node switches = Node().Grid(
       2, {0, 290},
       {
-          Tile("Sound", "icons/sound").Bind(sound_.Face).OnClick([this] { SwitchSound(); }),
-          Tile("Music", "icons/music").Bind(music_.Face).OnClick([this] { SwitchMusic(); }),
-          Tile("Reminders", "icons/bell").Bind(notifications_.Face).OnClick([this] { SwitchNotifications(); }),
-          Tile("Consent", "icons/shield").Bind(consent_.Face).OnClick([this] { SwitchConsent(); }),
+          Tile("Sound").Bind(sound_.Face).OnClick([this] { SwitchSound(); }),
+          Tile("Music").Bind(music_.Face).OnClick([this] { SwitchMusic(); }),
+          Tile("Reminders").Bind(notifications_.Face).OnClick([this] { SwitchNotifications(); }),
+          Tile("Consent").Bind(consent_.Face).OnClick([this] { SwitchConsent(); }),
       });
   const Json links = Utils::ResourceLoader::ReadData("Links");
-  const Node back = ScreenChangeButton::On(BackButton(), MenuScreens::Locations, Enums::Direction::Left);
+  const Node developerTools = DeveloperTools();
+  root.With<ReleaseDeleter>(std::vector<Ref<GameObject>>{&developerTools.Object()});
 
-  PageFrame(
-      root, "SettingsScreen/title", back,
+  MenuPage(
+      root, "SettingsScreen/title", MenuScreens::Locations,
       {
           switches.Gap(Sizes::Gap),
           PageLink("Language", Icon("", 88).Bind(languageIcon_), "SettingsScreen/language", MenuScreens::Languages),
           PageLink("CloudSave", Icon("icons/cloud", 88), "SettingsScreen/cloud", MenuScreens::CloudSettings),
-          Buttons::ResetProgressButton::On(TextButton("ResetProgress", "developer.reset", Colors::Red)),
+          developerTools,
           Row({Icon("ui/logo", 220)}).Justify(Align::Center).Grow(),
           Value(Styles::Quiet).Name("Version").Bind(versionText_),
           Row({

@@ -3,6 +3,7 @@
 #include "engine/kit/kit.h"
 #include "engine/platform/clipboard.h"
 #include "engine/ui/canvas.h"
+#include "engine/input/input.h"
 
 namespace Crownspire::UI {
 
@@ -23,6 +24,7 @@ void NativeShare::Share(const std::string& shareText, const std::string& imagePa
                         Sizes::SmallGap),
                  TextButton("Ok", "common.ok", Colors::Green).OnClick(close),
              });
+  Input::CaptureBack(root.Object(), close);
   root.With<Canvas>(Canvas::SystemOrder).InScene();
 }
 

@@ -18,8 +18,8 @@ void CurrencyGroup::Layout(Node root) {
 
 Sprite CurrencyGroup::IconOf(Enums::Currency currency) {
   // In the order of the enumeration.
-  constexpr std::array Icons{"coin", "crown", "gem", "star"};
-  return Utils::ResourceLoader::GetSprite("icons", Icons.at(static_cast<int>(currency)));
+  constexpr std::array Icons{"coins-small", "crown-small", "diamond-small", "star"};
+  return Utils::ResourceLoader::GetSprite("ui", Icons.at(static_cast<int>(currency)));
 }
 
 void CurrencyGroup::SetValue(std::string_view count, Enums::Currency currency, bool updateIcon) {

@@ -2,6 +2,7 @@
 #include "game/online/saves/screens/save_settings_screen.h"
 #include "game/ui/buttons/navigation_buttons.h"
 #include "game/ui/buttons/online_buttons.h"
+#include "game/ui/navigation/plain_screens.h"
 
 namespace Crownspire::UI::SaveSettings {
 namespace {
@@ -49,11 +50,10 @@ void AutosaveToggle::Layout(Node root) {
 
 void SaveSettingsScreen::Layout(Node root) {
   using Buttons::FbLoginButton;
-  const Node back = Buttons::ScreenChangeButton::On(BackButton(), Enums::MenuScreens::Settings, Enums::Direction::Left);
   const Node signIn = TextButton("SignIn", "sign_in.submit", Colors::Green).OnClick(FbLoginButton::FbLogin);
   const Node signOut = TextButton("SignOut", "cloud.sign_out", Colors::Blue).OnClick(FbLoginButton::Logout);
 
-  PageFrame(root, "SettingsScreen/cloud", back,
+  MenuPage(root, "SettingsScreen/cloud", Enums::MenuScreens::Settings,
             {
                 Column({Showcase(Icon("icons/cloud", 320).Tint(Colors::Blue), 520), Paragraph("cloud.intro")})
                     .Justify(Align::Center)
