@@ -1,9 +1,9 @@
 #include "engine/input/input.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer_router.h"
-#include "base/log.h"
 
 namespace Crownspire {
 namespace {

@@ -6,8 +6,8 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
-#include "engine/render/sprite_data.h"
 #include "engine/render/read_ahead.h"
+#include "engine/render/sprite_data.h"
 
 namespace Crownspire {
 namespace {

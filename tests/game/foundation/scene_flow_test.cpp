@@ -1,19 +1,19 @@
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/sprite_data.h"
 #include "engine/ui/image.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/economy/field/field.h"
 #include "game/economy/saves/save_system.h"
 #include "game/foundation/legal/legal_manager.h"
+#include "game/foundation/resources/resource_loader.h"
+#include "game/foundation/scenes/bundle_manifest.h"
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/scenes/scene_system.h"
 #include "game/foundation/scenes/variant_loader.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/support/game_test.h"
 #include "game/ui/navigation/main_ui_system.h"
-#include "engine/render/sprite_data.h"
-#include "game/foundation/resources/resource_loader.h"
-#include "game/foundation/scenes/bundle_manifest.h"
 
 namespace Crownspire::Utils {
 namespace {
@@ -148,7 +148,8 @@ TEST_F(SceneFlow, OnlyALaunchThatFindsTheProtectedValuesChangedReportsIt) {
   const auto reportedAtNextLaunch = [this] {
     Launch();
     Quit();
-    return Files::Read(Options().DataFolder + "/analytics.jsonl").value_or("").find("cheat:variabled") != std::string::npos;
+    return Files::Read(Options().DataFolder + "/analytics.jsonl").value_or("").find("cheat:variabled") !=
+           std::string::npos;
   };
   Quit();
   EXPECT_FALSE(reportedAtNextLaunch());

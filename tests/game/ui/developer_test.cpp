@@ -19,7 +19,7 @@ class Developer : public GameTest {
 
 TEST_F(Developer, TheSettingsHideTheirToolsWhichWorkOnceRevealed) {
   Play("save plain\nopen-city Megapolis\nwait 1\nback\npress Chooser/Settings\nwait 1");
-  Reveal("DeveloperTools");
+  Reveal("DeveloperCorner");
   Play("expect-no ResetProgress");
   EXPECT_THAT(Drive::TextsOf(Find("DeviceId")),
               testing::ElementsAre("DeviceId\n" + Utils::DeviceInfo::GetAndroidAdMobID()));

@@ -1,8 +1,8 @@
 #include "engine/audio/audio.h"
-#include "game/support/game_test.h"
-#include "game/ui/navigation/main_ui_system.h"
 #include "engine/ui/canvas.h"
+#include "game/support/game_test.h"
 #include "game/ui/buttons/tooltip_button.h"
+#include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::UI {
 namespace {

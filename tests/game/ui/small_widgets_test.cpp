@@ -24,9 +24,7 @@ class SmallWidgets : public testing::Test {
 };
 
 TEST_F(SmallWidgets, ARowIsSpreadWithinItsSpacingLimits) {
-  const struct {
-    float Width, Min, Max, Gap;
-  } cases[] = {{700, 0, 0, 100}, {700, 0, 80, 80}, {350, 10, 0, 10}};
+  const struct { float Width, Min, Max, Gap; } cases[] = {{700, 0, 0, 100}, {700, 0, 80, 80}, {350, 10, 0, 10}};
   for (const auto& [width, min, max, gap] : cases) {
     const Node row = Kit::Row({}).Width(width).With<HorizontalExpand>(min, max).InScene();
     for (int i = 0; i < 4; ++i) Node().Size(100).In(row);

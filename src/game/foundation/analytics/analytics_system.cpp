@@ -1,6 +1,7 @@
 #include "game/foundation/analytics/analytics_system.h"
 
 #include "base/log.h"
+#include "engine/prefs/prefs.h"
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/foundation/events/economy_events.h"
@@ -12,7 +13,6 @@
 #include "game/progression/achievements/achievement_system.h"
 #include "game/progression/click_bonuses/click_bonus.h"
 #include "game/progression/quests/abstract_quest.h"
-#include "engine/prefs/prefs.h"
 
 namespace Crownspire::Utils {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/core/random.h"
 #include "engine/locale/localization.h"
 #include "game/economy/saves/save_system.h"
+#include "game/foundation/notifications/notification_repository.h"
 #include "game/foundation/notifications/notification_settings.h"
 #include "game/foundation/platform/mobile.h"
 #include "game/foundation/resources/resource_loader.h"
-#include "game/foundation/notifications/notification_repository.h"
 
 namespace Crownspire::Notifications {
 namespace {

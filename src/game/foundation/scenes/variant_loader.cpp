@@ -10,9 +10,9 @@
 #include "engine/render/display.h"
 #include "engine/render/sprite.h"
 #include "game/foundation/platform/mobile.h"
+#include "game/foundation/scenes/bundle_manifest.h"
 #include "game/foundation/scenes/load_failure_layout.h"
 #include "game/foundation/scenes/scene_system.h"
-#include "game/foundation/scenes/bundle_manifest.h"
 
 namespace Crownspire::Utils {
 namespace {

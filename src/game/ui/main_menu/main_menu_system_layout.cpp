@@ -60,10 +60,12 @@ void MainMenuSystem::Layout(Node root) {
                   .Bind(pressToPlayGroup_),
               Caption("NeedUnlock", {Label("menu.unlock_at", Styles::Light), Icon("icons/crown", 84),
                                      Value({56, Colors::Gold}).Bind(unlockCountText_)})
-                  .Fill(Colors::Glass).With<RoundFitToHeight>()
+                  .Fill(Colors::Glass)
+                  .With<RoundFitToHeight>()
                   .Bind(needUnlockGroup_),
               Caption("ComingSoon", {Label("menu.coming_soon", Styles::Light)})
-                  .Fill(Colors::Glass).With<RoundFitToHeight>()
+                  .Fill(Colors::Glass)
+                  .With<RoundFitToHeight>()
                   .Bind(coomingSoonGroup_),
           });
   const Node cities =

@@ -3,8 +3,8 @@
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
 #include "game/ui/buttons/navigation_buttons.h"
-#include "game/ui/widgets/view_setup.h"
 #include "game/ui/notch/phone_x_adapters.h"
+#include "game/ui/widgets/view_setup.h"
 
 namespace Crownspire::UI {
 

@@ -13,7 +13,8 @@ using namespace Kit;
 namespace Buttons {
 
 void LanguageButton::Layout(Node root) {
-  const Node flag = Node().Fill(Colors::Shade, 10).Add({Picture("flags/" + language_.Flag)}).With<ContentFitter>(Insets::All(4));
+  const Node flag =
+      Node().Fill(Colors::Shade, 10).Add({Picture("flags/" + language_.Flag)}).With<ContentFitter>(Insets::All(4));
   Pressable(root)
       .OnClick([this] { Choose(); })
       .Add({
@@ -22,8 +23,7 @@ void LanguageButton::Layout(Node root) {
               .Margin({-8, -16, -8, -8})
               .Fill(Colors::Green, Sizes::CardRadius + 8)
               .Bind(background_),
-          Card({flag,
-                Value(Styles::Body, language_.Name).Wrap().AlignText(TextAlign::Left).Grow()})
+          Card({flag, Value(Styles::Body, language_.Name).Wrap().AlignText(TextAlign::Left).Grow()})
               .Padding(Sizes::Margin)
               .Stretch(),
       });
@@ -51,8 +51,7 @@ Node LanguagesScreen() {
     grid.Add({Make<Buttons::LanguageButton>("Language_" + language.Code, language)});
   }
   const Node root("LanguagesScreen");
-  MenuPage(root, "SettingsScreen/language", Enums::MenuScreens::Settings,
-            {grid});
+  MenuPage(root, "SettingsScreen/language", Enums::MenuScreens::Settings, {grid});
   return root;
 }
 

@@ -2,10 +2,10 @@
 #include "game/foundation/resources/resource_loader.h"
 #include "game/ui/buttons/navigation_buttons.h"
 #include "game/ui/buttons/online_buttons.h"
-#include "game/ui/developer/developer_tools.h"
+#include "game/ui/developer/developer_corner.h"
+#include "game/ui/navigation/plain_screens.h"
 #include "game/ui/settings/consent_popup.h"
 #include "game/ui/settings/settings_ui_system.h"
-#include "game/ui/navigation/plain_screens.h"
 #include "game/ui/widgets/view_setup.h"
 
 namespace Crownspire::UI {
@@ -45,17 +45,17 @@ Node WebLink(std::string name, std::string_view term, const std::string& url, Ac
 }  // namespace
 
 void SettingsUiSystem::Layout(Node root) {
-  const Node switches = Node().Grid(
-      2, {0, 290},
-      {
-          Tile("Sound").Bind(sound_.Face).OnClick([this] { SwitchSound(); }),
-          Tile("Music").Bind(music_.Face).OnClick([this] { SwitchMusic(); }),
-          Tile("Reminders").Bind(notifications_.Face).OnClick([this] { SwitchNotifications(); }),
-          Tile("Consent").Bind(consent_.Face).OnClick([this] { SwitchConsent(); }),
-      });
+  const Node switches =
+      Node().Grid(2, {0, 290},
+                  {
+                      Tile("Sound").Bind(sound_.Face).OnClick([this] { SwitchSound(); }),
+                      Tile("Music").Bind(music_.Face).OnClick([this] { SwitchMusic(); }),
+                      Tile("Reminders").Bind(notifications_.Face).OnClick([this] { SwitchNotifications(); }),
+                      Tile("Consent").Bind(consent_.Face).OnClick([this] { SwitchConsent(); }),
+                  });
   const Json links = Utils::ResourceLoader::ReadData("Links");
-  const Node developerTools = DeveloperTools();
-  root.With<ReleaseDeleter>(std::vector<Ref<GameObject>>{&developerTools.Object()});
+  const Node developerCorner = DeveloperCorner();
+  root.With<ReleaseDeleter>(std::vector<Ref<GameObject>>{&developerCorner.Object()});
 
   MenuPage(
       root, "SettingsScreen/title", MenuScreens::Locations,
@@ -63,7 +63,7 @@ void SettingsUiSystem::Layout(Node root) {
           switches.Gap(Sizes::Gap),
           PageLink("Language", Icon("", 88).Bind(languageIcon_), "SettingsScreen/language", MenuScreens::Languages),
           PageLink("CloudSave", Icon("icons/cloud", 88), "SettingsScreen/cloud", MenuScreens::CloudSettings),
-          developerTools,
+          developerCorner,
           Row({Icon("ui/logo", 220)}).Justify(Align::Center).Grow(),
           Value(Styles::Quiet).Name("Version").Bind(versionText_),
           Row({

@@ -1,9 +1,9 @@
 #include "game/ui/sharing/native_share.h"
 
+#include "engine/input/input.h"
 #include "engine/kit/kit.h"
 #include "engine/platform/clipboard.h"
 #include "engine/ui/canvas.h"
-#include "engine/input/input.h"
 
 namespace Crownspire::UI {
 

@@ -54,20 +54,20 @@ void SaveSettingsScreen::Layout(Node root) {
   const Node signOut = TextButton("SignOut", "cloud.sign_out", Colors::Blue).OnClick(FbLoginButton::Logout);
 
   MenuPage(root, "SettingsScreen/cloud", Enums::MenuScreens::Settings,
-            {
-                Column({Showcase(Icon("icons/cloud", 320).Tint(Colors::Blue), 520), Paragraph("cloud.intro")})
-                    .Justify(Align::Center)
-                    .Padding(Sizes::Margin * 2, 0)
-                    .Grow(),
-                AccountCard("cloud.signed_out_title", "cloud.signed_out", signIn).Bind(signedOut_),
-                AccountCard("cloud.signed_in_title", "cloud.signed_in", signOut).Bind(signedIn_),
-                OptionCard(Icon("icons/clock", 128), "cloud.autosave_title", "cloud.autosave",
-                           Make<AutosaveToggle>("Autosave")),
-                Row({
-                    Tile("Save", "icons/cloud_upload", "cloud.save", Colors::Green).OnClick([this] { SaveButton(); }),
-                    Tile("Load", "icons/cloud_download", "cloud.load", Colors::Blue).OnClick([this] { LoadButton(); }),
-                }),
-            });
+           {
+               Column({Showcase(Icon("icons/cloud", 320).Tint(Colors::Blue), 520), Paragraph("cloud.intro")})
+                   .Justify(Align::Center)
+                   .Padding(Sizes::Margin * 2, 0)
+                   .Grow(),
+               AccountCard("cloud.signed_out_title", "cloud.signed_out", signIn).Bind(signedOut_),
+               AccountCard("cloud.signed_in_title", "cloud.signed_in", signOut).Bind(signedIn_),
+               OptionCard(Icon("icons/clock", 128), "cloud.autosave_title", "cloud.autosave",
+                          Make<AutosaveToggle>("Autosave")),
+               Row({
+                   Tile("Save", "icons/cloud_upload", "cloud.save", Colors::Green).OnClick([this] { SaveButton(); }),
+                   Tile("Load", "icons/cloud_download", "cloud.load", Colors::Blue).OnClick([this] { LoadButton(); }),
+               }),
+           });
 }
 
 }  // namespace Crownspire::UI::SaveSettings

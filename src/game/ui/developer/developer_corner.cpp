@@ -1,4 +1,4 @@
-#include "game/ui/developer/developer_tools.h"
+#include "game/ui/developer/developer_corner.h"
 
 #include "engine/kit/kit.h"
 #include "game/foundation/ads/ad_test_screen.h"
@@ -20,7 +20,7 @@ Node SceneButton(const std::string& scene, std::string_view icon) {
 
 }  // namespace
 
-Node DeveloperTools() {
+Node DeveloperCorner() {
   const Node scenes = Row({
       SceneButton(SceneSystem::MainUiSceneName, "icons/home"),
       SceneButton(SceneSystem::LocationSceneName, "icons/build"),
@@ -32,7 +32,7 @@ Node DeveloperTools() {
       scenes.With<HorizontalExpand>(Sizes::Gap),
       Buttons::ResetProgressButton::On(TextButton("ResetProgress", "developer.reset", Colors::Red)),
   });
-  return tools.Name("DeveloperTools").With<Utils::FpsDisplay>();
+  return tools.Name("DeveloperCorner").With<Utils::FpsDisplay>();
 }
 
 }  // namespace Crownspire::UI

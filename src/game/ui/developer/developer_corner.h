@@ -6,6 +6,6 @@ namespace Crownspire::UI {
 
 /// The settings screen's corner for developers: the device's test id, a test video, the way to each scene and the
 /// reset. Nothing in the game shows it.
-Node DeveloperTools();
+Node DeveloperCorner();
 
 }  // namespace Crownspire::UI
