@@ -1,8 +1,11 @@
+#include <iostream>
+
 #include "base/numbers.h"
 #include "drive/player.h"
 #include "drive/prepared_save.h"
 #include "drive/script.h"
 #include "drive/tower_player.h"
+#include "game/economy/saves/save_system.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/progression/click_bonuses/click_bonus_settings.h"
@@ -43,6 +46,19 @@ void AddCoins(Player& player, Arguments& arguments) {
   Utils::ScoreSystem::Instance()->AddCoins(arguments.Number(), city);
 }
 
+/// The gems count the saves, so that whoever kills the game can tell which one it comes back with.
+void KeepSaving(Player& player, Arguments& arguments) {
+  player.Launch();
+  const Ref<Utils::ScoreSystem> score = Utils::ScoreSystem::Instance();
+  std::cout << "Loaded " << score->Gems() << std::endl;
+  for (int left = ToInt(arguments.Number()); left > 0; --left) {
+    score->AddGems(1);
+    Saves::SaveSystem::Instance()->SaveToAllLocation();
+    std::cout << "Saved " << score->Gems() << std::endl;
+    player.Step();
+  }
+}
+
 void DropBlocks(Player& player, Arguments& arguments) {
   const auto offset = static_cast<float>(arguments.Number());
   for (int left = arguments.IsEmpty() ? 1 : ToInt(arguments.Number()); left > 0; --left) Drop(player, offset);
@@ -78,6 +94,7 @@ Commands GameCommands() {
       {"add-coins", AddCoins},
       {"spawn-bonus", SpawnBonus},
       {"expect-gems", ExpectGems},
+      {"keep-saving", KeepSaving},
       {"open-tower", [](Player& player, Arguments& arguments) { OpenTower(player, arguments.Word()); }},
       {"drop", DropBlocks},
       {"miss", [](Player& player, Arguments&) { DropMiss(player); }},
