@@ -22,7 +22,8 @@ if(CROWNSPIRE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(CROWNSPIRE_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # clang 14 can't assemble its check of function types in some files.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

@@ -166,6 +166,16 @@ TEST(CountdownClock, ItsExpiryHandlerMayDestroyIt) {
   EXPECT_EQ(seconds, 2);
 }
 
+TEST(CountdownClock, AClockOfDaysKeepsTimeFrameByFrame) {
+  for (const float days : {1.0f, 10.0f}) {
+    CountdownClock clock;
+    clock.Reset(days * 86'400);
+    clock.Unpause();
+    for (int frame = 0; frame < 3600; ++frame) clock.Advance(1.0f / 60);
+    EXPECT_NEAR(clock.Time(), days * 86'400 - 60, 0.1);
+  }
+}
+
 TEST(StateMachine, AnExitActionMayRedirectTheChange) {
   enum class Mode { A, B, C };
   StateMachine<Mode> machine;

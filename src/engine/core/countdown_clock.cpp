@@ -4,14 +4,14 @@
 
 namespace Crownspire {
 
-void CountdownClock::Reset(float seconds) {
+void CountdownClock::Reset(double seconds) {
   time_ = seconds;
   done_ = false;
 }
 
 void CountdownClock::Advance(float seconds) {
   if (paused_ || done_) return;
-  const float before = time_;
+  const double before = time_;
   time_ -= seconds;
   if (OnSecondsChanged && std::trunc(before) != std::trunc(time_)) OnSecondsChanged();
   if (time_ > 0) return;

@@ -12,19 +12,20 @@ class CountdownClock {
   std::function<void()> OnSecondsChanged;
   std::function<void()> OnExpired;
 
-  float Time() const { return time_; }
+  float Time() const { return static_cast<float>(time_); }
   bool IsDone() const { return done_; }
   bool IsPaused() const { return paused_; }
 
   /// Sets the time and clears the done flag; it stays paused or running as it was.
-  void Reset(float seconds);
+  void Reset(double seconds);
   void Pause() { paused_ = true; }
   void Unpause() { paused_ = false; }
   /// Does nothing while it is paused or done.
   void Advance(float seconds);
 
  private:
-  float time_ = 0;
+  /// A float that holds a day has too few digits left for a frame's time.
+  double time_ = 0;
   bool paused_ = true;
   bool done_ = false;
 };

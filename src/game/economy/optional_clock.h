@@ -13,7 +13,7 @@ class OptionalClock {
   void Start(double seconds, std::function<void()> onExpired) {
     clock_.emplace();
     clock_->OnExpired = std::move(onExpired);
-    clock_->Reset(static_cast<float>(seconds));
+    clock_->Reset(seconds);
     clock_->Unpause();
   }
 

@@ -10,6 +10,7 @@
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/events/tower_events.h"
 #include "game/foundation/scenes/data_share_system.h"
+#include "game/progression/achievements/achievement_system.h"
 
 namespace Crownspire {
 namespace {
@@ -143,6 +144,9 @@ TEST_F(SaveSystemTest, WhicheverStepOfTheWriteFailsTheNewestStoredGameIsLoaded) 
 TEST_F(SaveSystemTest, AnOddSaveIsRepaired) {
   OnlineSaveData save = MakeSave(SaveRecipe::Rich(), TrueTime());
   save.NextWonderIndex = INT_MIN;
+  const std::string achievement = Achievements::AchievementList::Shipped().Achievements.back().SystemName;
+  save.Achievements = {{"Forgotten", 1}, {achievement, 1}};
+  ExpectError("Not finded achievement: Forgotten");
   save.Locations[3].Name = "Atlantis";
   save.Locations[1].ImprovementsRanges = {INT_MIN, INT_MAX};
   save.Locations[2].UserBuildings.push_back({{"Stonehenge", {-7, -11, 0}}, 4});
@@ -160,6 +164,7 @@ TEST_F(SaveSystemTest, AnOddSaveIsRepaired) {
   EXPECT_EQ(Score().AllCrowns(), 80);
   EXPECT_EQ(Score().GetCoins("Italy"), 0);
   EXPECT_EQ(Score().NextWonderIndex, 0);
+  EXPECT_EQ(Saver().PrepareSave().Achievements.back(), (Saves::AchievementSaveData{achievement, 1}));
   EXPECT_THAT(Save().FindLocation("Island")->Improvements, testing::Each(true));
 }
 

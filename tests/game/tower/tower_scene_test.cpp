@@ -3,6 +3,7 @@
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/progression/store/actions_cost.h"
+#include "game/tower/screens/tower_game_over_ui_system.h"
 #include "game/tower/screens/tower_play_ui_system.h"
 #include "game/tower/settings/game_over_tips.h"
 #include "game/tower/tower_test.h"
@@ -91,6 +92,24 @@ TEST_F(TowerTest, TheCameraKeepsTowersOfAnyHeightInViewAndComesBackForAContinue)
   EXPECT_EQ(Transform3D::Of(Builder().Object()).Scale, (Vec3{1, 1, 1}));
   EXPECT_LT((OnScreen(*Builder().Blocks().back()) - Vec2{0.5f, TowerCamera::Instance()->TargetViewportY}).Length(),
             0.02f);
+}
+
+TEST_F(TowerTest, ATowerWhoseTopLiesBelowItsFootIsNotScaledAndStaysInView) {
+  Open("Italy");
+  Play("drop 0 6\nwait 1");
+  for (const int index : {5, 6}) Builder().Blocks()[index]->Place.Position = {20.0f * index, -9, -20.0f * index};
+  Play("wait-for Back_Button\nwait 1.2");
+  EXPECT_EQ(Transform3D::Of(Builder().Object()).Scale, (Vec3{1, 1, 1}));
+  EXPECT_NEAR(OnScreen(*Builder().Blocks()[4]).Y, 0.5f, 0.2f);
+}
+
+TEST_F(TowerTest, ChangeCityStartsAGameInThatCityEvenIfItIsLocked) {
+  Open("Megapolis");
+  Play("miss");
+  UI::TowerGameOverUiSystem::Instance()->ChangeCity("Egypt");
+  Play("wait-gone Back_Button\nwait 1\ndrop 0");
+  EXPECT_GT(Score().GetCoins("Egypt"), 0);
+  EXPECT_EQ(Score().GetCoins("Megapolis"), 0);
 }
 
 TEST_F(TowerTest, ATowerBonusLastsForOneGame) {

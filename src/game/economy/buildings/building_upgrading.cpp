@@ -197,9 +197,10 @@ int BuildingUpgrading::WorkersPurchaseNumber() const {
 }
 
 int BuildingUpgrading::GetLevel(DateTime time) const {
+  const int level = Level;
   const bool ended = time > UpgradeEndDate;
-  if (UpgradeInProgress) return ended ? Level + UpgradeLevels : Level;
-  return ended ? Level : std::max(Level - UpgradeLevels, 0);
+  if (UpgradeInProgress) return ended ? level + UpgradeLevels : level;
+  return ended ? level : std::max(level - UpgradeLevels, 0);
 }
 
 void BuildingUpgrading::OnFocus(bool focused) {

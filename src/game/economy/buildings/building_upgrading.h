@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/date_time.h"
+#include "engine/prefs/obscured.h"
 #include "game/economy/buildings/building_component.h"
 #include "game/economy/optional_clock.h"
 #include "game/foundation/formula/formula.h"
@@ -17,8 +18,8 @@ class BuildingUpgrading : public BuildingComponent {
   explicit BuildingUpgrading(UserBuilding& building);
 
   /// During an upgrade, still the level before it.
-  int Level = 0;
-  bool UpgradeInProgress = false;
+  Obscured<int> Level;
+  Obscured<bool> UpgradeInProgress;
   /// These three describe the running upgrade, or else the last one.
   DateTime UpgradeStartDate;
   DateTime UpgradeEndDate;

@@ -21,6 +21,8 @@ class ImprovementsSystem : public Utils::PersistentSingleton<ImprovementsSystem>
   void ActivateImprovement(const ImprovementData& improvement, const LocationInfo& city);
   /// Rebuilds all the modifiers from the last save.
   void LoadImprovements();
+  /// Told when a city is entered. Every city's improvements act at all times, so nothing changes.
+  void ChangeLocation(const LocationInfo* /*city*/) {}
   void DeleteAll();
 
   /// How many the city could take now, one after another, up to `MaxPreparedCount`.

@@ -75,6 +75,7 @@ void RepairSave(OnlineSaveData& save, const Locations::LocationsList& cities) {
   DropDuplicateBuildings(save);
 
   LimitCount(save.NextWonderIndex);
+  LimitCount(save.GiftsStreak);
   LimitCount(save.VideoAdCount);
   LimitCount(save.TowerGamesCount);
   for (WonderSaveData& wonder : save.Wonders) LimitCount(wonder.Upgrades);

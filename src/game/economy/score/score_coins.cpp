@@ -89,7 +89,7 @@ void ScoreSystem::GrantFreeWonders(int wholeCrowns) {
     return;
   }
   while (wholeCrowns >= NextFreeWonderPrestige()) {
-    ++NextWonderIndex;
+    NextWonderIndex += 1;
     if (Locations::WonderBuilding* wonder = Locations::BuildingsPool::Instance()->GetRandomWonder(false, false)) {
       wonder->AddUpgrade(1);
       TriggerEvent(Events::NewWonderEvent{wonder, true, false});

@@ -112,7 +112,10 @@ void ScoreSystem::WriteTo(Saves::OnlineSaveData& saveData) const {
 }
 
 void ScoreSystem::DeleteAll() {
-  for (CityScore& city : cities_) city.Coins = city.Capital = city.BestScore = 0;
+  for (CityScore& city : cities_) {
+    city.Coins = city.Capital = 0;
+    city.BestScore = 0;
+  }
   gems_ = 0;
 }
 
@@ -162,7 +165,7 @@ std::string ScoreSystem::GetCurrencyString(Currency currency, std::string_view c
   switch (currency) {
     case Currency::Coins: return NumberFormat::ToFormattedString(GetCoins(city), '.', 0);
     case Currency::Crowns: return WithFormat(GetCrowns(city), format);
-    case Currency::Gems: return WithFormat(gems_, format);
+    case Currency::Gems: return WithFormat(Gems(), format);
     default: throw std::invalid_argument("Not have currency" + Enums::Name(currency));
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "engine/prefs/obscured.h"
 #include "game/economy/optional_clock.h"
 #include "game/foundation/enums.h"
 #include "game/foundation/persistent_singleton.h"
@@ -59,9 +60,9 @@ class ScoreSystem : public PersistentSingleton<ScoreSystem> {
 
   /// The coins that the running tower game has paid.
   double CoinsInCurrentGame = 0;
-  bool FacebookRewardReceived = false;
+  Obscured<bool> FacebookRewardReceived;
   /// How many thresholds for a free wonder card have been passed.
-  int NextWonderIndex = 0;
+  Obscured<int> NextWonderIndex;
 
   void Init(const Saves::OnlineSaveData& saveData);
   /// Writes everything that `Init` reads, and the total of crowns.
@@ -120,9 +121,9 @@ class ScoreSystem : public PersistentSingleton<ScoreSystem> {
  private:
   struct CityScore {
     std::string Name;
-    double Coins = 0;
-    double Capital = 0;
-    int BestScore = 0;
+    Obscured<double> Coins;
+    Obscured<double> Capital;
+    Obscured<int> BestScore;
     DateTime TowerBonusEnd;
     float TowerBonusValue = 1;
   };
@@ -169,12 +170,12 @@ class ScoreSystem : public PersistentSingleton<ScoreSystem> {
   void OnGameOver(const Events::GameOverEvent& event);
 
   std::vector<CityScore> cities_;
-  int gems_ = 0;
+  Obscured<int> gems_;
   DateTime x2BoosterUseTime_;
-  double x2BoosterDurationSeconds_ = 0;
+  Obscured<double> x2BoosterDurationSeconds_;
   Ref<GameObject> x2Modificator_;
   OptionalClock x2Clock_;
-  bool moneyRainOffered_ = false;
+  Obscured<bool> moneyRainOffered_;
 };
 
 }  // namespace Crownspire::Utils

@@ -6,6 +6,7 @@
 #include "game/city_screen/location_ui_system.h"
 #include "game/city_screen/tabs/location_tabs_system.h"
 #include "game/economy/field/field.h"
+#include "game/economy/improvements/improvements_system.h"
 #include "game/economy/saves/save_system.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/screen_events.h"
@@ -102,6 +103,7 @@ void SceneSystem::OnActiveSceneChanged(const std::string& next) {
 }
 
 void SceneSystem::PrepareCity() {
+  Locations::ImprovementsSystem::Instance()->ChangeLocation(DataShareSystem::Instance()->CurrentLocation);
   Locations::Field::Instance()->Load(DataShareSystem::Instance()->CurrentLocationName());
   StartRoutine(OpenAfterLoading(showTabAfterLoading_, showPopupAfterLoading_));
 }

@@ -127,7 +127,7 @@ void TowerGameOverUiSystem::ShowMoneyRain() {
 }
 
 void TowerGameOverUiSystem::ShowX2Booster() {
-  // Read anew each frame: a float that counts down from a whole day loses too much of each frame's time.
+  // Read anew each frame, since a clock of its own would stand still while the game is in the background.
   const double secondsLeft = ScoreSystem::Instance()->X2BoosterTimeLeft().TotalSeconds();
   x2Running_ = secondsLeft > 0;
   x2BoosterButton_->GetComponent<Button>()->SetInteractable(!x2Running_);

@@ -28,7 +28,6 @@ void TowerPlayUiSystem::OnEnable() {
   Utils::ListenWhileActive(this, &TowerPlayUiSystem::OnBlockCancel);
   Utils::ListenWhileActive(this, &TowerPlayUiSystem::OnContinueUsed);
   Utils::ListenWhileActive(this, &TowerPlayUiSystem::OnCoinsChanged);
-  Utils::ListenWhileActive<Events::GemsChanged>(this, &TowerPlayUiSystem::ShowBalances);
 }
 
 void TowerPlayUiSystem::OnDisable() {
@@ -43,7 +42,6 @@ void TowerPlayUiSystem::OnGameStart(const Events::GameStartEvent& event) {
   undoCost_->SetValue(score->ActionsCost->Undo);
   currencyPanel_->SetActive(!challengeMode_);
   Booster2X->SetActive(!challengeMode_ && score->X2BoosterIsActive());
-  ShowBalances();
 
   if (TutorialMode || challengeMode_) {
     Ads::MobileAdsManager::Instance()->HideBannerAd();
@@ -65,7 +63,6 @@ void TowerPlayUiSystem::OnBlockHit(const Events::BlockHitEvent& event) {
 
 void TowerPlayUiSystem::OnCoinsChanged(const Events::CoinsChanged& event) {
   if (challengeMode_) return;
-  ShowBalances();
   if (event.CoinsDelta > 0) coinsPerGame_ = Utils::NumberFormat::ClampToMax(coinsPerGame_ + event.CoinsDelta);
   lastScoreCurrency_->SetValue("+" + Utils::NumberFormat::ToFormattedString(coinsPerGame_, '.', 0), Currency::Coins);
   lastScoreGroup_->Object().SetActive(true);
@@ -110,12 +107,6 @@ void TowerPlayUiSystem::UndoBlock() {
 
 void TowerPlayUiSystem::ShowHeight(int towerHeight) {
   towerHeightText_->SetText(std::to_string(towerHeight - 1));
-}
-
-void TowerPlayUiSystem::ShowBalances() {
-  if (city_.empty()) return;
-  coinsText_->SetText(ScoreSystem::Instance()->GetCurrencyString(Currency::Coins, city_));
-  gemsText_->SetText(std::to_string(ScoreSystem::Instance()->Gems()));
 }
 
 void TowerPlayUiSystem::ShowMoney(bool shown) {

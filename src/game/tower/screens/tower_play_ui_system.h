@@ -42,7 +42,6 @@ class TowerPlayUiSystem : public SceneSingleton<TowerPlayUiSystem> {
   void OnContinueUsed(const Events::ContinueUsedEvent& event);
 
   void ShowHeight(int towerHeight);
-  void ShowBalances();
   void ShowMoney(bool shown);
   void ShowStreak(Enums::HitTypes hit, int count);
   void HideStreak(float delay = 0);
@@ -51,8 +50,6 @@ class TowerPlayUiSystem : public SceneSingleton<TowerPlayUiSystem> {
   Ref<CanvasGroup> undoBtn_;
   Ref<CurrencyGroup> undoCost_;
   Ref<GameObject> currencyPanel_;
-  Ref<Text> coinsText_;
-  Ref<Text> gemsText_;
   Ref<CanvasGroup> lastScoreGroup_;
   Ref<CurrencyGroup> lastScoreCurrency_;
   Ref<CanvasGroup> streakGroup_;
