@@ -12,6 +12,7 @@
 #include "game/progression/click_bonuses/click_bonus_spawner.h"
 #include "game/progression/click_bonuses/click_bonuses_ui.h"
 #include "game/progression/quests/quests_popup.h"
+#include "game/progression/tutorials/abstract_tutorial.h"
 #include "game/progression/workers/workers_popup.h"
 
 namespace Crownspire {
@@ -47,7 +48,8 @@ void BuildLocationScene() {
   GameObject& world = Locations::BuildCityWorld(ShownCity());
   Make<ClickBonuses::ClickBonusSpawner>("ClickBonuses").In(world);
 
-  const Node screen = Make<LocationUiSystem>("LocationCanvas").With<Canvas>();
+  const Node screen =
+      Make<LocationUiSystem>("LocationCanvas").With<Canvas>().Tag(Tutorials::AbstractTutorial::CanvasTag);
   AddPanels(screen.Get<LocationUiSystem>());
   screen.InScene();
 }

@@ -25,42 +25,38 @@ using namespace UI;
 Node MenuPanels(MainUiSystem& ui) {
   Ref<MainMenuSystem> chooser;
   Ref<GiftSuccessPanel> giftSuccess;
-  const Node panels =
-      Node("Panels")
-          .Stretch()
-          .Tag("MainCanvas")
-          .Add({
-              EmptyScreen().Bind(ui.EmptyScreen),
-              Make<MainMenuSystem>("Chooser").Bind(chooser).Bind(ui.LocationsSceen),
-              Make<SettingsUiSystem>("SettingsScreen").Bind(ui.SettingsScreen),
-              LanguagesScreen().Bind(ui.LanguagesScreen),
+  const Node panels = Node("Panels").Stretch().Add({
+      EmptyScreen().Bind(ui.EmptyScreen),
+      Make<MainMenuSystem>("Chooser").Bind(chooser).Bind(ui.LocationsSceen),
+      Make<SettingsUiSystem>("SettingsScreen").Bind(ui.SettingsScreen),
+      LanguagesScreen().Bind(ui.LanguagesScreen),
 
-              Make<GiftSuccessPanel>("GiftSuccess").Bind(giftSuccess).Bind(ui.GiftSuccessScreen),
-              Make<DailyGiftsUiSystem>("GiftsScreen", giftSuccess).Bind(ui.GiftsScreen),
-              Make<DailyBoxButton>("DailyBox").Bind(ui.DailyGiftBoxScreen),
+      Make<GiftSuccessPanel>("GiftSuccess").Bind(giftSuccess).Bind(ui.GiftSuccessScreen),
+      Make<DailyGiftsUiSystem>("GiftsScreen", giftSuccess).Bind(ui.GiftsScreen),
+      Make<DailyBoxButton>("DailyBox").Bind(ui.DailyGiftBoxScreen),
 
-              Make<SaveSettings::SaveSettingsScreen>("CloudSettingsScreen").Bind(ui.CloudSettingsScreen),
-              Make<SaveSettings::NeedFacebookPopup>("NeedSignInPopup").Bind(ui.CloudNeedFacebookScreen),
-              Make<SaveSettings::AutosaveTogglePopup>("AutosavePopup").Bind(ui.CloudAutoSaveScreen),
-              Make<SaveSettings::SaveSyncPopup>("SaveSyncPopup").Bind(ui.SaveSyncScreen),
+      Make<SaveSettings::SaveSettingsScreen>("CloudSettingsScreen").Bind(ui.CloudSettingsScreen),
+      Make<SaveSettings::NeedFacebookPopup>("NeedSignInPopup").Bind(ui.CloudNeedFacebookScreen),
+      Make<SaveSettings::AutosaveTogglePopup>("AutosavePopup").Bind(ui.CloudAutoSaveScreen),
+      Make<SaveSettings::SaveSyncPopup>("SaveSyncPopup").Bind(ui.SaveSyncScreen),
 
-              WonderReceivedPopup().Bind(ui.WonderScreen),
-              Make<PassiveIncomePopup>("PassiveIncomePopup").Bind(ui.PassiveIncomePopup),
+      WonderReceivedPopup().Bind(ui.WonderScreen),
+      Make<PassiveIncomePopup>("PassiveIncomePopup").Bind(ui.PassiveIncomePopup),
 
-              MessagePopup("CloudErrorPopup", Kit::Icon("icons/warning", 200), "cloud.error_title", "cloud.error")
-                  .Bind(ui.CloudErrorPopup),
-              MessagePopup("CloudSavedPopup", Kit::Icon("icons/cloud_upload", 200).Tint(Colors::Blue),
-                           "cloud.saved_title", "cloud.saved")
-                  .Bind(ui.CloudSavedPopup),
-              MessagePopup("CloudLoadedPopup", Kit::Icon("icons/cloud_download", 200).Tint(Colors::Blue),
-                           "cloud.loaded_title", "cloud.loaded")
-                  .Bind(ui.CloudLoadedPopup),
-              MessagePopup("UnknownErrorPopup", Kit::Icon("icons/warning", 200), "error.title", "error.unknown")
-                  .Bind(ui.UnknownErrorPopup),
-              Make<CityUnlockPopup>("CityUnlockedPopup", chooser).Bind(ui.CityUnlockedPopup),
-              Make<ConsentPopup>("ConsentPopup").Bind(ui.ConsentPopup),
-              SpinnerScreen().Bind(ui.SpinnerScreen),
-          });
+      MessagePopup("CloudErrorPopup", Kit::Icon("icons/warning", 200), "cloud.error_title", "cloud.error")
+          .Bind(ui.CloudErrorPopup),
+      MessagePopup("CloudSavedPopup", Kit::Icon("icons/cloud_upload", 200).Tint(Colors::Blue), "cloud.saved_title",
+                   "cloud.saved")
+          .Bind(ui.CloudSavedPopup),
+      MessagePopup("CloudLoadedPopup", Kit::Icon("icons/cloud_download", 200).Tint(Colors::Blue), "cloud.loaded_title",
+                   "cloud.loaded")
+          .Bind(ui.CloudLoadedPopup),
+      MessagePopup("UnknownErrorPopup", Kit::Icon("icons/warning", 200), "error.title", "error.unknown")
+          .Bind(ui.UnknownErrorPopup),
+      Make<CityUnlockPopup>("CityUnlockedPopup", chooser).Bind(ui.CityUnlockedPopup),
+      Make<ConsentPopup>("ConsentPopup").Bind(ui.ConsentPopup),
+      SpinnerScreen().Bind(ui.SpinnerScreen),
+  });
   return panels;
 }
 

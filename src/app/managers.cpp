@@ -21,6 +21,8 @@
 #include "game/progression/avatars/secret_avatars_observer.h"
 #include "game/progression/gifts/daily_gifts_service.h"
 #include "game/progression/quests/quest_system.h"
+#include "game/progression/rating/rate_game_observer.h"
+#include "game/progression/tutorials/tutorials_observer.h"
 #include "game/ui/main_menu/city_observer.h"
 #include "game/ui/navigation/main_ui_system.h"
 
@@ -49,9 +51,9 @@ Entries StartOrder() {
       Take<Cloud::CloudService>,
       Take<UI::WonderPopupObserver>,
       Take<Quests::QuestSystem>,
-      // PENDING(TutorialsObserver)
+      Take<Tutorials::TutorialsObserver>,
       Take<Ads::MobileAdsManager>,
-      // PENDING(RateGameObserver)
+      Take<Tutorials::RateGameObserver>,
       Take<UI::CityObserver>,
       Take<Locations::ImprovementsSystem>,
       Take<Avatars::SecretAvatarsObserver>,
@@ -73,9 +75,9 @@ Entries RestartOrder() {
       Take<Avatars::SecretAvatarsObserver>,
       Take<Locations::ImprovementsSystem>,
       Take<UI::CityObserver>,
-      // PENDING(RateGameObserver)
+      Take<Tutorials::RateGameObserver>,
       Take<Ads::MobileAdsManager>,
-      // PENDING(TutorialsObserver)
+      Take<Tutorials::TutorialsObserver>,
       Take<Quests::QuestSystem>,
       Take<UI::WonderPopupObserver>,
       Take<Cloud::CloudService>,

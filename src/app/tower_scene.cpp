@@ -2,6 +2,7 @@
 #include "engine/kit/kit.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/canvas.h"
+#include "game/progression/tutorials/abstract_tutorial.h"
 #include "game/tower/screens/tower_game_over_ui_system.h"
 #include "game/tower/screens/tower_play_ui_system.h"
 #include "game/tower/tower_game_system.h"
@@ -42,6 +43,7 @@ void BuildTowerScene() {
   root.InScene();
 
   Node("TowerCanvas")
+      .Tag(Tutorials::AbstractTutorial::CanvasTag)
       .With<Canvas>()
       .Add({
           backdrop,

@@ -14,6 +14,7 @@
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/scenes/scene_system.h"
 #include "game/foundation/storage/pref_names.h"
+#include "game/progression/tutorials/tutorials_observer.h"
 
 namespace Crownspire::Drive {
 namespace {
@@ -39,7 +40,7 @@ Saves::OnlineSaveData MakeSave(const SaveRecipe& recipe, DateTime now) {
   save.SelectedAvatar = settings.DefaultAvatar;
   save.Gems = recipe.Gems;
   save.Tutorials = false;
-  // PENDING(TutorialsObserver): list every tutorial screen in save.TutorialScreens.
+  save.TutorialScreens = Tutorials::TutorialsObserver::HintNames();
   save.RateGame = false;
 
   for (const Locations::LocationInfo& city : Locations::LocationsList::Shipped().Locations) {

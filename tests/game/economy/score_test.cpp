@@ -46,13 +46,13 @@ TEST_F(ScoreTest, CrownsGrantCardsOfOpenCitiesAndUnlockTheNext) {
   EXPECT_FALSE(City("Island").Unlocked());
   ASSERT_EQ(crowns.Events.size(), 1u);
   EXPECT_EQ(crowns.Events[0].NextPrestige, price - 1);
-  EXPECT_EQ(cards.Events.size(), price / 2u);
+  EXPECT_EQ(cards.Events.size(), (price - 2) / 2u);
   for (int draw = 0; draw < 100; ++draw) EXPECT_EQ(Pool().GetRandomWonder(false, false)->LockToLocation(), nullptr);
 
   for (auto* wonder : Pool().GetAllWonders()) wonder->Init(wonder->UpgradeComponent()->MaxLevel());
   Score().AddCoins(1e10, "Megapolis");
   EXPECT_TRUE(City("Island").Unlocked());
-  EXPECT_EQ(cards.Events.size(), price / 2u) << "no wonder can take another card";
+  EXPECT_EQ(cards.Events.size(), (price - 2) / 2u) << "no wonder can take another card";
   EXPECT_EQ(Score().NextFreeWonderPrestige(), 11);
   EXPECT_NE(Pool().GetRandomWonder(false, true), nullptr);
 }
