@@ -6,6 +6,8 @@
 #include "game/city_screen/profile/profile_tab.h"
 #include "game/city_screen/shown_city.h"
 #include "game/city_screen/tabs/location_tabs_system.h"
+#include "game/clans/profile/profile_leaderboard_view.h"
+#include "game/clans/window/clans_window.h"
 #include "game/economy/field/city_world.h"
 #include "game/online/leaderboards/leaderboard_ui.h"
 #include "game/progression/achievements/achievements_ui.h"
@@ -33,9 +35,10 @@ void AddPanels(LocationUiSystem& ui) {
           .Hidden()
           .Bind(ui.LeaderboardsPanel),
 
-      // PENDING(ClansWindow): the clans window and the clan profile in place of these empty nodes.
-      Node("ClansPanel").Bind(ui.ClansPanel),
-      Node("ClanProfilePanel").Bind(ui.ClanProfilePanel),
+      Make<Clans::Ui::ClansWindow>("ClansPanel", [&ui] { ui.ClosePopup(); }).Hidden().Bind(ui.ClansPanel),
+      Make<Clans::Ui::ProfileLeaderboardView>("ClanProfilePanel", [&ui] { ui.ShowLeaderboardsPanel(); })
+          .Hidden()
+          .Bind(ui.ClanProfilePanel),
   };
   Node(*ui.Windows).Add(windows);
 

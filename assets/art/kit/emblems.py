@@ -27,15 +27,20 @@ def gem():
     )
 
 
-def crown():
+GOLD_TONES = (GOLD, AMBER, LEMON, "#e08c12", "#ffb824")
+SILVER_TONES = ("#b9c5de", "#7b86ab", "#d3daee", "#6f7ba3", "#a2afcd")
+
+
+def crown(tones=GOLD_TONES, jewel=MAGENTA):
+    body, shade, tips, rim, band = tones
     return group(
-        path("M-38,26L-46,-22L-21,0L0,-34L21,0L46,-22L38,26Z", GOLD, soften=6),
-        path("M0,-37L22,-3L48,-24L41,26H0Z", AMBER, opacity=0.4),
-        mirrored(0, circle(-45, -24, 7.5, LEMON)),
-        circle(0, -37, 8.5, LEMON),
-        rect(-43, 23, 86, 18, "#e08c12", 7),
-        rect(-43, 22, 86, 13, "#ffb824", 6),
-        path("M0,-5L9,6L0,17L-9,6Z", MAGENTA, soften=3),
+        path("M-38,26L-46,-22L-21,0L0,-34L21,0L46,-22L38,26Z", body, soften=6),
+        path("M0,-37L22,-3L48,-24L41,26H0Z", shade, opacity=0.4),
+        mirrored(0, circle(-45, -24, 7.5, tips)),
+        circle(0, -37, 8.5, tips),
+        rect(-43, 23, 86, 18, rim, 7),
+        rect(-43, 22, 86, 13, band, 6),
+        path("M0,-5L9,6L0,17L-9,6Z", jewel, soften=3),
         mirrored(0, circle(-25, 12, 4, WHITE, opacity=0.85)),
     )
 

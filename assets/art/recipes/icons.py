@@ -70,6 +70,11 @@ def crown():
 
 
 @icon
+def crown_silver():
+    return place(0, 2, emblems.crown(emblems.SILVER_TONES, BLUE), scale=1.18)
+
+
+@icon
 def star():
     return (
         star_shape(0, 8, 53, AMBER, soften=12)

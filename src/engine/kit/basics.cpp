@@ -120,7 +120,7 @@ Node Field(std::string name, std::string_view placeholderTerm, int maxLength) {
           .Stretch()
           .Margin({.Left = Sizes::Margin, .Right = 100}),
       Value({40, Colors::Ink}).Bind(label).AlignText(TextAlign::Left).Grow(),
-      Icon("icons/edit", 48).Tint(Colors::Grey),
+      Icon("icons/edit", 48).Name("Pencil").Tint(Colors::Grey),
   });
   InputField& input = field.Object().AddComponent<InputField>(label, placeholder);
   input.Options.MaxLength = maxLength;

@@ -6,6 +6,7 @@ namespace Crownspire {
 
 void InputField::SetText(std::string text) {
   text_ = std::move(text);
+  if (keyboard_) keyboard_->Text = text_;
   label_->SetText(ShownText(text_, Options));
   placeholder_->Object().SetActive(text_.empty());
 }

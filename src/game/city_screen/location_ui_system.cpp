@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/city_screen/buildings/popup_building_panel.h"
 #include "game/city_screen/tabs/location_tabs_system.h"
+#include "game/clans/profile/profile_leaderboard_view.h"
 #include "game/economy/buildings/building_upgrading.h"
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/field/field.h"
@@ -106,12 +107,12 @@ void LocationUiSystem::ShowBuildingPopup(UserBuilding& building) {
   SoundSystem::Instance()->PlayClickSound();
 }
 
-void LocationUiSystem::ShowClanProfilePanel([[maybe_unused]] const Clans::ClanInfo& clan,
-                                            [[maybe_unused]] const std::vector<Clans::ClanUser>& users,
-                                            [[maybe_unused]] bool joinEnable) {
+void LocationUiSystem::ShowClanProfilePanel(const Clans::ClanInfo& clan,
+                                            const std::vector<Clans::ClanUser>& users,
+                                            bool joinEnable) {
   if (State.CurrentState() == Mode::ClanProfile) return State.Set(Mode::Leaderboard);
   SoundSystem::Instance()->PlayClickSound();
-  // PENDING(ProfileLeaderboardView): the one on ClanProfilePanel gets SetData(clan, users, joinEnable).
+  ClanProfilePanel->GetComponent<Clans::Ui::ProfileLeaderboardView>()->SetData(clan, users, joinEnable);
   State.Set(Mode::ClanProfile);
 }
 

@@ -61,7 +61,9 @@ void ClansService::OnSceneLoaded(const std::string& scene) {
 }
 
 Promise<MaybeClan> ClansService::GetMyClan(bool takeCached) {
-  if (takeCached && IsFresh(lastClanUpdateTime_)) return Promise<MaybeClan>::Resolved(myClan_);
+  if (takeCached && myClanUserId_ == MyUserId() && IsFresh(lastClanUpdateTime_)) {
+ return Promise<MaybeClan>::Resolved(myClan_);
+}
   return FetchMyClan()
       .While(this)
       .Then([this](const MaybeClan& clan) {
@@ -80,6 +82,7 @@ Promise<ClanInfo> ClansService::RequireMyClan(bool takeCached) {
 
 void ClansService::RememberMyClan(const MaybeClan& clan) {
   myClan_ = clan;
+  myClanUserId_ = MyUserId();
   lastClanUpdateTime_ = Time::UtcNow();
   const int level = clan ? clan->ChallengeIndex() : 0;
   SecurePrefs::SetInt(ClanChallengeIndex, level);

@@ -69,6 +69,8 @@ class ClansService final : public Utils::PersistentSingleton<ClansService> {
   void UpdateModifier(int challengeIndex);
 
   std::optional<ClanInfo> myClan_;
+  /// Signing in or out can change the account.
+  std::string myClanUserId_;
   std::optional<DateTime> lastClanUpdateTime_;
   ClanUsers clanUsers_;
   std::string clanUsersClanId_;

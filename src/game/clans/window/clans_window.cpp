@@ -1,0 +1,60 @@
+#include "game/clans/window/clans_window.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/clans/clans_service.h"
+#include "game/foundation/storage/pref_names.h"
+
+namespace Crownspire::Clans::Ui {
+
+void ClansWindow::Awake() {
+  AddState(States::Spinner, spinnerPanel_, "clans.title");
+  AddState(States::Search, searchPanel_, "clans.title");
+  AddState(States::Member, memberPanel_, "clans.my_clan");
+  AddState(States::CreateGroup, createGroupPanel_, "clans.create.title");
+  AddState(States::Error, errorText_, "clans.title");
+  state_.Set(States::Init);
+}
+
+void ClansWindow::AddState(States state, const Ref<GameObject>& panel, std::string_view titleTerm) {
+  const auto enter = [this, panel, titleTerm](States, States) {
+    for (GameObject* popup : popups_->Children()) popup->SetActive(false);
+    // Whoever showed the spinner has just been hidden.
+    spinnerPanel_->SetActive(false);
+    title_->SetTerm(titleTerm);
+    panel->SetActive(true);
+  };
+  state_.Add(state, {.Enter = enter, .Exit = [panel](States, States) { panel->SetActive(false); }});
+}
+
+void ClansWindow::UpdateState() {
+  state_.Set(States::Spinner);
+  ClansService::Instance()
+      ->GetMyClan(false)
+      .While(this)
+      .Then([this](const std::optional<ClanInfo>& clan) {
+        state_.Set(clan ? States::Member : States::Search);
+        Prefs::SetInt(Utils::PrefNames::ClansWindowOpenedOnce, 1);
+      })
+      .Catch([this](const std::exception&) { ShowError(); });
+}
+
+void ClansWindow::ShowErrorPopup(std::string_view message) {
+  errorPopupText_->SetText(message);
+  errorPopup_->Show();
+}
+
+void ClansWindow::SetSpinner(bool shown) {
+  if (state_.CurrentState() != States::Spinner) spinnerPanel_->SetActive(shown);
+}
+
+Promise<> ClansWindow::LoadTab(Component& tab, const std::function<Promise<>()>& fill) {
+  const Ref<CanvasGroup> group = &tab.Object().GetOrAddComponent<CanvasGroup>();
+  group->Alpha = 0;
+  return Await(fill()).Then([group] { group->Alpha = 1; }).Catch([this, group](const std::exception&) {
+    // The failure of a tab that has been left must not replace what the player is looking at now.
+    if (group->IsActive()) ShowError();
+  });
+}
+
+}  // namespace Crownspire::Clans::Ui
