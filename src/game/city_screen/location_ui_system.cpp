@@ -107,8 +107,7 @@ void LocationUiSystem::ShowBuildingPopup(UserBuilding& building) {
   SoundSystem::Instance()->PlayClickSound();
 }
 
-void LocationUiSystem::ShowClanProfilePanel(const Clans::ClanInfo& clan,
-                                            const std::vector<Clans::ClanUser>& users,
+void LocationUiSystem::ShowClanProfilePanel(const Clans::ClanInfo& clan, const std::vector<Clans::ClanUser>& users,
                                             bool joinEnable) {
   if (State.CurrentState() == Mode::ClanProfile) return State.Set(Mode::Leaderboard);
   SoundSystem::Instance()->PlayClickSound();

@@ -62,8 +62,8 @@ void ClansService::OnSceneLoaded(const std::string& scene) {
 
 Promise<MaybeClan> ClansService::GetMyClan(bool takeCached) {
   if (takeCached && myClanUserId_ == MyUserId() && IsFresh(lastClanUpdateTime_)) {
- return Promise<MaybeClan>::Resolved(myClan_);
-}
+    return Promise<MaybeClan>::Resolved(myClan_);
+  }
   return FetchMyClan()
       .While(this)
       .Then([this](const MaybeClan& clan) {

@@ -71,7 +71,10 @@ Promise<std::vector<Protocol::ChannelMessage>> ClansService::GetLatestMessages(c
 }
 
 Promise<ClanInfo> ClansService::CreateClan(const std::string& name, const std::string& motto) {
-  return AskForClan(Protocol::CreateGroup{name, motto});
+  // So that the new clan shows its founder's crowns from the start.
+  return Cloud::CloudService::Instance()->CheckPrestigeSending().Then([name, motto] {
+    return AskForClan(Protocol::CreateGroup{name, motto});
+  });
 }
 
 Promise<> ClansService::JoinToClan(const std::string& clanId) {

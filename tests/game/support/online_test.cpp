@@ -31,7 +31,7 @@ void OnlineTest::Resume(const std::string& name) {
 
 void OnlineTest::PickUp(const std::string& name) {
   CloseGame();
-  player_.emplace(Drive::PlayerOptions{.DataFolder = FolderOf(name), .ServerUrl = server_.Url()});
+  player_.emplace(Drive::PlayerOptions{.DataFolder = FolderOf(name), .ServerUrl = serverUrl_});
   for (const std::string& text : expectedErrors_) player_->ExpectError(text);
 }
 
@@ -39,8 +39,7 @@ void OnlineTest::PlayElsewhere(const std::string& name, const std::string& scrip
   const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("crownspire-drive");
   const std::string folder = FolderOf(name);
   Files::Write(folder + ".txt", script);
-  Testing::ChildProcess game({driver, "--data-dir", folder, "--server", server_.Url(), folder + ".txt"},
-                             folder + ".log");
+  Testing::ChildProcess game({driver, "--data-dir", folder, "--server", serverUrl_, folder + ".txt"}, folder + ".log");
   ASSERT_EQ(game.Wait(), 0) << game.Output();
 }
 

@@ -48,6 +48,8 @@ class OnlineTest : public testing::Test {
   std::string FolderOf(const std::string& name) const { return devices_.Path() + "/" + name; }
 
   SharedServer server_;
+  /// Where the games connect.
+  std::string serverUrl_ = server_.Url();
 
  private:
   void CloseGame();

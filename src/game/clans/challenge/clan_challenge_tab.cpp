@@ -26,7 +26,8 @@ namespace PrefNames = Utils::PrefNames;
 using Cloud::CloudService;
 
 void ClanChallengeTab::Awake() {
-  scroller_->OnElementReveal.Connect(this, [this](GameObject& row, int index) { row.GetComponent<ChallengeRow>()->SetData(users_.at(index)); });
+  scroller_->OnElementReveal.Connect(
+      this, [this](GameObject& row, int index) { row.GetComponent<ChallengeRow>()->SetData(users_.at(index)); });
   dayClock_.OnSecondsChanged = waitClock_.OnSecondsChanged = [this] { ShowClocks(); };
   dayClock_.OnExpired = [this] { UpdateView(); };
   waitClock_.OnExpired = [this] { SetButtons(true, false); };
@@ -46,14 +47,16 @@ void ClanChallengeTab::UpdateView() {
   dayClock_.Pause();
   waitClock_.Pause();
   ClansWindow::Instance()->LoadTab(*this, [this] {
-    return ClansService::Instance()->RequireMyClan(true).While(this).Then([this](const ClanInfo& clan) { return LoadMembers(clan); });
+    return ClansService::Instance()->RequireMyClan(true).While(this).Then(
+        [this](const ClanInfo& clan) { return LoadMembers(clan); });
   });
 }
 
 Promise<> ClanChallengeTab::LoadMembers(const ClanInfo& clan) {
   SecurePrefs::DeleteKey(PrefNames::NotSendedChallenge);
   return ClansService::Instance()->GetClanUsers(clan.Id, false).While(this).Then([this, clan](const ClanUsers& users) {
-    return CloudService::Instance()->GetOnlineTime().While(this).Then([this, clan, users](DateTime now) { Show(clan, users, now); });
+    return CloudService::Instance()->GetOnlineTime().While(this).Then(
+        [this, clan, users](DateTime now) { Show(clan, users, now); });
   });
 }
 
@@ -99,7 +102,9 @@ void ClanChallengeTab::SetButtons(bool canStart, bool canSkip) {
 }
 
 void ClanChallengeTab::ShowClocks() {
-  const auto timeOf = [](const CountdownClock& clock) { return Utils::TimeHelper::FormatTime(static_cast<double>(clock.Time())); };
+  const auto timeOf = [](const CountdownClock& clock) {
+    return Utils::TimeHelper::FormatTime(static_cast<double>(clock.Time()));
+  };
   timeLeftText_->SetText(timeOf(dayClock_));
   timeLeftButtonText_->SetText(timeOf(waitClock_.IsPaused() ? dayClock_ : waitClock_));
 }
@@ -118,7 +123,8 @@ void ClanChallengeTab::StartChallenge() {
 }
 
 void ClanChallengeTab::DontWaitButtonClick() {
-  if (!Utils::ScoreSystem::Instance()->HaveEnough(Enums::Currency::Gems, ClanSettings::Get().DontWaitChallengePrice)) return;
+  if (!Utils::ScoreSystem::Instance()->HaveEnough(Enums::Currency::Gems, ClanSettings::Get().DontWaitChallengePrice))
+    return;
   const Ref<ClansWindow> window = ClansWindow::Instance();
   window->Await(CloudService::Instance()->GetOnlineTime())
       .Then([this](DateTime now) { SkipWait(now); })

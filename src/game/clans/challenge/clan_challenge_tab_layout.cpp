@@ -13,19 +13,31 @@ Node ClanChallengeTab::LayoutProgress() {
       {
           Value(Styles::Title).Name("Level").AlignText(TextAlign::Left).Bind(levelText_),
           Paragraph("clans.challenge.goal", Styles::Quiet).AlignText(TextAlign::Left).Bind(goalText_),
-          Paragraph("clans.challenge.complete", {38, Colors::Green}).Name("CompleteText").AlignText(TextAlign::Left).Bind(completeText_),
+          Paragraph("clans.challenge.complete", {38, Colors::Green})
+              .Name("CompleteText")
+              .AlignText(TextAlign::Left)
+              .Bind(completeText_),
       },
       0);
-  const Node bar = ProgressBar(Colors::Green, 76).Bind(progressBar_).Add({Value(Styles::Outlined).Name("TargetHeight").Bind(targetHeightText_)});
-  const Node next = Row({Icon("icons/arrow_right", 36).Tint(Colors::Quiet), Value({46, Colors::Green}).Name("NextMod").Bind(nextModText_)}, Sizes::SmallGap);
+  const Node bar = ProgressBar(Colors::Green, 76)
+                       .Bind(progressBar_)
+                       .Add({Value(Styles::Outlined).Name("TargetHeight").Bind(targetHeightText_)});
+  const Node next = Row({Icon("icons/arrow_right", 36).Tint(Colors::Quiet),
+                         Value({46, Colors::Green}).Name("NextMod").Bind(nextModText_)},
+                        Sizes::SmallGap);
   const auto fact = [](Node caption, Nodes figures) {
-    return Column({caption, Row(figures, Sizes::SmallGap).Justify(Align::Center)}, 0).Padding(Sizes::SmallGap, 16).Fill(Colors::Panel, 26).Grow();
+    return Column({caption, Row(figures, Sizes::SmallGap).Justify(Align::Center)}, 0)
+        .Padding(Sizes::SmallGap, 16)
+        .Fill(Colors::Panel, 26)
+        .Grow();
   };
   const Node facts = Row({
       fact(Label("clans.bonus", Styles::Quiet),
-           {Icon("icons/coin", 56), Value(Styles::Heading).Name("CurrentMod").Bind(currentModText_), next.Bind(nextBonus_)}),
+           {Icon("icons/coin", 56), Value(Styles::Heading).Name("CurrentMod").Bind(currentModText_),
+            next.Bind(nextBonus_)}),
       fact(Value(Styles::Quiet).Bind(timeLeftLabel_),
-           {Icon("icons/clock", 56).Bind(clockIcon_), Value(Styles::Heading).Name("TimeLeft").Width(230).Bind(timeLeftText_)}),
+           {Icon("icons/clock", 56).Bind(clockIcon_),
+            Value(Styles::Heading).Name("TimeLeft").Width(230).Bind(timeLeftText_)}),
   });
   return Card({Column({Row({Thumbnail("icons/tower", 176), goal.Grow()}), bar, facts}).Padding(8).Grow()});
 }
@@ -37,12 +49,13 @@ void ClanChallengeTab::Layout(Node root) {
                                     Label("clans.challenge.start", Styles::Button).Bind(startLabel_),
                                     Value(Styles::Button).Name("TimeLeftButton").Width(220).Bind(timeLeftButtonText_),
                                 });
-  const Node skip = PushButton("DontWait", Colors::Green,
-                               {
-                                   Label("clans.challenge.skip", Styles::Button),
-                                   Icon("icons/gem", 60),
-                                   Value(Styles::Button, std::to_string(ClanSettings::Get().DontWaitChallengePrice)).Name("Price"),
-                               });
+  const Node skip =
+      PushButton("DontWait", Colors::Green,
+                 {
+                     Label("clans.challenge.skip", Styles::Button),
+                     Icon("icons/gem", 60),
+                     Value(Styles::Button, std::to_string(ClanSettings::Get().DontWaitChallengePrice)).Name("Price"),
+                 });
   root.Column({
                   LayoutProgress(),
                   RowList("Contributions").Bind(scroller_),

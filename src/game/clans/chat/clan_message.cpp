@@ -14,7 +14,8 @@ Promise<MaybeCard> GetCard(const std::string& clanId, const std::string& userId)
   return Cloud::NakamaClient::FetchUsersById({userId}).Then([clanId, userId](const std::vector<Protocol::User>& users) {
     if (users.empty()) return MaybeCard();
     const Protocol::User& user = users.front();
-    const ChatMemory::MemberCard card{.DisplayName = user.DisplayName, .Avatar = user.AvatarUrl, .Location = user.Location};
+    const ChatMemory::MemberCard card{
+        .DisplayName = user.DisplayName, .Avatar = user.AvatarUrl, .Location = user.Location};
     ChatMemory::StoreCard(clanId, userId, card);
     return MaybeCard(card);
   });
@@ -24,7 +25,8 @@ Promise<MaybeCard> GetCard(const std::string& clanId, const std::string& userId)
 
 Promise<MaybeMessage> ConvertToClanMessage(const ClanInfo& clan, const Protocol::ChannelMessage& message) {
   const auto nothing = Promise<MaybeMessage>::Resolved(std::nullopt);
-  ClanMessage line{.Type = static_cast<ClanMessageType>(message.Code), .MessageId = message.MessageId, .UserId = message.SenderId};
+  ClanMessage line{
+      .Type = static_cast<ClanMessageType>(message.Code), .MessageId = message.MessageId, .UserId = message.SenderId};
   std::string memberId = message.SenderId;
   try {
     if (line.Type == ClanMessageType::ChatMessage) {
@@ -49,14 +51,16 @@ Promise<MaybeMessage> ConvertToClanMessage(const ClanInfo& clan, const Protocol:
   });
 }
 
-Promise<std::vector<ClanMessage>> ConvertHistory(const ClanInfo& clan, const std::vector<Protocol::ChannelMessage>& messages) {
+Promise<std::vector<ClanMessage>> ConvertHistory(const ClanInfo& clan,
+                                                 const std::vector<Protocol::ChannelMessage>& messages) {
   // One after another, so that a missing card is fetched only once.
   const auto lines = std::make_shared<std::vector<ClanMessage>>();
   Promise<> done = Promise<>::Resolved();
   for (const Protocol::ChannelMessage& message : messages) {
-    done = done.Then([clan, message] { return ConvertToClanMessage(clan, message); }).Then([lines](const MaybeMessage& line) {
-      if (line) lines->push_back(*line);
-    });
+    done = done.Then([clan, message] { return ConvertToClanMessage(clan, message); })
+               .Then([lines](const MaybeMessage& line) {
+                 if (line) lines->push_back(*line);
+               });
   }
   return done.Then([lines] {
     std::ranges::stable_sort(*lines, {}, &ClanMessage::CreatedAt);

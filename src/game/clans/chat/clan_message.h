@@ -9,7 +9,16 @@
 
 namespace Crownspire::Clans::Ui {
 
-enum class ClanMessageType { ChatMessage = 0, ChatUpdate = 1, ChatRemove = 2, JoinedGroup = 3, AddedToGroup = 4, LeftGroup = 5, KickedFromGroup = 6, PromotedInGroup = 7 };
+enum class ClanMessageType {
+  ChatMessage = 0,
+  ChatUpdate = 1,
+  ChatRemove = 2,
+  JoinedGroup = 3,
+  AddedToGroup = 4,
+  LeftGroup = 5,
+  KickedFromGroup = 6,
+  PromotedInGroup = 7
+};
 
 /// One line of the chat, ready to be shown.
 struct ClanMessage {
@@ -30,6 +39,7 @@ struct ClanMessage {
 /// member's card has to be fetched and can't be.
 Promise<std::optional<ClanMessage>> ConvertToClanMessage(const ClanInfo& clan, const Protocol::ChannelMessage& message);
 /// Those that can be shown, oldest first.
-Promise<std::vector<ClanMessage>> ConvertHistory(const ClanInfo& clan, const std::vector<Protocol::ChannelMessage>& messages);
+Promise<std::vector<ClanMessage>> ConvertHistory(const ClanInfo& clan,
+                                                 const std::vector<Protocol::ChannelMessage>& messages);
 
 }  // namespace Crownspire::Clans::Ui

@@ -43,7 +43,8 @@ void ClanMessagesTab::InitGroupChat() {
   clan_.reset();
   ClearView();
   const auto load = [this] {
-    return ClansService::Instance()->RequireMyClan(true).While(this).Then([this](const ClanInfo& clan) { return LoadHistory(clan); });
+    return ClansService::Instance()->RequireMyClan(true).While(this).Then(
+        [this](const ClanInfo& clan) { return LoadHistory(clan); });
   };
   backlog_ = Ended(ClansWindow::Instance()
                        ->LoadTab(*this, load)
@@ -116,7 +117,8 @@ void ClanMessagesTab::ClearView() {
 
 void ClanMessagesTab::CallKeyboard() {
   Sound::SoundSystem::Instance()->PlayClickSound();
-  keyboard_ = Keyboard::Open("", {.Hint = Localization::Get("clans.chat.write"), .MaxLength = ClanSettings::Get().MessageMaxLength});
+  keyboard_ = Keyboard::Open(
+      "", {.Hint = Localization::Get("clans.chat.write"), .MaxLength = ClanSettings::Get().MessageMaxLength});
 }
 
 void ClanMessagesTab::LateUpdate() {
@@ -133,8 +135,11 @@ void ClanMessagesTab::SendChatMessage(std::string_view typed) {
       .Message = text,
       .DisplayName = save.PlayerDisplayName,
       .Avatar = save.SelectedAvatar,
-      .Location = SecurePrefs::GetString(Utils::PrefNames::MyLastCountry, Utils::ResourceLoader::InternationalFlagCode)};
-  Cloud::NakamaClient::SendChatMessage(Protocol::Encode(content)).While(this).Catch([](const std::exception&) { ClansWindow::Instance()->ShowError(); });
+      .Location =
+          SecurePrefs::GetString(Utils::PrefNames::MyLastCountry, Utils::ResourceLoader::InternationalFlagCode)};
+  Cloud::NakamaClient::SendChatMessage(Protocol::Encode(content)).While(this).Catch([](const std::exception&) {
+    ClansWindow::Instance()->ShowError();
+  });
 }
 
 }  // namespace Crownspire::Clans::Ui

@@ -22,8 +22,8 @@ EventLook LookOf(ClanMessageType type) {
   using enum ClanMessageType;
   switch (type) {
     case JoinedGroup:
-    case AddedToGroup: return {"clans.chat.joined", "icons/arrow_left", Welcome, Welcome};
-    case LeftGroup: return {"clans.chat.left", "icons/arrow_right", Farewell, Farewell};
+    case AddedToGroup: return {"clans.chat.joined", "icons/login", Welcome, Welcome};
+    case LeftGroup: return {"clans.chat.left", "icons/logout", Farewell, Farewell};
     case KickedFromGroup: return {"clans.chat.kicked", "icons/close", Colors::White, Farewell};
     case PromotedInGroup: return {"clans.chat.promoted", "icons/arrow_up", Colors::White, Colors::White};
     default: return {"", "icons/info", Colors::White, Colors::White};
@@ -48,7 +48,8 @@ void MessageRow::SetData(const ClanMessage& message) {
 }
 
 void MessageRow::ShowTime() {
-  const MessageTime shown = FormatMessageTime(data_.CreatedAt + data_.CreatedAt.LocalOffset(), Localization::Language());
+  const MessageTime shown =
+      FormatMessageTime(data_.CreatedAt + data_.CreatedAt.LocalOffset(), Localization::Language());
   Date->SetText(shown.Date);
   Time->SetText(shown.Time);
 }

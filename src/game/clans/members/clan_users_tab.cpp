@@ -19,9 +19,13 @@ void ClanUsersTab::UpdateView(bool takeCached) {
   selected_.reset();
   UpdateButtons();
   const auto loadMembers = [this, takeCached](const ClanInfo& clan) {
-    return ClansService::Instance()->GetClanUsers(clan.Id, takeCached).While(this).Then([this, clan](const ClanUsers& users) { ShowMembers(clan, users); });
+    return ClansService::Instance()
+        ->GetClanUsers(clan.Id, takeCached)
+        .While(this)
+        .Then([this, clan](const ClanUsers& users) { ShowMembers(clan, users); });
   };
-  ClansWindow::Instance()->LoadTab(*this, [&] { return ClansService::Instance()->RequireMyClan(takeCached).While(this).Then(loadMembers); });
+  ClansWindow::Instance()->LoadTab(
+      *this, [&] { return ClansService::Instance()->RequireMyClan(takeCached).While(this).Then(loadMembers); });
 }
 
 void ClanUsersTab::ShowMembers(const ClanInfo& clan, const ClanUsers& users) {
@@ -49,7 +53,8 @@ bool ClanUsersTab::OwnerSelected(ClanMemberRole role) const {
 
 bool ClanUsersTab::CanKick() const {
   if (!selected_ || selected_->IsMe()) return false;
-  return myRole_ == ClanMemberRole::Admin || (myRole_ == ClanMemberRole::SubAdmin && selected_->Role == ClanMemberRole::Member);
+  return myRole_ == ClanMemberRole::Admin ||
+         (myRole_ == ClanMemberRole::SubAdmin && selected_->Role == ClanMemberRole::Member);
 }
 
 void ClanUsersTab::UpdateButtons() {
@@ -72,7 +77,8 @@ void ClanUsersTab::PromoteSelectedUser() {
 
 void ClanUsersTab::DemoteSelectedUser() {
   // Whatever the server says, the list shows what came of it.
-  if (OwnerSelected(ClanMemberRole::SubAdmin)) RefreshAfter(ClansService::DemoteUser(clanId_, selected_->Id).Then([](bool) {}));
+  if (OwnerSelected(ClanMemberRole::SubAdmin))
+    RefreshAfter(ClansService::DemoteUser(clanId_, selected_->Id).Then([](bool) {}));
 }
 
 void ClanUsersTab::KickSelectedUser() {

@@ -10,12 +10,14 @@ using namespace Kit;
 
 void MemberRow::Frame(Node root, Nodes details) {
   const Node name = Value({42, Colors::Ink}).Name("Name").AlignText(TextAlign::Left).Bind(displayName_);
-  ClanListRow::Frame(root, {
-                               Value({38, Colors::Quiet}).Name("Number").Width(60).Bind(rowNumber_),
-                               Make<MemberPortrait>("Portrait", 108.0f).Bind(portrait_),
-                               Column({name}, 0).Add(details).Padding({.Left = Sizes::SmallGap}).Grow(),
-                               Row({Value(Styles::Heading).Name("Value").Bind(challengeValue_), Icon("", 68).Bind(figureIcon_)}, Sizes::SmallGap),
-                           });
+  ClanListRow::Frame(
+      root, {
+                Value({38, Colors::Quiet}).Name("Number").Width(60).Bind(rowNumber_),
+                Make<MemberPortrait>("Portrait", 108.0f).Bind(portrait_),
+                Column({name}, 0).Add(details).Padding({.Left = Sizes::SmallGap}).Grow(),
+                Row({Value(Styles::Heading).Name("Value").Bind(challengeValue_), Icon("", 68).Bind(figureIcon_)},
+                    Sizes::SmallGap),
+            });
 }
 
 void MemberRow::SetMember(const ClanUser& member, bool selected) {

@@ -6,7 +6,8 @@ namespace Crownspire::Clans::Ui {
 
 void ClanProfileTab::UpdateClanInfo() {
   ClansWindow::Instance()->LoadTab(*this, [this] {
-    return ClansService::Instance()->RequireMyClan(true).While(this).Then([this](const ClanInfo& clan) { profileView_->SetData(clan); });
+    return ClansService::Instance()->RequireMyClan(true).While(this).Then(
+        [this](const ClanInfo& clan) { profileView_->SetData(clan); });
   });
 }
 

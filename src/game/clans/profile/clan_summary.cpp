@@ -10,7 +10,9 @@ namespace {
 using namespace Kit;
 
 Node Figure(std::string name, std::string_view icon, std::string_view term, Ref<Text>& value) {
-  return Column({Icon(icon, 84), Value({42, Colors::Ink}).Name(std::move(name)).Bind(value), Label(term, {30, Colors::Quiet})}, 0)
+  return Column({Icon(icon, 84), Value({42, Colors::Ink}).Name(std::move(name)).Bind(value),
+                 Label(term, {30, Colors::Quiet})},
+                0)
       .Padding(Sizes::SmallGap, 20)
       .Fill(Colors::White, Sizes::CardRadius)
       .Lip(Colors::Shade, 8)
@@ -20,9 +22,11 @@ Node Figure(std::string name, std::string_view icon, std::string_view term, Ref<
 }  // namespace
 
 void ClanSummary::Layout(Node root) {
-  const Node code = Pill({Label("clans.code", Styles::LightSmall), Value({44, Colors::Gold}).Name("Code").Bind(codeText_)});
+  const Node code =
+      Pill({Label("clans.code", Styles::LightSmall), Value({44, Colors::Gold}).Name("Code").Bind(codeText_)});
   const Node name = Value({60, Colors::White, Colors::Ink, 6}).Name("Name").AlignText(TextAlign::Left).Bind(nameText_);
-  const Node banner = Row({Icon("icons/clan", 190), Column({name, code.AlignSelf(Align::Start)}, Sizes::SmallGap).Grow()});
+  const Node banner =
+      Row({Icon("icons/clan", 190), Column({name, code.AlignSelf(Align::Start)}, Sizes::SmallGap).Grow()});
   root.Column({
                   banner.Padding(Sizes::Margin).Gradient(Colors::Violet, Colors::Blue, Sizes::CardRadius),
                   Row(

@@ -11,7 +11,8 @@ Promise<> ChangeClanOwnerToZam(const ClanInfo& clan) {
   return ClansService::Instance()
       ->GetClanUsers(clan.Id, false)
       .Then([clan](const ClanUsers& users) {
-        if (const ClanUser* successor = FindSuccessor(clan, users)) return ClansService::ChangeClanOwner(clan.Id, successor->Id);
+        if (const ClanUser* successor = FindSuccessor(clan, users))
+          return ClansService::ChangeClanOwner(clan.Id, successor->Id);
         Log::Warning("Can't find new clan owner");
         throw std::runtime_error(HandOverError);
       })

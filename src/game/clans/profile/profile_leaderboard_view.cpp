@@ -18,7 +18,8 @@ namespace Crownspire::Clans::Ui {
 namespace {
 
 bool AdmitsPlayer(const ClanInfo& clan, const ClanUsers& users) {
-  return std::ranges::none_of(users, &ClanUser::IsMe) && Utils::ScoreSystem::Instance()->AllCrowns() >= clan.PrestigeToJoin &&
+  return std::ranges::none_of(users, &ClanUser::IsMe) &&
+         Utils::ScoreSystem::Instance()->AllCrowns() >= clan.PrestigeToJoin &&
          clan.UsersCount < ClanSettings::Get().MaxUsersInClan && !clan.IsBanned();
 }
 

@@ -47,13 +47,14 @@ void ClanCreatePanel::CreateClan() {
   if (!Validate() || !Utils::ScoreSystem::Instance()->HaveEnough(Enums::Currency::Gems, price)) return;
 
   // The clan is paid for even when the player has left the city by the time the server answers.
-  const Promise<> creation = ClansService::CreateClan(clanNameInput_->GetText(), mottoInput_->GetText()).Then([](const ClanInfo&) {
-    Utils::TriggerEvent(Events::ClanCreatedEvent{});
-  });
+  const Promise<> creation =
+      ClansService::CreateClan(clanNameInput_->GetText(), mottoInput_->GetText()).Then([](const ClanInfo&) {
+        Utils::TriggerEvent(Events::ClanCreatedEvent{});
+      });
   const Ref<ClansWindow> window = ClansWindow::Instance();
-  window->Await(creation)
-      .Then([window] { window->UpdateState(); })
-      .Catch([window](const std::exception& error) { window->ShowErrorPopup(error.what()); });
+  window->Await(creation).Then([window] { window->UpdateState(); }).Catch([window](const std::exception& error) {
+    window->ShowErrorPopup(error.what());
+  });
 }
 
 }  // namespace Crownspire::Clans::Ui

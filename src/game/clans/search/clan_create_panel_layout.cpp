@@ -9,7 +9,8 @@ namespace {
 using namespace Kit;
 
 Node Question(std::string_view term, int minLength, int maxLength, Node field) {
-  const Node limits = Label("clans.create.length", Styles::Quiet, {std::to_string(minLength), std::to_string(maxLength)});
+  const Node limits =
+      Label("clans.create.length", Styles::Quiet, {std::to_string(minLength), std::to_string(maxLength)});
   return Column({Row({Label(term, Styles::Heading), Spacer(), limits}).Padding(16, 0), field}, Sizes::SmallGap);
 }
 
@@ -19,12 +20,13 @@ void ClanCreatePanel::Layout(Node root) {
   const ClanSettings& settings = ClanSettings::Get();
   const Node name = Field("ClanNameInput", "clans.create.name_hint", settings.NameMaxLength).Bind(clanNameInput_);
   const Node motto = Field("MottoInput", "clans.create.motto_hint", settings.MottoMaxLength).Bind(mottoInput_);
-  const Node create = PushButton("Create", Colors::Green,
-                                 {
-                                     Label("clans.create.confirm", Styles::Button),
-                                     Icon("icons/gem", 60),
-                                     Value(Styles::Button, std::to_string(settings.ClanCreationGemsPrice)).Name("Price"),
-                                 });
+  const Node create =
+      PushButton("Create", Colors::Green,
+                 {
+                     Label("clans.create.confirm", Styles::Button),
+                     Icon("icons/gem", 60),
+                     Value(Styles::Button, std::to_string(settings.ClanCreationGemsPrice)).Name("Price"),
+                 });
   const Node cancel = TextButton("Cancel", "common.cancel", Colors::Blue);
 
   root.Column({

@@ -75,7 +75,8 @@ void ClanSearchPanel::OnCodeChanged() {
 
 void ClanSearchPanel::SetSelectedData(const ClanSearchResult& result) {
   selected_ = result;
-  for (auto* row : Object().GetComponentsInChildren<ClanSearchResultRow>()) row->SetSelected(row->Data().Id == result.Id);
+  for (auto* row : Object().GetComponentsInChildren<ClanSearchResultRow>())
+    row->SetSelected(row->Data().Id == result.Id);
   joinButton_->SetInteractable(result.UsersCount < ClanSettings::Get().MaxUsersInClan && result.DisableTime == 0);
 }
 

@@ -38,6 +38,7 @@ class ClanSearchPanel final : public SceneSingleton<ClanSearchPanel> {
   void LayoutPopups();
 
   void Awake() override;
+  void OnEnable() override { ShowResults(); }
   void Start() override { UpdateRandomGroups(); }
 
   void SetState(States state);

@@ -10,12 +10,14 @@ namespace Crownspire::Clans::Ui {
 using namespace Kit;
 
 void ClanSearchResultRow::Layout(Node root) {
-  const Node members = Row({Icon("icons/friends", 48), Value(Styles::Quiet).Name("Count").Bind(countText_)}, Sizes::SmallGap);
-  Frame(root, {
-                  Picture("").Name("Flag").Size(96, 72).Bind(flagImage_),
-                  Column({Value(Styles::Heading).Name("Name").AlignText(TextAlign::Left).Bind(nameText_), members}, 0).Grow(),
-                  Row({Value(Styles::Body).Name("Prestige").Bind(prestigeText_), Icon("icons/crown", 64)}, Sizes::SmallGap),
-              });
+  const Node members =
+      Row({Icon("icons/friends", 48), Value(Styles::Quiet).Name("Count").Bind(countText_)}, Sizes::SmallGap);
+  Frame(root,
+        {
+            Picture("").Name("Flag").Size(96, 72).Bind(flagImage_),
+            Column({Value(Styles::Heading).Name("Name").AlignText(TextAlign::Left).Bind(nameText_), members}, 0).Grow(),
+            Row({Value(Styles::Body).Name("Prestige").Bind(prestigeText_), Icon("icons/crown", 64)}, Sizes::SmallGap),
+        });
   root.OnClick([this] { ClanSearchPanel::Instance()->SetSelectedData(data_); });
 }
 

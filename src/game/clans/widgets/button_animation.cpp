@@ -32,7 +32,9 @@ void ColorButtonAnimation::SetInteractable(bool interactable) {
 }
 
 Tween BlendColor(Graphic& graphic, Color to, float seconds) {
-  const auto blend = [&graphic, from = graphic.GetColor(), to](float share) { graphic.SetColor(Lerp(from, to, share)); };
+  const auto blend = [&graphic, from = graphic.GetColor(), to](float share) {
+    graphic.SetColor(Lerp(from, to, share));
+  };
   return Tween::Float(graphic, 0, 1, seconds, blend).SetEase(Ease::OutSine);
 }
 

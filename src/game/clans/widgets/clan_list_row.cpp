@@ -21,7 +21,14 @@ void ClanListRow::Frame(Node root, Nodes children) {
       .Fill(Colors::White, Sizes::CardRadius)
       .Lip(Colors::Shade, 8)
       .Bind(background_);
-  Node("Selected").Size(12, Height * 0.56f).Fill(Colors::Blue, Sizes::Round).Anchor(At::Left).Offset(8, 0).PassInput().Bind(selectedMark_).In(root);
+  Node("Selected")
+      .Size(12, Height * 0.56f)
+      .Fill(Colors::Blue, Sizes::Round)
+      .Anchor(At::Left)
+      .Offset(8, 0)
+      .PassInput()
+      .Bind(selectedMark_)
+      .In(root);
 }
 
 void ClanListRow::SetLook(bool isMine, bool selected) {

@@ -5,7 +5,8 @@
 namespace Crownspire::Clans::Ui {
 
 void FadingPopup::Frame(Node root, std::string_view titleTerm, Nodes content) {
-  Kit::PopupFrame(root.Hidden().Bind(group_), titleTerm, [this] { Hide(); }, content);
+  Kit::PopupFrame(
+      root.Hidden().Bind(group_), titleTerm, [this] { Hide(); }, content);
 }
 
 void FadingPopup::Show() {

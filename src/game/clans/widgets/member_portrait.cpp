@@ -14,7 +14,11 @@ Sprite FlagOf(std::string_view location) {
 void MemberPortrait::Layout(Node root) {
   const auto crown = [this](std::string name, std::string_view sprite) {
     const float overhang = size_ * 0.17f;
-    return Kit::Icon(sprite, size_ * 0.54f).Name(std::move(name)).Anchor(At::TopRight).Offset(overhang * 1.7f, 0).Rotate(-24);
+    return Kit::Icon(sprite, size_ * 0.54f)
+        .Name(std::move(name))
+        .Anchor(At::TopRight)
+        .Offset(overhang * 1.7f, 0)
+        .Rotate(-24);
   };
   root.Size(size_).Add({
       Kit::Picture("").Name("Avatar").Stretch().Bind(avatar_),

@@ -53,7 +53,7 @@ Promise<> ClansWindow::LoadTab(Component& tab, const std::function<Promise<>()>&
   group->Alpha = 0;
   return Await(fill()).Then([group] { group->Alpha = 1; }).Catch([this, group](const std::exception&) {
     // The failure of a tab that has been left must not replace what the player is looking at now.
-    if (group->IsActive()) ShowError();
+    if (group->Object().IsActiveInTree()) ShowError();
   });
 }
 
