@@ -104,7 +104,7 @@ TEST(Content, EveryNameInTheDataIsACityOrOneBuilding) {
   for (const auto& [file, key, value] : entries) {
     const std::string name = value.AsString();
     EXPECT_TRUE(!cityKeys.contains(key) || cities.contains(name)) << file << ": " << key << " = " << name;
-    EXPECT_TRUE(!buildingKeys.contains(key) || buildings.contains(name)) << file << ": " << key << " = " << name;
+    EXPECT_TRUE(!buildingKeys.contains(key) || buildings.contains(Strings::Split(name, '/').back())) << file << ": " << key << " = " << name;
   }
 }
 
