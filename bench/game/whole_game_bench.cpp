@@ -19,7 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 /// From the start of a program of bench/launch to its line, with its peak memory. It needs a display: use xvfb-run.
 void Launch(benchmark::State& state, const char* program) {
@@ -81,5 +83,5 @@ void SceneChange(benchmark::State& state) {
 }
 BENCHMARK(SceneChange)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-}
-}
+}  // namespace
+}  // namespace Crownspire

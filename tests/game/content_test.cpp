@@ -20,9 +20,13 @@ namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 using Words = std::map<std::string, std::string>;
 
-Json ReadJson(const fs::path& path) { return Json::Parse(Files::Read(path).value_or(""), path); }
+Json ReadJson(const fs::path& path) {
+  return Json::Parse(Files::Read(path).value_or(""), path);
+}
 
-Json Asset(const std::string& path) { return ReadJson(Files::AssetFolder() + "/" + path); }
+Json Asset(const std::string& path) {
+  return ReadJson(Files::AssetFolder() + "/" + path);
+}
 
 Words WordsOf(const std::string& language) {
   Words words;
@@ -56,13 +60,19 @@ std::vector<Entry> EntriesOf(const std::string& bundle) {
 
 Names Matches(const std::string& text, const std::regex& pattern) {
   Names found;
-  for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) found.insert(match->str(1));
+  for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
+    found.insert(match->str(1));
   return found;
 }
 
 TEST(Content, EveryFormulaSpriteSoundAndTermInTheDataResolves) {
-  const Names formulas = {"BuildingTime", "ClanModifier", "ForceUpgradeCost", "GoodHitCoins", "Modifier", "NormalHitCoins", "PassiveCoins", "PassiveTime", "PerfectHitCoins", "PriceCoins", "TargetTowerHeight", "WondersGemPrice", "WondersPrestigeLevels"};
-  const Names sprites = {"Back", "ClockIcon", "CoinsIcon", "DefaultFbAvatar", "Front", "Glow", "Ground", "Icon", "Sprite", "Sprites", "TowerBackground", "TowerBlocks", "TowerGround", "WalletIcon"};
+  const Names formulas = {
+      "BuildingTime",      "ClanModifier",    "ForceUpgradeCost",     "GoodHitCoins",    "Modifier",
+      "NormalHitCoins",    "PassiveCoins",    "PassiveTime",          "PerfectHitCoins", "PriceCoins",
+      "TargetTowerHeight", "WondersGemPrice", "WondersPrestigeLevels"};
+  const Names sprites = {"Back",        "ClockIcon", "CoinsIcon", "DefaultFbAvatar", "Front",           "Glow",
+                         "Ground",      "Icon",      "Sprite",    "Sprites",         "TowerBackground", "TowerBlocks",
+                         "TowerGround", "WalletIcon"};
   const Words english = WordsOf("en");
   const Json index = Asset("sprites.v50/index.json");
 
@@ -92,7 +102,8 @@ TEST(Content, EveryFormulaSpriteSoundAndTermInTheDataResolves) {
 TEST(Content, EveryNameInTheDataIsACityOrOneBuilding) {
   Names cities;
   Names buildings;
-  for (const Json& city : Asset("gamedata/LocationsList.json")["Locations"].Items()) cities.insert(city["Name"].AsString());
+  for (const Json& city : Asset("gamedata/LocationsList.json")["Locations"].Items())
+    cities.insert(city["Name"].AsString());
   const std::vector<Entry> entries = EntriesOf("gamedata");
   for (const auto& [file, key, value] : entries) {
     if (!file.starts_with("Buildings_") || key != "Name") continue;
@@ -104,7 +115,8 @@ TEST(Content, EveryNameInTheDataIsACityOrOneBuilding) {
   for (const auto& [file, key, value] : entries) {
     const std::string name = value.AsString();
     EXPECT_TRUE(!cityKeys.contains(key) || cities.contains(name)) << file << ": " << key << " = " << name;
-    EXPECT_TRUE(!buildingKeys.contains(key) || buildings.contains(Strings::Split(name, '/').back())) << file << ": " << key << " = " << name;
+    EXPECT_TRUE(!buildingKeys.contains(key) || buildings.contains(Strings::Split(name, '/').back()))
+        << file << ": " << key << " = " << name;
   }
 }
 
@@ -122,7 +134,8 @@ TEST(Content, EveryTermAndSpriteThatTheCodeNamesExists) {
       const std::string group = name.substr(0, name.find_first_of("./") + 1);
       if (name.ends_with(".h") || name.ends_with(".json") || name.ends_with(".png")) continue;
       const bool isSprite = group == "icons/" || group == "fx/" || group == "ui/" || group == "tutorial/";
-      EXPECT_TRUE(isSprite ? index.Has(name) : !groups.contains(group) || english.contains(name)) << name << " in " << file.path();
+      EXPECT_TRUE(isSprite ? index.Has(name) : !groups.contains(group) || english.contains(name))
+          << name << " in " << file.path();
     }
   }
 }
@@ -145,5 +158,5 @@ TEST(Content, EveryLanguageHasEveryTermWithItsPlaceholdersInCharactersThatAFontH
   }
 }
 
-}
-}
+}  // namespace
+}  // namespace Crownspire
