@@ -98,7 +98,8 @@ TEST_F(ClansWindowTest, AJoinFromTheBoardThatFailsLeadsBackToIt) {
     press LeaderboardsPanel/element_0
     press ClanProfilePanel/Close
     wait-gone ClanProfilePanel
-    press LeaderboardsPanel/element_0)");
+    press LeaderboardsPanel/element_0
+    wait-for ClanProfilePanel/Join)");
   PlayElsewhere("Ann", OpenClans + std::string("press Leave\npress LeavePopup/Confirm\nwait-for SearchPanel"));
   ExpectError("JoinToGroup");
   Play("press ClanProfilePanel/Join\nwait-for LeaderboardsPanel/Error");
