@@ -3,12 +3,14 @@
 #include "game/clans/chat/clan_messages_tab.h"
 #include "game/clans/clans_test.h"
 #include "game/clans/members/clan_users_tab.h"
+#include "game/clans/search/clan_search_panel.h"
 #include "game/clans/window/my_clan_window.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/online_events.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
+#include "game/online/cloud_service.h"
 
 namespace Crownspire::Clans {
 namespace {
@@ -89,6 +91,23 @@ TEST_F(ClansWindowTest, AClanThatAsksForMoreCrownsSaysHowMany) {
     wait-for NeedPrestigePopup/Prestige 1000)");
 }
 
+TEST_F(ClansWindowTest, AFullOrDisabledClanCannotBeJoined) {
+  NewPlayer("Ann");
+  Play(OpenClans + std::string("wait-for NoGroupsText"));
+  const auto select = [](int members, std::int64_t disableTime) {
+    ClanSearchResult clan;
+    clan.UsersCount = members;
+    clan.DisableTime = disableTime;
+    Ui::ClanSearchPanel::Instance()->SetSelectedData(clan);
+  };
+  select(25, 0);
+  Play("expect-disabled Join");
+  select(24, 0);
+  Play("expect-enabled Join");
+  select(24, 1);
+  Play("expect-disabled Join");
+}
+
 TEST_F(ClansWindowTest, AJoinFromTheBoardThatFailsLeadsBackToIt) {
   OpenTab("ProfileBtn");
   NewPlayer("Bob");
@@ -119,6 +138,34 @@ TEST_F(ClansWindowTest, AKickNeedsASelectedMemberWhoIsNotThePlayer) {
   Play("press Members/element_0");
   Ui::ClanUsersTab::Instance()->KickSelectedUser();
   Play("expect-no ClansSpinner\nwait 1\nexpect Members/element_0/Name Ann");
+}
+
+TEST_F(ClansWindowTest, ADeputyKicksOnlyPlainMembers) {
+  NewPlayer("Ann", 8);
+  const ClanInfo clan = Found("Owls");
+  NewPlayer("Cy", 6);
+  Join(clan);
+  NewPlayer("Bob", 7);
+  Join(clan);
+  PlayElsewhere("Ann", std::string(OpenClans) + R"(press UsersBtn
+    press Members/element_1
+    press Promote
+    press PromotePopup/Confirm
+    wait-for Members/element_1/SilverCrown)");
+  Play(std::string(OpenClans) + R"(wait-for ClanCard/UsersCount 3/25
+    expect-enabled MinPrestigeInput
+    expect-disabled ClanCard/MottoInput
+    press UsersBtn
+    press Members/element_0
+    expect-disabled Kick
+    press Members/element_1
+    expect-disabled Kick
+    press Members/element_2
+    expect-no Promote
+    press Kick
+    press KickPopup/Confirm
+    wait-gone KickPopup)");
+  EXPECT_EQ(Await(Service().RequireMyClan(false)).UsersCount, 2);
 }
 
 TEST_F(ClansWindowTest, TheChatSkipsMalformedMessagesAndKeepsThoseThatComeWhileItLoads) {
@@ -182,6 +229,34 @@ TEST_F(ClansWindowTest, TheWaitRunsOutByItselfAndAnUnsentResultIsDropped) {
     expect-no DontWait)");
   EXPECT_FALSE(SecurePrefs::HasKey(PrefNames::NotSendedChallenge));
   EXPECT_EQ(Gems(), 49);
+}
+
+TEST_F(ClansWindowTest, TheChallengeIsAnErrorForAPlayerWhoIsNoLongerAmongTheMembers) {
+  NewPlayer("Ann");
+  const ClanInfo clan = Found("Owls");
+  NewPlayer("Bob");
+  Join(clan);
+  Play(OpenClans + std::string("wait-for ClanCard/UsersCount 2/25"));
+
+  // Behind the service's back, so that it still holds the clan.
+  Await(Cloud::NakamaClient::LeaveFromGroup(clan.Id));
+  Play("press ChallengeBtn\nwait-for ErrorText");
+  const Promise<std::optional<ClanInfo>> held = Service().GetMyClan(true);
+  ASSERT_FALSE(held.IsPending());
+  EXPECT_TRUE(Await(held));
+  EXPECT_FALSE(Await(Service().IsChallengeReady()));
+}
+
+TEST_F(ClansWindowTest, AWonChallengeGivesWayToTheNextAtTheServersMidnight) {
+  OpenTab("ProfileBtn");
+  const DateTime now = Await(Cloud::CloudService::Instance()->GetOnlineTime());
+  server_.SkipTime((now.Date().AddDays(2) - now).TotalSeconds() - 20);
+  Await(ClansService::SendChallengeResult(clan_.Id, 50));
+  Await(Service().GetMyClan(false));
+  Play("press ChallengeBtn\nwait-for TargetHeight 50/50");
+
+  server_.SkipTime(120);
+  Play("wait 21\nexpect TargetHeight 0/100\nexpect NextMod 6.00x\nexpect-enabled StartChallenge");
 }
 
 TEST_F(ClansWindowTest, AnUnknownChallengeCityIsAnErrorAndStoresNothing) {
