@@ -91,5 +91,11 @@ TEST_F(CityHud, SideButtonsAppearWithWhatTheyOffer) {
   Play("away 1\nwait 3\nexpect-no WorkersButton\nexpect-no GiftButton");
 }
 
+TEST_F(CityHud, TheProfileTellsHowManyCrownsTheLeaderboardNeeds) {
+  Enter({});
+  Play("press Profile_Button\nwait 1\nexpect-no LeaderboardTooltip\npress Place\nwait-for LeaderboardTooltip 3");
+  Play("press TotalCrowns\nwait-gone LeaderboardTooltip");
+}
+
 }  // namespace
 }  // namespace Crownspire

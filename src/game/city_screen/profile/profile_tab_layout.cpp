@@ -6,8 +6,8 @@
 #include "game/city_screen/profile/friends_scroll_panel.h"
 #include "game/city_screen/profile/profile_tab.h"
 #include "game/city_screen/tabs/tab_frame.h"
-#include "game/foundation/resources/other_settings.h"
 #include "game/ui/buttons/online_buttons.h"
+#include "game/city_screen/side_buttons/crowns_tooltips.h"
 #include "game/ui/buttons/tooltip_button.h"
 #include "game/ui/widgets/currency_group.h"
 
@@ -22,8 +22,8 @@ Node Figure(std::string name, std::string_view icon, std::string_view term, Ref<
 }
 
 /// Lies over its figure's card while it is open.
-Node Explained(Node figure, Node words, Ref<GameObject>& tooltip) {
-  const Node cover = Row({words.Wrap().Grow()}).Name("Tooltip").Padding(20, 0).Fill(Colors::Ink, Sizes::CardRadius);
+Node Explained(Node figure, Node cover, Ref<GameObject>& tooltip) {
+  cover.Padding(20, 0);
   figure.Add(
       {Icon("icons/info", 40).Tint(Colors::Grey).Anchor(At::TopRight).Margin(16), cover.Stretch().Bind(tooltip)});
   return Buttons::TooltipButton::On(figure, cover);
@@ -50,14 +50,16 @@ Node ProfileTab::PlayerCard() {
 }
 
 Node ProfileTab::Figures() {
-  constexpr TextStyle Hint{30, Colors::White};
-  const std::string crownsForRating = std::to_string(Utils::OtherSettings::Get().PrestigeForRating);
+  const Node crownsHint = Row({Paragraph("profile.crowns_hint", {30, Colors::Ink}).AlignText(TextAlign::Left).Grow()})
+                              .Name("Tooltip")
+                              .Fill(Colors::White, Sizes::CardRadius)
+                              .Lip(Colors::Shade, 8);
   const Node grid = Node().Grid(2, {0, 136},
                                 {
                                     Explained(Figure("TotalCrowns", "icons/crown", "profile.crowns", prestigeText_),
-                                              Label("profile.crowns_hint", Hint), prestigeTooltip_),
+                                              crownsHint, prestigeTooltip_),
                                     Explained(Figure("Place", "icons/leaderboard", "profile.place", ratingText_),
-                                              Label("profile.place_hint", Hint, {crownsForRating}), ratingTooltip_),
+                                              Make<LeaderboardTooltip>("LeaderboardTooltip"), ratingTooltip_),
                                     Figure("Capital", "icons/piggy", "profile.capital", cityCoinsText_),
                                     Figure("Cps", "icons/coins", "profile.cps", cpsText_),
                                 });

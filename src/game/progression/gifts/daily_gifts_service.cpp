@@ -89,7 +89,7 @@ DailyGift DailyGiftsService::TakeGift() {
   nextGiftTime_ = TimeHelper::GetTomorrow();
   const DailyGift gift = CurrentGift();
   currentDay_ = currentDay_ % CalendarLength() + 1;
-  ++giftsStreak_;
+  giftsStreak_ += 1;
   return gift;
 }
 
@@ -110,7 +110,7 @@ Promise<DateTime> DailyGiftsService::CheckInternetTime() {
 }
 
 void DailyGiftsService::LogRefusal() const {
-  Log::Info("Can't activate gift. Internet={2}\nToday received: {0}, Next Gift time: {1}", todayGiftReceived_,
+  Log::Info("Can't activate gift. Internet={2}\nToday received: {0}, Next Gift time: {1}", TodayGiftReceived(),
             TimeHelper::FormatTime(TimeToNextGift().TotalSeconds()), haveInternet_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "base/promise.h"
+#include "engine/prefs/obscured.h"
 #include "game/foundation/persistent_singleton.h"
 #include "game/progression/gifts/daily_gift.h"
 
@@ -47,10 +48,10 @@ class DailyGiftsService : public Utils::PersistentSingleton<DailyGiftsService> {
   DailyGift TakeGift();
   void LogRefusal() const;
 
-  int currentDay_ = 1;
-  int giftsStreak_ = 0;
+  Obscured<int> currentDay_ = 1;
+  Obscured<int> giftsStreak_ = 0;
   DateTime nextGiftTime_;
-  bool todayGiftReceived_ = false;
+  Obscured<bool> todayGiftReceived_ = false;
   bool haveInternet_ = true;
   bool timeCheated_ = false;
 };
