@@ -5,9 +5,9 @@
 #include "game/city_screen/profile/display_name_text.h"
 #include "game/city_screen/profile/friends_scroll_panel.h"
 #include "game/city_screen/profile/profile_tab.h"
+#include "game/city_screen/side_buttons/crowns_tooltips.h"
 #include "game/city_screen/tabs/tab_frame.h"
 #include "game/ui/buttons/online_buttons.h"
-#include "game/city_screen/side_buttons/crowns_tooltips.h"
 #include "game/ui/buttons/tooltip_button.h"
 #include "game/ui/widgets/currency_group.h"
 
