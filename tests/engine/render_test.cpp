@@ -100,6 +100,15 @@ TEST(Text, TheFontsCoverEveryScriptOfTheGame) {
   EXPECT_FALSE(Fonts::HasCharacter(U'\U0001F600'));
 }
 
+TEST(Text, AWordThatNoSizeKeepsWholeIsSplitAtFullSize) {
+  TextLayout text;
+  text.SetText(std::string(100, 'w'));
+  const TextFormat format{.Size = 40, .MinSize = 24, .Wrap = true};
+  text.Arrange(format, {600, text.Measure(format, 600).Y});
+  EXPECT_EQ(text.Arranged().FittedSize, 40);
+  EXPECT_FALSE(text.IsCut());
+}
+
 TEST(Text, LinesBreakWhereTheirScriptAllows) {
   const struct {
     std::u32string Text;

@@ -24,10 +24,15 @@ float LinesThatFit(float size, float height) {
   return std::floor(((height + Slack) / size - 1) / LineHeight) + 1;
 }
 
-bool Fits(const std::vector<TextLine>& lines, float size, Vec2 box) {
+bool SplitsWord(const std::vector<TextLine>& lines) {
+  return std::ranges::any_of(lines, &TextLine::SplitsWord);
+}
+
+bool Fits(const std::vector<TextLine>& lines, float size, Vec2 box, bool maySplitWords) {
   return static_cast<float>(lines.size()) <= LinesThatFit(size, box.Y) &&
-         std::ranges::all_of(
-             lines, [&](const TextLine& line) { return !line.SplitsWord && line.Width * size <= box.X + Slack; });
+         std::ranges::all_of(lines, [&](const TextLine& line) {
+           return (maySplitWords || !line.SplitsWord) && line.Width * size <= box.X + Slack;
+         });
 }
 
 const Fonts::ShapedGlyph& Ellipsis() {
@@ -91,7 +96,9 @@ void TextLayout::Arrange(const TextFormat& format, Vec2 box) {
   const float smallest = std::max(format.MinSize, 1.0f);
   float size = std::max(format.Size, 1.0f);
   std::vector<TextLine> lines = Lines(glyphs.Shaped, format.Wrap, size, box.X);
-  while (size > smallest && !Fits(lines, size, box)) {
+  // Shrinking does nothing for a word that is too long at every size.
+  const bool maySplitWords = SplitsWord(lines) && SplitsWord(Lines(glyphs.Shaped, format.Wrap, smallest, box.X));
+  while (size > smallest && !Fits(lines, size, box, maySplitWords)) {
     size = std::max(size - ShrinkStep, smallest);
     lines = Lines(glyphs.Shaped, format.Wrap, size, box.X);
   }
