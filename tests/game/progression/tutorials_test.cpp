@@ -1,6 +1,11 @@
 #include <fstream>
 
 #include "drive/prepared_save.h"
+#include "engine/iso/iso_object.h"
+#include "engine/iso/iso_world.h"
+#include "game/economy/buildings/buildings_pool.h"
+#include "game/economy/buildings/user_building.h"
+#include "game/economy/field/field.h"
 #include "game/economy/saves/save_system.h"
 #include "game/support/game_test.h"
 #include "game/ui/navigation/main_ui_system.h"
@@ -124,6 +129,16 @@ TEST_P(FirstRun, QuittingOnTheWayLeavesAWayOn) {
   } else {
     Play("press TowerButton\nwait-for TowerHeight\nwait 1\ndrop 0 1\nexpect TowerHeight 1");
   }
+}
+
+class CityLesson : public FirstRun {};
+
+TEST_F(CityLesson, ATapInTheSpotlightOpensTheBuildingEvenWhereTheBottomBarCoversIt) {
+  PlayUntil("wait-for BuildingClickScreen");
+  auto* building = Locations::BuildingsPool::Instance()->GetUserBuildingsByLocation("Megapolis").front();
+  const Vec2 tabButton = Find("Building_Button").Transform().WorldRect().Center();
+  building->IsoObject().SetPosition(Locations::Field::Instance()->World->ScreenToIso(tabButton + Vec2{0, -150}));
+  Play("wait 2\ntap-at 56 912\nwait-for BuildingPopupScreen\npress BuildingPopup/UpgradeButton\nwait-for FinishScreen1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FirstRun,

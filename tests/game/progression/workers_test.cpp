@@ -38,10 +38,10 @@ TEST_F(WorkersTest, LevelsBoughtForAnotherCityGetDearerAndAreSaved) {
   for (int purchase = 0; purchase < 3; ++purchase) {
     EXPECT_THAT(Save().Purchases, testing::IsEmpty());
     const int gems = Score().Gems();
-    Tap("Offer1/Hire");
+    Play("tap Offer1/Hire\ntap Offer1/Hire\nwait 0.5");
     prices.push_back(gems - Score().Gems());
   }
-  EXPECT_THAT(prices, ElementsAre(50, 100, 200));
+  EXPECT_THAT(prices, ElementsAre(50, 100, 200)) << "each double tap buys one level";
   EXPECT_THAT(Save().Purchases, ElementsAre("Orc"));
 
   Play("quit\nwait 0.1");
@@ -54,7 +54,7 @@ TEST_F(WorkersTest, ARunningUpgradeIsFinishedAtItsOwnPrice) {
   Upgrade("Stonehenge").StartUpgrade(1);
   OpenWorkersOffering("Stonehenge");
   const int gemsAfter = Score().Gems() - Upgrade("Stonehenge").GetGemsCost();
-  Tap("Offer1/Hire");
+  Play("tap Offer1/Hire\ntap Offer1/Hire");
   EXPECT_EQ(Score().Gems(), gemsAfter);
   EXPECT_EQ(Upgrade("Stonehenge").Level, 2);
   Play("wait-for Offer1/Price 50");
@@ -67,11 +67,11 @@ TEST_F(WorkersTest, NothingIsChargedWithoutALevelInReturn) {
   Play("tap Offer1/Hire\nexpect-gems 60\npress WorkersPanel/Close\nwait-gone WorkersPanel");
 
   OpenWorkersOffering("BigBen");
-  Play("tap Offer1/Hire\nwait-gone WorkersPanel\naway 1\nexpect-gems 60");
+  Play("wait 0.5\ntap Offer1/Hire\nwait-gone WorkersPanel\naway 1\nexpect-gems 60");
   EXPECT_EQ(Upgrade("BigBen").Level, 0);
 
   OpenWorkersOffering("Moai");
-  Play("tap Offer1/Hire\ntap Offer1/Hire\nexpect-gems 10");
+  Play("tap Offer1/Hire\nwait 0.5\ntap Offer1/Hire\nexpect-gems 10");
   EXPECT_EQ(Upgrade("Moai").Level, 2);
 }
 

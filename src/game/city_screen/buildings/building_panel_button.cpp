@@ -112,9 +112,7 @@ void BuildingPanelButton::Show(const Offer& offer) {
 }
 
 void BuildingPanelButton::OnClick() {
-  if (!building_ || !interactable_) return;
-  if (lastPressTime_ && Time::GameTime() - *lastPressTime_ < DoubleTapTime) return;
-  lastPressTime_ = Time::GameTime();
+  if (!building_ || !interactable_ || !doubleTap_.AcceptPress()) return;
 
   BuildingUpgrading& upgrade = *building_->UpgradeComponent();
   if (state_ == ButtonStates::BuildNew) {

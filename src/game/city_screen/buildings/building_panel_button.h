@@ -4,6 +4,7 @@
 
 #include "engine/ui/node.h"
 #include "game/foundation/enums.h"
+#include "game/ui/buttons/double_tap_guard.h"
 
 namespace Crownspire {
 class Button;
@@ -21,9 +22,6 @@ namespace Crownspire::UI::LocationTabs {
 /// A card's action button: it builds, upgrades or finishes an upgrade, whichever the building is ready for.
 class BuildingPanelButton : public Component {
  public:
-  /// A second press within these seconds is ignored, because by then the button has begun to sell the next thing.
-  static constexpr double DoubleTapTime = 0.3;
-
   void Layout(Node root);
 
   void SetBuilding(Locations::UserBuilding* building);
@@ -61,7 +59,7 @@ class BuildingPanelButton : public Component {
   Enums::LevelingMultiplier multiplier_ = Enums::LevelingMultiplier::X1;
   int targetLevel_ = 1;
   bool interactable_ = true;
-  std::optional<double> lastPressTime_;
+  DoubleTapGuard doubleTap_;
 
   Ref<Button> button_;
   Ref<Text> caption_;

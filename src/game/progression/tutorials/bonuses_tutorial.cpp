@@ -54,7 +54,10 @@ void BonusesTutorial::Update() {
   clock_.Advance(Time::DeltaTime());
   // While another popup held this one up, the bonus may have flown off. There is nothing left to tap then.
   const bool inReach = bonus_ && bonus_->IsActive() && CanvasRect.Contains(bonus_->Bounds().Center());
-  if (!inReach && state_.CurrentState() == States::Start) Object().Destroy();
+  if (inReach || state_.CurrentState() != States::Start) return;
+  // Held still and unpickable, it would keep every later bonus away.
+  ClickBonuses::ClickBonusSpawner::Instance()->KillObject();
+  Object().Destroy();
 }
 
 void BonusesTutorial::StopTheBonus() {

@@ -27,6 +27,9 @@ void CityTutorial::Layout(Node root) {
                                .Add({Speech(Stand::High, Line("Move")), Node().Add({Hand()}).Bind(buildingMoveHand_)});
   const Node afterCancel =
       Node().Stretch().Bind(afterCancel_).Hidden().Add({PointAt(WayToBuild), Speech(Stand::High, Line("MoveAgain"))});
+  // The building may stand behind a tab's button, and a tab opened through the spotlight could never be closed.
+  const Node wholeSpotlight =
+      Node("Building").Stretch().OnClick([this] { UI::LocationUiSystem::Instance()->ShowBuildingPopup(*building_); });
 
   root.Add({
       Screen("TabClickScreen", {PointAt(Spotlight::Named("Building_Button")), Speech(Stand::Middle, Line("TabClick"))})
@@ -34,7 +37,7 @@ void CityTutorial::Layout(Node root) {
       Screen("TabInsideScreen", {PointAt(WayToBuild), Speech(Stand::High, Line("TabInside"))}).Bind(tabInsideScreen_),
       Screen("MoveBuildingScreen", {whileMoving, afterCancel}).Bind(moveBuildingScreen_),
       Screen("BuildingClickScreen",
-             {PointAt([this] { return BuildingBounds(); }), Speech(Stand::High, Line("BuildingClick"))})
+             {wholeSpotlight, PointAt([this] { return BuildingBounds(); }), Speech(Stand::High, Line("BuildingClick"))})
           .Bind(buildingClickScreen_),
       Screen("BuildingPopupScreen", {PointAt(FinishButton), Speech(Stand::High, Line("BuildingPopup"))})
           .Bind(buildingPopupScreen_),

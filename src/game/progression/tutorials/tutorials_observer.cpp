@@ -105,8 +105,11 @@ void TutorialsObserver::OnUpgradeComplete(const Events::BuildingUpgradeCompleteE
   if (!IsInCity() || event.Building->BonusType() != Enums::BonusType::PassiveIncome || event.LevelNew != 1) return;
   if (!IsStillToGive(PassiveHint)) return;
   SetAsCompleted(PassiveHint);
-  Load<PassiveTutorial>(PassiveHint, true,
-                        [building = Ref<Locations::UserBuilding>(event.Building)](GameObject& screen) {
+  LoadPassive(event.Building);
+}
+
+void TutorialsObserver::LoadPassive(Ref<Locations::UserBuilding> building) {
+  Load<PassiveTutorial>(PassiveHint, true, [building](GameObject& screen) {
                           screen.GetComponent<PassiveTutorial>()->SetValue(
                               ToFixed(building->PassiveComponent()->GetPassiveTime(Time::UtcNow(), 1), 0));
                         });

@@ -8,6 +8,10 @@ struct BuildingUpgradeCompleteEvent;
 struct ClickBonusSpawnEvent;
 }  // namespace Crownspire::Events
 
+namespace Crownspire::Locations {
+class UserBuilding;
+}
+
 namespace Crownspire::Tutorials {
 
 /// Decides which tutorial starts, and when: the chain of the first run, and the hints that come once each.
@@ -21,6 +25,8 @@ class TutorialsObserver final : public Utils::PersistentSingleton<TutorialsObser
 
   /// The coins that the first city must hold for the first run to move on from the tower.
   double CoinsToComplete() const { return coinsToComplete_; }
+  /// Tells how often that income building pays, whether or not the hint was given before.
+  void LoadPassive(Ref<Locations::UserBuilding> building);
 
  private:
   using Prepare = std::function<void(GameObject& screen)>;

@@ -44,6 +44,8 @@ void WelcomeForm::Choose(const GameObject& cell) {
 }
 
 void WelcomeForm::SubmitForm() {
+  // The keyboard may still be open.
+  OnEndEdit(playernameInput_->GetText());
   tutorial_.ShowScreen1();
   Utils::TriggerEvent(Events::DisplayNameChanged{playernameInput_->GetText()});
   Utils::TriggerEvent(Events::AvatarSelectEvent{chosen_});

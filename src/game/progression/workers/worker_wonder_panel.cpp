@@ -58,7 +58,7 @@ void WorkerWonderPanel::Refresh() {
 }
 
 void WorkerWonderPanel::ForceUpgrade() {
-  if (!wonder_ || IsAtMaxLevel()) return;
+  if (!wonder_ || IsAtMaxLevel() || !doubleTap_.AcceptPress()) return;
   Locations::BuildingUpgrading& upgrade = *wonder_->UpgradeComponent();
   if (upgrade.UpgradeInProgress) {
     if (HaveGems(upgrade.GetGemsCost())) upgrade.CompleteUpgrade(true);

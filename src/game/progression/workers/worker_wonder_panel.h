@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/node.h"
+#include "game/ui/buttons/double_tap_guard.h"
 
 namespace Crownspire {
 class Button;
@@ -44,6 +45,7 @@ class WorkerWonderPanel : public Component {
   Ref<LocationTabs::ModifiersPanel> paramsPanel_;
   Ref<CurrencyGroup> price_;
   Ref<Button> buyButton_;
+  DoubleTapGuard doubleTap_;
 };
 
 }  // namespace Crownspire::UI
