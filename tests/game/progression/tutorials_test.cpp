@@ -138,7 +138,8 @@ TEST_F(CityLesson, ATapInTheSpotlightOpensTheBuildingEvenWhereTheBottomBarCovers
   auto* building = Locations::BuildingsPool::Instance()->GetUserBuildingsByLocation("Megapolis").front();
   const Vec2 tabButton = Find("Building_Button").Transform().WorldRect().Center();
   building->IsoObject().SetPosition(Locations::Field::Instance()->World->ScreenToIso(tabButton + Vec2{0, -150}));
-  Play("wait 2\ntap-at 56 912\nwait-for BuildingPopupScreen\npress BuildingPopup/UpgradeButton\nwait-for FinishScreen1");
+  Play(
+      "wait 2\ntap-at 56 912\nwait-for BuildingPopupScreen\npress BuildingPopup/UpgradeButton\nwait-for FinishScreen1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FirstRun,

@@ -11,6 +11,23 @@ namespace {
 constexpr float LowTarget = -560;
 constexpr float DownwardTurn = 140;
 constexpr float RimWidth = 8;
+/// A circle around anything wider would light up its neighbours too, so it gets a frame.
+constexpr float WidestCircled = 500;
+
+/// What is left of `outer` below, above, left and right of the hole.
+std::array<Rect, 4> SidesAround(const Rect& hole, const Rect& outer) {
+  const auto [min, max] = outer;
+  return {{
+      {min, {max.X, hole.Min.Y}},
+      {{min.X, hole.Max.Y}, max},
+      {{min.X, hole.Min.Y}, {hole.Min.X, hole.Max.Y}},
+      {{hole.Max.X, hole.Min.Y}, {max.X, hole.Max.Y}},
+  }};
+}
+
+Rect Grown(const Rect& rect, float margin) {
+  return {rect.Min - Vec2{margin, margin}, rect.Max + Vec2{margin, margin}};
+}
 
 }  // namespace
 
@@ -47,14 +64,7 @@ void Spotlight::LateUpdate() {
 }
 
 void Spotlight::CoverAround(const Rect& hole) {
-  const auto [min, max] = CanvasRect;
-  const std::array<Rect, 4> sides = {{
-      {min, {max.X, hole.Min.Y}},
-      {{min.X, hole.Max.Y}, max},
-      {min, {hole.Min.X, max.Y}},
-      {{hole.Max.X, min.Y}, max},
-  }};
-  for (int index = 0; const Rect& side : sides) {
+  for (int index = 0; const Rect& side : SidesAround(hole, CanvasRect)) {
     RectTransform& cover = covers_->Child(index++).Transform();
     cover.Position = side.Center();
     cover.SetSize(side.Size());
@@ -63,6 +73,13 @@ void Spotlight::CoverAround(const Rect& hole) {
 
 void Spotlight::Draw(DrawList& list, const Rect& rect) {
   if (!hole_ || mode_ != Mode::CoverTheRest) return;
+  if (hole_->Size().X > WidestCircled) {
+    const Rect lit = Grown(*hole_, RimWidth);
+    for (const Rect& side : SidesAround(lit, rect)) list.AddRoundedRect(side, 0, GetColor(), GetColor());
+    for (const Rect& side : SidesAround(lit, Grown(lit, RimWidth)))
+      list.AddRoundedRect(side, 0, Colors::Gold, Colors::Gold);
+    return;
+  }
   const float radius = hole_->Size().Length() / 2 + RimWidth;
   const float reach = rect.Size().Length();
   list.AddRing(hole_->Center(), radius + reach, reach, 1, GetColor());

@@ -110,9 +110,9 @@ void TutorialsObserver::OnUpgradeComplete(const Events::BuildingUpgradeCompleteE
 
 void TutorialsObserver::LoadPassive(Ref<Locations::UserBuilding> building) {
   Load<PassiveTutorial>(PassiveHint, true, [building](GameObject& screen) {
-                          screen.GetComponent<PassiveTutorial>()->SetValue(
-                              ToFixed(building->PassiveComponent()->GetPassiveTime(Time::UtcNow(), 1), 0));
-                        });
+    screen.GetComponent<PassiveTutorial>()->SetValue(
+        ToFixed(building->PassiveComponent()->GetPassiveTime(Time::UtcNow(), 1), 0));
+  });
 }
 
 void TutorialsObserver::OnBonusSpawn(const Events::ClickBonusSpawnEvent& event) {
