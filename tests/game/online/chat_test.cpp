@@ -1,6 +1,8 @@
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/online_events.h"
+#include "game/online/client/connection.h"
 #include "game/online/client/nakama_client.h"
+#include "game/online/client/session_setup.h"
 #include "game/support/online_test.h"
 #include "protocol/clans.h"
 
@@ -40,6 +42,16 @@ TEST_F(ChatChannel, IsJoinedAtTheLoginAndHeardOnceAfterParallelLogins) {
   const auto history = Await(NakamaClient::GetChatHistory(Await(NakamaClient::JoinToGroupChat(clan)).Id, 150, false));
   EXPECT_EQ(history.at(0).Content, hello);
   EXPECT_THAT(listener.Heard, testing::ElementsAre(hello));
+}
+
+TEST_F(ChatChannel, TheSocketThatALoginReplacesIsClosed) {
+  NewGame("Ada");
+  // Holding on to it shows that it is closed outright, and not just when its last owner lets go.
+  const auto replaced = Connection::Get().Socket;
+  ASSERT_TRUE(replaced->IsConnected());
+  Await(NakamaSessionHandler(Services::Session(Connection::Session()), KeepToken::Yes));
+  EXPECT_FALSE(replaced->IsConnected());
+  EXPECT_TRUE(NakamaClient::Connected());
 }
 
 TEST_F(ChatChannel, IsReusedOnlyForItsOwnClan) {

@@ -1,6 +1,8 @@
 #include "base/digest.h"
+#include "engine/prefs/prefs.h"
 #include "game/economy/saves/save_system.h"
 #include "game/economy/score/score_system.h"
+#include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
 #include "game/support/online_test.h"
@@ -25,6 +27,14 @@ class CloudSaves : public OnlineTest {
     Play("press CloudSettingsScreen/Save\npress CloudSavedPopup/Ok");
   }
 };
+
+TEST_F(CloudSaves, ACopyKnowsItsDeviceWithoutHoldingTheIdThatOpensTheAccount) {
+  SaveOnFirstDevice();
+  const OnlineSave online = Await(CloudService::LoadOnlineSave());
+  EXPECT_FALSE(online.FromOtherDevice);
+  EXPECT_THAT(online.Record.value().DeviceId,
+              testing::Not(testing::HasSubstr(SecurePrefs::GetString(Utils::PrefNames::NakamaUsedId))));
+}
 
 TEST_F(CloudSaves, ASaveMadeOnOneDeviceIsOfferedOnAnotherAndLoadsThroughTheRestart) {
   SaveOnFirstDevice();

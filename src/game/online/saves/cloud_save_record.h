@@ -25,7 +25,7 @@ struct OnlineSave {
   bool FromOtherDevice = false;
 };
 
-/// Tells one cloud copy from another, so that each is offered once. It holds a device id: never log it.
+/// Tells one cloud copy from another, so that each is offered once.
 std::string SaveFingerprint(const Saves::OnlineSaveData& save);
 
 }  // namespace Crownspire::Cloud

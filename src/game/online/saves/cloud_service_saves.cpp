@@ -1,3 +1,4 @@
+#include "base/digest.h"
 #include "engine/prefs/prefs.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
@@ -12,7 +13,17 @@ namespace Crownspire::Cloud {
 namespace PrefNames = Utils::PrefNames;
 using UI::SaveSettings::SaveSyncPopup;
 
+namespace {
+
+/// Stands for this device in a cloud copy. The device id itself opens the account, so it must not be stored there.
+std::string DeviceMark() {
+  return Digest::ToHex(Digest::Sha256(SecurePrefs::GetString(PrefNames::NakamaUsedId)));
+}
+
+}  // namespace
+
 Promise<> CloudService::SendSaveToCloud(Saves::OnlineSaveData save, std::string_view key) {
+  save.DeviceId = DeviceMark();
   const Promise<> written;
   StartRoutine(UploadSave(std::move(save), std::string(key), std::exchange(lastUpload_, written), written));
   return written;
@@ -36,7 +47,7 @@ Promise<OnlineSave> CloudService::LoadOnlineSave() {
   return NakamaClient::ReadBucketValue(NakamaSaveCollection, NakamaSaveFbRecord).Then([](const std::string& text) {
     if (text.empty()) return OnlineSave{};
     Saves::OnlineSaveData record = CloudSaveRecord::FromJson(text);
-    const bool fromOtherDevice = record.DeviceId != SecurePrefs::GetString(PrefNames::NakamaUsedId);
+    const bool fromOtherDevice = record.DeviceId != DeviceMark();
     return OnlineSave{std::move(record), fromOtherDevice};
   });
 }
