@@ -27,7 +27,7 @@ Application& Application::Get() {
 Runtime::Runtime() : Runtime(Options{}) {}
 
 Runtime::Runtime(Options options) : world_(std::make_unique<World>()) {
-  application = std::move(options.App);
+  application = options.App;
   Time::Start(std::move(options.Clocks));
   Random::Seed(options.Seed);
 }

@@ -75,8 +75,8 @@ void Close() {
 }
 
 std::string SystemLanguage() {
-  for (const std::string_view variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable.data());
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
     if (value == nullptr || value[0] == '\0') continue;
     for (const std::string& locale : Strings::Split(value, ':')) {
       if (const auto language = FromLocale(locale)) return *language;

@@ -49,7 +49,7 @@ int Lock(const std::string& folder) {
 
 const std::string& Checked(const std::string& folder) {
   if (!IsOpen()) throw std::logic_error("The user's folders aren't open");
-  return folder;
+  return folder;  // NOLINT(bugprone-return-const-ref-from-parameter): it is given only statics
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 namespace Crownspire {
 namespace {
 
+/// For values from 0 to 255 only, for which adding a half rounds rightly, and faster than the library does.
+std::uint8_t ToByte(float value) {
+  return static_cast<std::uint8_t>(value + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
+
 Texel Blend(Texel from, Texel to, float t) {
-  const auto part = [t](float a, float b) { return static_cast<std::uint8_t>(Lerp(a, b, t) + 0.5f); };
+  const auto part = [t](float a, float b) { return ToByte(Lerp(a, b, t)); };
   return {part(from.R, to.R), part(from.G, to.G), part(from.B, to.B), part(from.A, to.A)};
 }
 
@@ -52,7 +57,7 @@ Vec2 RightNormal(Vec2 from, Vec2 to) {
 Texel DrawList::Batches::Tint(Color color) const {
   const float alpha = std::clamp(color.A * Alpha, 0.0f, 1.0f) * 255;
   const auto part = [alpha](float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha + 0.5f);
+    return ToByte(std::clamp(value, 0.0f, 1.0f) * alpha);
   };
   return {part(color.R), part(color.G), part(color.B), part(1)};
 }

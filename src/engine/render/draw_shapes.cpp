@@ -112,7 +112,8 @@ void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color b
 void DrawList::AddRing(Vec2 center, float radius, float thickness, float fill, Color color) {
   Batches& list = *batches_;
   const float scale = list.ToPixels.AxisX.Length();
-  if (!(fill > 0 && radius * scale > 0 && thickness > 0)) return;
+  const bool shows = fill > 0 && radius * scale > 0 && thickness > 0;
+  if (!shows) return;
   fill = std::min(fill, 1.0f);
 
   // Three bands from the inside out: fading in, solid, fading out.

@@ -65,7 +65,7 @@ class SocketSession final : public Peer, public std::enable_shared_from_this<Soc
   void Close() override {
     if (!std::exchange(closed_, true)) {
       error_code ignored;
-      stream_.next_layer().close(ignored);
+      (void)stream_.next_layer().close(ignored);
       handler_->OnClose();
     }
   }
@@ -126,7 +126,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
         self->Watch();
       } else if (self) {
         error_code ignored;
-        self->socket_.close(ignored);
+        (void)self->socket_.close(ignored);
       }
     });
   }
@@ -176,7 +176,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
       if (!error && self->keepAlive_) {
         self->Read();
       } else if (!error) {
-        self->socket_.shutdown(tcp::socket::shutdown_send, error);
+        (void)self->socket_.shutdown(tcp::socket::shutdown_send, error);
         self->Drain();
       }
     });
@@ -247,7 +247,7 @@ class Transport::Listener {
         return;
       }
       Accept();
-      socket.set_option(tcp::no_delay(true), error);
+      (void)socket.set_option(tcp::no_delay(true), error);
       std::make_shared<HttpSession>(std::move(socket), *handler_, stallLimit_)->Start();
     });
   }

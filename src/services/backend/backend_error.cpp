@@ -9,7 +9,7 @@ BackendError BackendError::From(const HttpResponse& response) {
   try {
     const auto refusal = Protocol::Decode<Protocol::ErrorReply>(response.Body);
     if (!refusal.Message.empty()) return BackendError(refusal.Message, response.Status);
-  } catch (const JsonError&) {
+  } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch)
     // A proxy's error page, most likely.
   }
   return BackendError("The server answered with status " + std::to_string(response.Status), response.Status);

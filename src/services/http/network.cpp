@@ -103,7 +103,7 @@ class Connection {
   void Close() {
     closed_ = true;
     boost::system::error_code ignored;
-    socket_.close(ignored);
+    (void)socket_.close(ignored);
   }
 
   // An idle connection has nothing to read unless the peer has closed it.

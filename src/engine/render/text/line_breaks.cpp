@@ -19,7 +19,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (after == U' ' || NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) {
     return false;
   }
-  const bool afterHyphen = before == U'-' && !(after >= U'0' && after <= U'9');
+  const bool afterHyphen = before == U'-' && (after < U'0' || after > U'9');
   return before == U' ' || afterHyphen || IsWrittenWithoutBlanks(before) || IsWrittenWithoutBlanks(after);
 }
 

@@ -41,7 +41,7 @@ T Read(std::string_view& bytes) {
     value = Read<char>(bytes) != 0;
   } else if constexpr (std::is_arithmetic_v<T>) {
     Require(bytes.size() >= sizeof value);
-    std::memcpy(&value, bytes.data(), sizeof value);
+    bytes.copy(reinterpret_cast<char*>(&value), sizeof value);
     bytes.remove_prefix(sizeof value);
     Require(std::isfinite(value));
   } else {
