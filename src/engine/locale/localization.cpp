@@ -82,7 +82,7 @@ std::string SystemLanguage() {
       if (const auto language = FromLocale(locale)) return *language;
     }
     // LANGUAGE is a list of wishes; each of the others overrules those after it.
-    if (variable != "LANGUAGE") break;
+    if (std::string_view(variable) != "LANGUAGE") break;
   }
   return std::string(English);
 }

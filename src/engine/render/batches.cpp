@@ -56,9 +56,7 @@ Vec2 RightNormal(Vec2 from, Vec2 to) {
 
 Texel DrawList::Batches::Tint(Color color) const {
   const float alpha = std::clamp(color.A * Alpha, 0.0f, 1.0f) * 255;
-  const auto part = [alpha](float value) {
-    return ToByte(std::clamp(value, 0.0f, 1.0f) * alpha);
-  };
+  const auto part = [alpha](float value) { return ToByte(std::clamp(value, 0.0f, 1.0f) * alpha); };
   return {part(color.R), part(color.G), part(color.B), part(1)};
 }
 
