@@ -50,11 +50,11 @@ void AddCoins(Player& player, Arguments& arguments) {
 void KeepSaving(Player& player, Arguments& arguments) {
   player.Launch();
   const Ref<Utils::ScoreSystem> score = Utils::ScoreSystem::Instance();
-  std::cout << "Loaded " << score->Gems() << std::endl;
+  std::cout << "Loaded " << score->Gems() << '\n' << std::flush;
   for (int left = ToInt(arguments.Number()); left > 0; --left) {
     score->AddGems(1);
     Saves::SaveSystem::Instance()->SaveToAllLocation();
-    std::cout << "Saved " << score->Gems() << std::endl;
+    std::cout << "Saved " << score->Gems() << '\n' << std::flush;
     player.Step();
   }
 }

@@ -30,7 +30,7 @@ bool ReadAuthority(std::string_view authority, Url& url) {
   }
   if (!TakePrefix(authority, ":")) return false;
   const char* end = authority.data() + authority.size();
-  const auto parsed = std::from_chars(end - authority.size(), end, url.Port);
+  const auto parsed = std::from_chars(authority.data(), end, url.Port);
   return parsed.ec == std::errc() && parsed.ptr == end && url.Port != 0;
 }
 
