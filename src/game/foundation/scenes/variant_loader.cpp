@@ -62,15 +62,13 @@ Routine VariantLoader::Load() {
   const std::vector<std::string> bundles = {sprites,    "scenes",    "materials", "audio",
                                             "gamedata", "locations", "models",    "tower"};
   std::vector<std::string> failed;
-  for (std::size_t i = 0; i < bundles.size(); ++i) {
-    const AssetBundleRequest request = AssetBundle::Load(bundles[i]);
+  for (const std::string& bundle : bundles) {
+    const AssetBundleRequest request = AssetBundle::Load(bundle);
     while (!request.IsDone()) co_await NextFrame{};
-    if (!request.Bundle() || !Log::Guarded(bundles[i], [&request] { Use(*request.Bundle()); })) {
-      Log::Error("Can't load the bundle {}", bundles[i]);
-      failed.push_back(bundles[i]);
+    if (!request.Bundle() || !Log::Guarded(bundle, [&request] { Use(*request.Bundle()); })) {
+      Log::Error("Can't load the bundle {}", bundle);
+      failed.push_back(bundle);
     }
-    progress_ = static_cast<float>(i + 1) / bundles.size();
-    co_await NextFrame{};
   }
   if (!failed.empty()) {
     ShowLoadFailure(Strings::Join(failed, ", "));

@@ -21,15 +21,12 @@ class VariantLoader final : public PersistentSingleton<VariantLoader> {
 
   /// Loads everything, with this variant's sprites.
   void LoadVariant(const std::string& variant);
-  /// From 0 to 1, for the loading screen.
-  float Progress() const { return progress_; }
 
  private:
   void Start() override { LoadVariant(GetSuitableVariant()); }
   Routine Load();
 
   RoutineHandle loading_;
-  float progress_ = 0;
 };
 
 }  // namespace Crownspire::Utils
