@@ -12,6 +12,8 @@ WIDTH, HEIGHT, TOP_HEIGHT, STRIP_HEIGHT = 1024, 2048, 1024, 90
 BAYS, BAY, FLOOR_HEIGHT = 10, 65, 100
 # A foundation is ten floors high, and its two strips fill the lower half.
 WALL_HEIGHT, WALL_STRIP_HEIGHT = 1000, 512
+# Pixels to a unit of the drawing. More would only make the tower slower to load.
+DETAIL = 0.5
 PALE = "#fcfcfc"
 
 
@@ -147,14 +149,14 @@ def top_shading():
     return "".join(rect(0, 0, WIDTH, TOP_HEIGHT, wash) for wash in washes)
 
 
-def atlas(design, color, side_height=FLOOR_HEIGHT, strip_height=STRIP_HEIGHT, detail=0.5):
+def atlas(design, color, side_height=FLOOR_HEIGHT, strip_height=STRIP_HEIGHT):
     """A floor is small on the screen, and an atlas of half the size loads without costing a frame."""
     top_color, pattern, side = design(color)
     stretch = f"scale({WIDTH / (BAYS * BAY)} {strip_height / side_height})"
     strip = svg.group(svg.clipped(band(0, side_height, WHITE), side), transform=stretch)
     strips = "".join(svg.place(0, TOP_HEIGHT + i * strip_height, strip) for i in range(2))
-    body = svg.place(0, 0, rect(0, 0, WIDTH, HEIGHT, top_color), pattern, top_shading(), strips, scale=detail)
-    return Picture(int(WIDTH * detail), int(HEIGHT * detail), body, repeat=True)
+    body = svg.place(0, 0, rect(0, 0, WIDTH, HEIGHT, top_color), pattern, top_shading(), strips, scale=DETAIL)
+    return Picture(int(WIDTH * DETAIL), int(HEIGHT * DETAIL), body, repeat=True)
 
 
 # City: (the blocks' design, one colour for each atlas, the foundation's wall and its colour).
@@ -168,6 +170,6 @@ SKINS = {
 
 for city, (block_design, colors, ground_wall, ground_color) in SKINS.items():
     ground = partial(foundation, ground_wall)
-    register(f"tower/{city}/ground", partial(atlas, ground, ground_color, WALL_HEIGHT, WALL_STRIP_HEIGHT, detail=1))
+    register(f"tower/{city}/ground", partial(atlas, ground, ground_color, WALL_HEIGHT, WALL_STRIP_HEIGHT))
     for number, block_color in enumerate(colors, 1):
         register(f"tower/{city}/block_{number}", partial(atlas, block_design, block_color))
