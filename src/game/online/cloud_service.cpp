@@ -44,6 +44,7 @@ void CloudService::Start() {
 void CloudService::Update() {
   Social::Sdk().Poll();
   NakamaClient::ExecuteActions(Time::DeltaTime());
+  FollowAccount();
   prestigeSendingTimer_.Advance(Time::DeltaTime());
   timers_.Advance(Time::DeltaTime());
 }

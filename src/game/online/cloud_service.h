@@ -109,6 +109,8 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
 
   void OnGameOver(const Events::GameOverEvent& event);
   void UpdateLeaderboardsMetadata();
+  /// Brings the records of an account that the player has just changed to in line with the game.
+  void FollowAccount();
 
   /// Offers a copy that another device has made, once.
   static Promise<> CheckOnlineSaves();
@@ -119,6 +121,8 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   TimeoutClocks timers_;
   Promise<> lastUpload_ = Promise<>::Resolved();
   RoutineHandle bots_;
+  /// The account that `FollowAccount` has seen last.
+  std::string boardsAccount_;
 };
 
 }  // namespace Crownspire::Cloud

@@ -1,12 +1,15 @@
 #include "bots/bot_tool.h"
 #include "drive/inspector.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
 #include "game/city_screen/location_ui_system.h"
 #include "game/clans/clans_service.h"
 #include "game/economy/saves/save_system.h"
+#include "game/economy/score/score_system.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/events/tower_events.h"
+#include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
 #include "game/online/leaderboards/leaderboard_ui.h"
@@ -133,6 +136,31 @@ TEST_F(Leaderboards, ATowerRecordThatFailedGoesOutAfterTheNextGameAndFollowsARen
   Play("press Retry\nwait-for PrestigeTooltip\ntap TowerTab");
   EXPECT_THAT(Row("element_0"), ElementsAre("1.", "Countess", "30"));
   EXPECT_THROW(Await(CloudService::LoadTowerLeaderboard("Atlantis")), std::invalid_argument);
+}
+
+TEST_F(Leaderboards, AStoredTabThatIsNoBoardOpensTheCrowns) {
+  NewGame("Ada", {.Crowns = 4});
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  SecurePrefs::SetInt(Utils::PrefNames::LastLeaderboardTabOpened, 4);
+  Play("open-city Megapolis\npress LeaderboardButton\nwait-for element_0 Ada\nexpect PrestigeTooltip");
+}
+
+TEST_F(Leaderboards, TheCrownsFollowThePlayerToAnotherAccount) {
+  ExpectError("'LinkFacebook'");
+  NewGame("Ada", {.Crowns = 4});
+  SignIn("ada");
+  NewGame("Laptop", {.Crowns = 2});
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  // Signing in moves the laptop to Ada's account, where it earns more; signing out brings it back to its own.
+  SignIn("ada");
+  Play("open-city Megapolis\nadd-coins Megapolis 1e12");
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  const double crowns = Utils::ScoreSystem::Instance()->AllCrowns();
+  ASSERT_GT(crowns, 11);
+
+  Await(CloudService::FacebookLogout());
+  Settle();
+  EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, crowns, 0.01);
 }
 
 TEST_F(Leaderboards, AReplyForAWindowThatIsGoneIsHarmless) {

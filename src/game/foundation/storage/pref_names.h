@@ -31,6 +31,8 @@ inline constexpr char FacebookId[] = "FacebookId";
 inline constexpr char SignInToken[] = "SignInToken";
 inline constexpr char GeoData[] = "GeoData";
 inline constexpr char MyLastCountry[] = "MyLastCountry";
+/// The account whose leaderboard records `LastPrestigeSended` and the sent tower heights describe.
+inline constexpr char LeaderboardsAccount[] = "LeaderboardsAccount";
 inline constexpr char ChallengeLocation[] = "ChallengeLocation";
 inline constexpr char ChallengeGroupId[] = "ChallengeGroupId";
 inline constexpr char NotSendedChallenge[] = "NotSendedChallenges";

@@ -93,6 +93,20 @@ void CloudService::OnGameOver(const Events::GameOverEvent& event) {
   });
 }
 
+void CloudService::FollowAccount() {
+  const Protocol::User* self = NakamaClient::Self();
+  if (self == nullptr || self->Id == boardsAccount_ || bots_.IsRunning() || !NakamaClient::Connected()) return;
+  boardsAccount_ = self->Id;
+  const std::string previous = SecurePrefs::GetString(PrefNames::LeaderboardsAccount);
+  if (previous == self->Id) return;
+  SecurePrefs::SetString(PrefNames::LeaderboardsAccount, self->Id);
+  if (previous.empty()) return;
+
+  // What was sent went to the account before, and this one would keep its old records until the crowns moved.
+  SecurePrefs::SetDouble(PrefNames::LastPrestigeSended, 0);
+  UpdateLeaderboardsMetadata();
+}
+
 void CloudService::UpdateLeaderboardsMetadata() {
   const Saves::OnlineSaveData* save = CurrentSave();
   if (save == nullptr) return;

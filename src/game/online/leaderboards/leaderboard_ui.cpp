@@ -37,8 +37,10 @@ constexpr const char* MonthTerms[] = {"month.january",   "month.february", "mont
                                       "month.september", "month.october",  "month.november", "month.december"};
 
 UiStates StoredTab() {
-  return static_cast<UiStates>(
+  const auto stored = static_cast<UiStates>(
       SecurePrefs::GetInt(PrefNames::LastLeaderboardTabOpened, static_cast<int>(UiStates::Prestige)));
+  // Only a board is ever stored. Anything else would leave the window waiting, with its tabs locked, for no load.
+  return stored == UiStates::Tower || stored == UiStates::Clans ? stored : UiStates::Prestige;
 }
 
 bool HasCrownsForRating(double crowns) {
@@ -103,7 +105,7 @@ void LeaderboardUi::OnEnable() {
   const bool backFromClanProfile = Prefs::GetInt(PrefNames::LeadeboardNeedUpdateAfterOpen, 1) == 0;
   if (backFromClanProfile) Prefs::SetInt(PrefNames::LeadeboardNeedUpdateAfterOpen, 1);
   if (backFromClanProfile && stateMachine_.CurrentState() == UiStates::Clans) return;
-  if (std::ranges::count(tabs_, board, &BoardTab::Board) > 0) Load(board);
+  Load(board);
 }
 
 void LeaderboardUi::SetLoading(bool loading) {
