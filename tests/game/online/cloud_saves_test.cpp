@@ -135,5 +135,14 @@ TEST_F(CloudSaves, AWriteThatFailsIsNotCalledSaved) {
   Play("tap CloudSettingsScreen/Save\npress CloudErrorPopup/Ok\nwait 1\nexpect-no CloudSavedPopup");
 }
 
+// A copy is offered once per device by this text, so a change of its form would offer every copy again.
+TEST(SaveFingerprint, JoinsTheDeviceTheGemsAndTheCrowns) {
+  Saves::OnlineSaveData save;
+  save.DeviceId = "D";
+  save.Gems = 1500;
+  save.Prestige = 12.5;
+  EXPECT_EQ(SaveFingerprint(save), "D_1500_12.50");
+}
+
 }  // namespace
 }  // namespace Crownspire::Cloud

@@ -138,6 +138,18 @@ TEST_F(Leaderboards, ATowerRecordThatFailedGoesOutAfterTheNextGameAndFollowsARen
   EXPECT_THROW(Await(CloudService::LoadTowerLeaderboard("Atlantis")), std::invalid_argument);
 }
 
+TEST_F(Leaderboards, CrownsAreSentOnlyWhenTheyHaveMovedByMoreThanAHundredth) {
+  NewGame("Ada", {.Crowns = 2});
+  const double crowns = Utils::ScoreSystem::Instance()->AllCrowns();
+  for (const auto& [sentBefore, sends] : {std::pair(crowns - 0.005, false), std::pair(crowns - 0.02, true)}) {
+    SecurePrefs::SetDouble(Utils::PrefNames::LastPrestigeSended, sentBefore);
+    const Promise<> sending = CloudService::Instance()->CheckPrestigeSending();
+    EXPECT_EQ(sending.IsPending(), sends);
+    Await(sending);
+    EXPECT_EQ(SecurePrefs::GetDouble(Utils::PrefNames::LastPrestigeSended), sends ? crowns : sentBefore);
+  }
+}
+
 TEST_F(Leaderboards, AStoredTabThatIsNoBoardOpensTheCrowns) {
   NewGame("Ada", {.Crowns = 4});
   Await(CloudService::Instance()->CheckPrestigeSending());
