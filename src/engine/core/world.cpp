@@ -53,11 +53,7 @@ void World::RunHook(void (Component::*hook)(), bool Component::*overridden) {
   for (std::size_t i = 0, count = listed_.size(); i < count; ++i) {
     Component& component = *listed_[i];
     if (!(component.*overridden) || !component.active_ || !component.started_) continue;
-    try {
-      (component.*hook)();
-    } catch (const std::exception& error) {
-      Log::Error("Exception in {}: {}", component.Object().Name(), error.what());
-    }
+    Log::Guarded(component.Object().Name(), [&] { (component.*hook)(); });
   }
 }
 
