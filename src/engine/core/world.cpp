@@ -71,11 +71,17 @@ void World::EndFrame() {
 }
 
 void World::SendFocus(bool focused) {
-  Broadcast([focused](Component& component) { component.OnFocus(focused); });
+  Broadcast([focused](Component& component) {
+    component.OnFocus(focused);
+    if (focused) component.OnResume();
+  });
 }
 
 void World::SendPause(bool paused) {
-  Broadcast([paused](Component& component) { component.OnPause(paused); });
+  Broadcast([paused](Component& component) {
+    component.OnPause(paused);
+    if (!paused) component.OnResume();
+  });
 }
 
 void World::SendQuit() {
