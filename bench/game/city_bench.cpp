@@ -1,21 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include "drive/player.h"
-#include "drive/prepared_save.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "game/built_city.h"
 
 namespace Crownspire {
 namespace {
 
 /// Megapolis with all its buildings and all wonders, and the build tab open on the dearest multiplier to work out.
 void OpenBuildTab(Drive::Player& player) {
-  Log::SetConsoleLevel(Log::Level::Warning);
-  Drive::SaveRecipe recipe = Drive::SaveRecipe::Rich();
-  recipe.Wonders = 12;
-  Drive::WriteSave(player, recipe);
-  Drive::OpenCity(player, "Megapolis");
+  Bench::OpenBuiltMegapolis(player);
   for (const char* button : {"Building_Button", "Multiplier", "Multiplier", "Multiplier"}) {
     player.WaitFor(button);
     player.Tap(button);

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "drive/player.h"
-#include "drive/prepared_save.h"
 #include "engine/core/scenes.h"
 #include "engine/render/display.h"
+#include "game/built_city.h"
 #include "game/foundation/scenes/scene_system.h"
 
 namespace Crownspire {
@@ -57,12 +57,8 @@ double HeapMegabytes() {
 
 /// Between a fully built city and its tower: from the request, with its save, to the new scene's first drawn frame.
 void SceneChange(benchmark::State& state) {
-  Log::SetConsoleLevel(Log::Level::Warning);
   Drive::Player player;
-  Drive::SaveRecipe recipe = Drive::SaveRecipe::Rich();
-  recipe.Wonders = 12;
-  Drive::WriteSave(player, recipe);
-  Drive::OpenCity(player, "Megapolis");
+  Bench::OpenBuiltMegapolis(player);
 
   int changes = 0;
   double slowest = 0;

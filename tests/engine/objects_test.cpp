@@ -24,6 +24,7 @@ class Objects : public testing::Test {
     void Start() override { Note("start"); }
     void OnDisable() override { Note("off"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnResume() override { Note("resume"); }
     void Update() override {
       if (OnUpdate) OnUpdate();
     }
@@ -49,6 +50,7 @@ class Objects : public testing::Test {
   void Run(int frames) {
     while (frames-- > 0) runtime_.Step();
   }
+  Runtime& Game() { return runtime_; }
 
  private:
   std::string trace_;
@@ -78,6 +80,21 @@ TEST_F(Objects, OneMayDestroyItselfOrThrowWithoutHarmingTheFrame) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(updates, 2);
   EXPECT_EQ(errors, 2);
+}
+
+TEST_F(Objects, TheGameComingBackIsHeardOnEachReturnAndNeverOnLeaving) {
+  Add(GameObject::Create("a"));
+  Run(1);
+  Trace();
+  Game().SetFocused(false);
+  Game().SetPaused(true);
+  EXPECT_EQ(Trace(), "");
+  Game().SetPaused(false);
+  EXPECT_EQ(Trace(), "a.resume ");
+  Game().SetFocused(true);
+  EXPECT_EQ(Trace(), "a.resume ");
+  Game().ResumeAfterGap();
+  EXPECT_EQ(Trace(), "a.resume a.resume ");
 }
 
 TEST_F(Objects, ASceneLoadWaitsForLeaveAndSparesWhatIsKept) {

@@ -48,13 +48,8 @@ void GameSimulator::Simulate() {
   csv_.clear();
   levels_.clear();
   savedFile_.clear();
-  try {
-    SetUp();
-    isRunning_ = true;
-  } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
-    ReleaseCity();
-  }
+  isRunning_ = Log::Guarded("setting up the simulation", [this] { SetUp(); });
+  if (!isRunning_) ReleaseCity();
 }
 
 void GameSimulator::SetUp() {
@@ -82,12 +77,7 @@ void GameSimulator::Step() {
   score_.AddCoins(needCoinsForNextPrestige_);
   currentPrestige_ = score_.GetCrowns();
   if (currentPrestige_ >= MaxPrestige) return Finish();
-  try {
-    PlayLevel();
-  } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
-    failed_ = true;
-  }
+  failed_ = !Log::Guarded("the simulation", [this] { PlayLevel(); });
 }
 
 void GameSimulator::PlayLevel() {

@@ -149,14 +149,12 @@ std::string GameSimulator::GetFileName() const {
 
 void GameSimulator::SaveToFile() {
   if (SavePath.empty()) return;
-  try {
+  Log::Guarded("saving the simulation", [this] {
     const std::string path = std::filesystem::absolute(SavePath) / (GetFileName() + ".csv");
     Files::CreateFolder(SavePath);
     Files::Write(path, std::string(ByteOrderMark) + csv_);
     savedFile_ = path;
-  } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
-  }
+  });
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - startTime_;
   Log::Info("Simulation time: {}", FormatTime(ToInt(elapsed.count())));
 }

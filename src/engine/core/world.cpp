@@ -53,11 +53,7 @@ void World::RunHook(void (Component::*hook)(), bool Component::*overridden) {
   for (std::size_t i = 0, count = listed_.size(); i < count; ++i) {
     Component& component = *listed_[i];
     if (!(component.*overridden) || !component.active_ || !component.started_) continue;
-    try {
-      (component.*hook)();
-    } catch (const std::exception& error) {
-      Log::Error("Exception in {}: {}", component.Object().Name(), error.what());
-    }
+    Log::Guarded(component.Object().Name(), [&] { (component.*hook)(); });
   }
 }
 
@@ -75,11 +71,17 @@ void World::EndFrame() {
 }
 
 void World::SendFocus(bool focused) {
-  Broadcast([focused](Component& component) { component.OnFocus(focused); });
+  Broadcast([focused](Component& component) {
+    component.OnFocus(focused);
+    if (focused) component.OnResume();
+  });
 }
 
 void World::SendPause(bool paused) {
-  Broadcast([paused](Component& component) { component.OnPause(paused); });
+  Broadcast([paused](Component& component) {
+    component.OnPause(paused);
+    if (!paused) component.OnResume();
+  });
 }
 
 void World::SendQuit() {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <exception>
-#include <optional>
-
-#include "base/promise.h"
+#include "base/support/settled.h"
 #include "drive/player.h"
 
 namespace Crownspire {
@@ -12,14 +9,7 @@ namespace Crownspire {
 template <class T>
 T Await(Drive::Player& player, const Promise<T>& promise) {
   player.WaitUntil("a promise", [&] { return !promise.IsPending(); });
-  std::exception_ptr error;
-  promise.Catch([&](const std::exception&) { error = std::current_exception(); });
-  if (error) std::rethrow_exception(error);
-  if constexpr (!std::is_void_v<T>) {
-    std::optional<T> value;
-    promise.Then([&](const T& result) { value.emplace(result); });
-    return *value;
-  }
+  return SettledValue(promise);
 }
 
 }  // namespace Crownspire

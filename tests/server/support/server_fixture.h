@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "base/files.h"
+#include "base/support/settled.h"
 #include "protocol/accounts.h"
 #include "protocol/board_ids.h"
 #include "protocol/clans.h"
@@ -56,14 +57,7 @@ class ServerTest : public testing::TestWithParam<Storage> {
   template <class T>
   T Await(const Promise<T>& promise) {
     PollUntil([&] { return !promise.IsPending(); });
-    std::exception_ptr error;
-    promise.Catch([&](const std::exception&) { error = std::current_exception(); });
-    if (error) std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>) {
-      std::optional<T> result;
-      promise.Then([&](const T& value) { result = value; });
-      return *result;
-    }
+    return SettledValue(promise);
   }
 
   /// `Ok`, or the status of the refusal.

@@ -26,14 +26,6 @@ void PassiveSidePanel::OnEnable() {
   Utils::ListenWhileActive(this, &PassiveSidePanel::OnPassiveIncome);
 }
 
-void PassiveSidePanel::OnFocus(bool focused) {
-  if (focused) Reset();
-}
-
-void PassiveSidePanel::OnPause(bool paused) {
-  if (!paused) Reset();
-}
-
 void PassiveSidePanel::Reset() {
   showRoutine_.Stop();
   slide_.Hide();

@@ -26,8 +26,7 @@ class PassiveSidePanel : public Component {
   enum class States { NonActive, Waiting, OnScreen, Showed };
 
   void OnEnable() override;
-  void OnFocus(bool focused) override;
-  void OnPause(bool paused) override;
+  void OnResume() override { Reset(); }
   void OnPassiveIncome(const Events::PassiveIncomeEvent& event);
   Routine Show();
   void Reset();

@@ -203,14 +203,6 @@ int BuildingUpgrading::GetLevel(DateTime time) const {
   return ended ? level : std::max(level - UpgradeLevels, 0);
 }
 
-void BuildingUpgrading::OnFocus(bool focused) {
-  if (focused) CheckUpgradeProgress();
-}
-
-void BuildingUpgrading::OnPause(bool paused) {
-  if (!paused) CheckUpgradeProgress();
-}
-
 void BuildingUpgrading::Update() {
   upgradeClock_.Advance(Time::DeltaTime());
 }

@@ -75,8 +75,7 @@ class BuildingUpgrading : public BuildingComponent {
 
  private:
   void OnEnable() override { CheckUpgradeProgress(); }
-  void OnFocus(bool focused) override;
-  void OnPause(bool paused) override;
+  void OnResume() override { CheckUpgradeProgress(); }
   void Update() override;
 
   void CheckUpgradeProgress();

@@ -144,14 +144,6 @@ void PassiveIncome::OnEnable() {
   CheckIncomeProgress();
 }
 
-void PassiveIncome::OnFocus(bool focused) {
-  if (focused) CheckIncomeProgress();
-}
-
-void PassiveIncome::OnPause(bool paused) {
-  if (!paused) CheckIncomeProgress();
-}
-
 void PassiveIncome::Update() {
   coinsClock_.Advance(Time::DeltaTime());
   // This restarts a building that has no clock, such as one that has just begun to collect by itself.

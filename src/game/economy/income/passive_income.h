@@ -67,8 +67,7 @@ class PassiveIncome : public BuildingComponent {
 
   void OnEnable() override;
   void OnDisable() override { FinishCatchUp(); }
-  void OnFocus(bool focused) override;
-  void OnPause(bool paused) override;
+  void OnResume() override { CheckIncomeProgress(); }
   void Update() override;
 
   void OnBuildingStart(const Events::BuildingUpgradeStartEvent& event);

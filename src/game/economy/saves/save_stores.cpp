@@ -17,18 +17,6 @@ namespace {
 
 namespace PrefNames = Utils::PrefNames;
 
-/// Runs the action and logs the message of what it throws. Tells whether it succeeded.
-template <class Action>
-bool Attempt(Action action) {
-  try {
-    action();
-    return true;
-  } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
-    return false;
-  }
-}
-
 std::string Checksum(std::string_view bytes) {
   return Digest::ToHex(Digest::Sha256(bytes));
 }
@@ -68,7 +56,7 @@ bool IsReadableForm(const std::string& path) {
 /// Tells one state of the file from any other; empty when there is none to be read.
 std::string FileChecksum() {
   std::optional<std::string> bytes;
-  Attempt([&] { bytes = Files::Read(GetSavePath()); });
+  Log::Guarded("reading the save file", [&] { bytes = Files::Read(GetSavePath()); });
   return bytes ? Checksum(*bytes) : "";
 }
 
@@ -83,7 +71,8 @@ std::optional<OnlineSaveData> LoadFromFile() {
   std::optional<OnlineSaveData> save = TryLoadFromTextFile(path);
   if (!save && Files::Exists(path)) {
     Log::Warning("Save file corrupted");
-    Attempt([&] { Log::Info("The save file was set aside as {}", Files::SetAside(path)); });
+    Log::Guarded("setting the save file aside",
+                 [&] { Log::Info("The save file was set aside as {}", Files::SetAside(path)); });
   }
   return save;
 }
@@ -100,7 +89,7 @@ void SaveToTextFile(const std::string& path, const OnlineSaveData& save) {
 
 std::optional<OnlineSaveData> TryLoadFromTextFile(const std::string& path) {
   std::optional<OnlineSaveData> save;
-  Attempt([&] {
+  Log::Guarded("reading the save file", [&] {
     if (const auto bytes = Files::Read(path))
       save = IsReadableForm(path) ? DecodeReadable(*bytes) : DecodeSealed(*bytes);
   });
@@ -115,12 +104,13 @@ bool SaveToPrefs(const OnlineSaveData& save) {
 std::optional<OnlineSaveData> TryLoadFromPrefs() {
   const std::string text = SecurePrefs::GetString(PrefNames::SaveData);
   std::optional<OnlineSaveData> save;
-  if (!text.empty()) Attempt([&] { save = RecordOf(Json::Parse(text, "The save in the preferences")); });
+  if (!text.empty())
+    Log::Guarded("reading the save", [&] { save = RecordOf(Json::Parse(text, "The save in the preferences")); });
   return save;
 }
 
 bool SaveToFileAndPrefs(const OnlineSaveData& save) {
-  if (!Attempt([&] { SaveToTextFile(GetSavePath(), save); })) return SaveToPrefs(save);
+  if (!Log::Guarded("writing the save file", [&] { SaveToTextFile(GetSavePath(), save); })) return SaveToPrefs(save);
   SecurePrefs::DeleteKey(PrefNames::OutdatedSaveFile);
   WritePreferenceCopy(save);
   return true;

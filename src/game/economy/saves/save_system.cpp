@@ -204,13 +204,11 @@ void SaveSystem::SaveToAllLocation() {
 
 void SaveSystem::SaveOnlyToFile() {
   if (!CanSave()) return;
-  try {
+  Log::Guarded("saving to the file", [&] {
     const OnlineSaveData save = PrepareSave();
     SaveToTextFile(GetSavePath(), save);
     *lastSave_ = save;
-  } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
-  }
+  });
 }
 
 void SaveSystem::SaveOnlyToPrefs() {

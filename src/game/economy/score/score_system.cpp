@@ -67,14 +67,6 @@ void ScoreSystem::OnEnable() {
   ListenWhileActive(this, &ScoreSystem::OnChallengeDontWaitUsed);
 }
 
-void ScoreSystem::OnFocus(bool focused) {
-  if (focused) UpdateX2Timer();
-}
-
-void ScoreSystem::OnPause(bool paused) {
-  if (!paused) UpdateX2Timer();
-}
-
 void ScoreSystem::Update() {
   x2Clock_.Advance(Time::DeltaTime());
 }

@@ -130,8 +130,7 @@ class ScoreSystem : public PersistentSingleton<ScoreSystem> {
 
   void OnCreated() override;
   void OnEnable() override;
-  void OnFocus(bool focused) override;
-  void OnPause(bool paused) override;
+  void OnResume() override { UpdateX2Timer(); }
   void Update() override;
 
   /// `what` names the wanted value in the error.

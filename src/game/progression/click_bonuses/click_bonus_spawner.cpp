@@ -75,14 +75,6 @@ void ClickBonusSpawner::OnDisable() {
   if (std::exchange(spawned_, false)) SecurePrefs::SetBool(PrefNames::ClickBonusUnused, true);
 }
 
-void ClickBonusSpawner::OnFocus(bool focused) {
-  if (focused) CheckSpawnTime();
-}
-
-void ClickBonusSpawner::OnPause(bool paused) {
-  if (!paused) CheckSpawnTime();
-}
-
 void ClickBonusSpawner::Update() {
   timer_.Advance(Time::DeltaTime());
 }

@@ -33,8 +33,7 @@ class ClickBonusSpawner : public SceneSingleton<ClickBonusSpawner> {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnFocus(bool focused) override;
-  void OnPause(bool paused) override;
+  void OnResume() override { CheckSpawnTime(); }
   void Update() override;
 
   void OnBonusUsed() { ScheduleAfterBonus(false); }
