@@ -134,10 +134,12 @@ TEST_P(Clans, EachRoleHasItsRightsAndNoMore) {
   EXPECT_THAT(Details(clan).SubAdminIds, ElementsAre(bob.UserId()));
   Do(deputy, DemoteClanUser{clan, bob.UserId()});
   Do(ann, LeaveGroup{clan});
+  Do(deputy, PromoteGroupUser{clan, bob.UserId()});
+  Do(bob, LeaveGroup{clan});
 
   const ClanInfo info = Info(clan);
   EXPECT_EQ(info.AdminId, deputy.UserId());
-  EXPECT_EQ(info.UsersCount, 2);
+  EXPECT_EQ(info.UsersCount, 1);
   EXPECT_EQ(info.PrestigeToJoin, 5);
   EXPECT_EQ(Details(clan).Motto, "Higher");
   EXPECT_THAT(Details(clan).SubAdminIds, IsEmpty());

@@ -7,7 +7,12 @@ namespace Crownspire::Server {
 std::int64_t Row::Int(std::size_t column) const {
   const std::string& cell = Text(column);
   std::int64_t value = 0;
-  std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  if (cell.empty()) return value;
+  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  // A number out of range, or a fraction, must not pass for some other number.
+  if (error != std::errc() || end != cell.data() + cell.size()) {
+    throw DatabaseError("A column holds something other than a whole number");
+  }
   return value;
 }
 

@@ -34,6 +34,7 @@ struct Row {
   std::vector<std::string> Cells;
 
   const std::string& Text(std::size_t column) const { return Cells.at(column); }
+  /// Throws a `DatabaseError` for a cell that holds no whole number that fits.
   std::int64_t Int(std::size_t column) const;
 };
 
