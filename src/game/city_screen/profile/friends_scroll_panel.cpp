@@ -12,18 +12,18 @@ namespace {
 
 using namespace Kit;
 
+/// A name of the longest kind takes two lines, at a size that can still be read.
+constexpr float NameHeight = 2 * 1.25f * Styles::Quiet.Size + 4;
+
 Node FriendPanel(const Cloud::FbUser& user) {
-  const Node picture = Icon("", 150);
+  const Node picture = Icon("", 128);
   picture.Get<Image>().SetSprite(user.Avatar);
   // A friend who isn't on the leaderboard yet comes with -1 crowns.
   const Node crowns = Make<CurrencyGroup>("Crowns", Enums::Currency::Crowns, Styles::Body);
   crowns.Get<CurrencyGroup>().SetValue(std::to_string(ToInt(std::max(user.Prestige, 0.0f))), Enums::Currency::Crowns);
 
-  return Column({picture, Value(Styles::Quiet, user.Name).AlignSelf(Align::Stretch), crowns}, 4)
-      .Name("Friend")
-      .AlignItems(Align::Center)
-      .Justify(Align::Center)
-      .Width(210);
+  const Node name = Value(Styles::Quiet, user.Name).Wrap().Height(NameHeight).AlignSelf(Align::Stretch);
+  return Column({picture, name, crowns}, 4).Name("Friend").AlignItems(Align::Center).Justify(Align::Center).Width(240);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ using Buttons::TooltipButton;
 namespace PrefNames = Utils::PrefNames;
 
 constexpr float TooltipDistance = SideButtonSize + Sizes::Gap;
+constexpr float ClansTooltipDrop = 22;
 
 }  // namespace
 
@@ -32,7 +33,8 @@ void ClansSideButton::Layout(Node root) {
   root.Size(SideButtonSize).With<TooltipButton>(group).Bind(minPrestigeRequiredTooltipButton_);
   root.Add({
       IconButton("ClansButton", "icons/clan", Colors::Violet, SideButtonSize).OnClick([this] { OnTap(); }),
-      tooltip.Anchor(At::Right).Offset(-TooltipDistance, 4).OnClick([this] {
+      // Low enough to stay clear of the city's name, which stands level with this button.
+      tooltip.Anchor(At::Right).Offset(-TooltipDistance, -ClansTooltipDrop).OnClick([this] {
         minPrestigeRequiredTooltipButton_->HideTooltip();
       }),
   });

@@ -19,7 +19,10 @@ Node Question(std::string_view term, int minLength, int maxLength, Node field) {
 void ClanCreatePanel::Layout(Node root) {
   const ClanSettings& settings = ClanSettings::Get();
   const Node name = Field("ClanNameInput", "clans.create.name_hint", settings.NameMaxLength).Bind(clanNameInput_);
-  const Node motto = Field("MottoInput", "clans.create.motto_hint", settings.MottoMaxLength).Bind(mottoInput_);
+  // A long motto wraps as on the clan's card, rather than shrinking out of reach.
+  const Node motto =
+      Field("MottoInput", "clans.create.motto_hint", settings.MottoMaxLength).Height(170).Bind(mottoInput_);
+  for (Text* text : motto.Object().GetComponentsInChildren<Text>()) text->SetWrap(true);
   const Node create =
       PushButton("Create", Colors::Green,
                  {

@@ -9,6 +9,8 @@ using namespace Kit;
 
 constexpr float RowGap = 20;
 constexpr TextStyle RowText{42, Colors::Ink};
+// Two lines of a row's text.
+constexpr float NameHeight = 2 * 1.25f * 42 + 6;
 
 Node Tooltip(std::string name, std::string_view icon, Node text) {
   return Row({Icon(icon, 64), text}, Sizes::SmallGap).Name(std::move(name)).Justify(Align::Center).Height(72);
@@ -22,7 +24,8 @@ void LeaderboardRow::Layout(Node root) {
                place.Size(124, 84).Fill(Colors::White, Sizes::Round).Bind(medal_),
                Icon("", 104).Name("Avatar").Bind(avatarImage_),
                Kit::Picture("").Name("Flag").Size(64, 48).Bind(flagImage_),
-               Value(RowText).Name("Name").AlignText(TextAlign::Left).Grow().Bind(nameText_),
+               // A clan's name may be twice as long as a player's: it takes a second line before it shrinks.
+               Value(RowText).Name("Name").AlignText(TextAlign::Left).Wrap().Height(NameHeight).Grow().Bind(nameText_),
                Value(RowText).Name("Score").Bind(scoreText_),
                Icon("icons/crown", 64).Bind(crownIcon_),
                Icon("icons/tower", 64).Bind(towerIcon_),
