@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -15,11 +16,12 @@ namespace Crownspire::Server {
 namespace {
 
 using Colour = std::array<std::uint8_t, 3>;
+using Pixel = std::array<std::uint8_t, 4>;
 
 constexpr int Size = Protocol::IdentityPictureSize;
 constexpr int Cells = 5;
 constexpr int CellSize = 18;
-// Wide enough for the pattern to survive a round frame.
+// Wide enough for the pattern to lie inside the disc.
 constexpr int Margin = (Size - Cells * CellSize) / 2;
 
 constexpr Colour Cream = {255, 248, 234};
@@ -39,17 +41,28 @@ bool IsInPattern(const std::string& seed, int x, int y) {
   return (seed[row * Cells + std::min(column, Cells - 1 - column)] & 1) != 0;
 }
 
+/// How much of the pixel lies inside the disc that fills the picture, with a one-pixel soft edge.
+std::uint8_t DiscCoverage(int x, int y) {
+  constexpr float Radius = Size / 2.0f;
+  const float distance = std::hypot(x + 0.5f - Radius, y + 0.5f - Radius);
+  return static_cast<std::uint8_t>(std::lround(255 * std::clamp(Radius - distance, 0.0f, 1.0f)));
+}
+
 }  // namespace
 
 std::string DrawIdentityPicture(std::string_view id) {
   const std::string seed = Digest::Sha256(id);
   const Colour background = Backgrounds[static_cast<unsigned char>(seed.back()) % Backgrounds.size()];
-  std::vector<Colour> pixels;
+  // A disc, like the game's own avatars, so that it sits in the same round places.
+  std::vector<Pixel> pixels;
   for (int y = 0; y < Size; ++y) {
-    for (int x = 0; x < Size; ++x) pixels.push_back(IsInPattern(seed, x, y) ? Cream : background);
+    for (int x = 0; x < Size; ++x) {
+      const Colour& colour = IsInPattern(seed, x, y) ? Cream : background;
+      pixels.push_back({colour[0], colour[1], colour[2], DiscCoverage(x, y)});
+    }
   }
 
-  png_image image{.version = PNG_IMAGE_VERSION, .width = Size, .height = Size, .format = PNG_FORMAT_RGB};
+  png_image image{.version = PNG_IMAGE_VERSION, .width = Size, .height = Size, .format = PNG_FORMAT_RGBA};
   png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string png(length, '\0');
   if (png_image_write_to_memory(&image, png.data(), &length, 0, pixels.data(), 0, nullptr) == 0) {
