@@ -39,7 +39,7 @@ AbstractTowerBuilder& AddBuilder(GameObject& root, const Locations::LocationInfo
       return builder;
     }
   }
-  throw std::invalid_argument("Unknown game mode: " + std::to_string(static_cast<int>(city.GameMode)));
+  throw std::invalid_argument("Unknown game mode: " + Enums::Name(city.GameMode));
 }
 
 /// There is room for one; the newest wins.

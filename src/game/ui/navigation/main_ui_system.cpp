@@ -82,6 +82,8 @@ void MainUiSystem::Start() {
   for (const Ref<GameObject>& panel : panels) {
     if (panel) panel->SetActive(panel == currentScreen_);
   }
+  // Every slide ends at this place, so the first screen starts there too.
+  if (currentScreen_) currentScreen_->Transform().Position = {};
   loaded_ = true;
 
   if (SecurePrefs::GetBool(Utils::PrefNames::ShowSuccessAfterLoad)) {
