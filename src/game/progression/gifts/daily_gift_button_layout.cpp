@@ -34,7 +34,7 @@ void DailyGiftButton::Layout(Node root) {
       Column({Label("GiftsScreen/day", Styles::Quiet, {std::to_string(day_)}), Contents(gift_).Bind(content_)}, 8);
   const Node check = Node("Check").Size(104).Fill(Colors::Green, Sizes::Round).Add({Icon("icons/check", 68)});
 
-  root.Size(240, 334).Add({
+  root.Size(240, 310).Add({
       Node("Border").Stretch().Fill(Colors::Green, Sizes::CardRadius + BorderWidth).Bind(border_),
       face.Justify(Align::Center)
           .Padding(8, 0)
