@@ -24,6 +24,8 @@ double SimulateModificator::GetValue() const {
   return sourceBuilding_->Level == 0 ? 1 : GetValue(sourceBuilding_->Level);
 }
 
+// Unlike a building's bonus in the game, a level's value is taken as the formula gives it, neither rounded to
+// hundredths nor held at 0.01 at least: only the product of the modifiers is rounded.
 double SimulateModificator::GetValue(int level) const {
   return formula_ != nullptr ? formula_->GetDoubleValue(level) : value_;
 }

@@ -171,5 +171,16 @@ TEST_F(IncomeTest, WithoutTheServerTheIncomeWaitsForThePlayersAnswer) {
   EXPECT_EQ(EarnedAway(Hour), 100);
 }
 
+TEST_F(IncomeTest, ARetryThatFindsTheClockChangedDropsTheIncomeAndSaysSo) {
+  serverIsUp_ = false;
+  EarnedAway(Hour);
+  ShiftDeviceClock(600);
+  serverIsUp_ = true;
+  Play("press PassiveIncomePopup/Ok\nwait-for UnknownErrorPopup\nexpect-no PassiveIncomePopup");
+  Step(CatchUpFrames);
+  EXPECT_EQ(Checker().PreparedCoins(), 0);
+  EXPECT_EQ(EarnedAway(Hour), 100) << "the new difference is trusted";
+}
+
 }  // namespace
 }  // namespace Crownspire

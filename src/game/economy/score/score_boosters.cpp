@@ -88,9 +88,12 @@ double ScoreSystem::GetMoneyRainCoins(std::string_view city) const {
 
 void ScoreSystem::ActivateMoneyRain(std::string_view city) {
   AddCoins(GetMoneyRainCoins(city), city);
-  PayForTowerItem(ActionsCost->MoneyRainBooster, city, "moneyRain");
+  const Store::Price& price = ActionsCost->MoneyRainBooster;
+  RemoveCurrency(price.Currency, price.Amount(), city);
   moneyRainOffered_ = false;
+  // The bonus is reported before its price, unlike the booster's.
   AnalyticsSystem::Instance()->NewDesignEvent(AnalyticsNames::MoneyRain, 1);
+  ReportTowerItem(price, "moneyRain");
 }
 
 void ScoreSystem::OnGiftActivated(const Events::GiftActivatedEvent& event) {

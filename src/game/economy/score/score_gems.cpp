@@ -52,6 +52,10 @@ void ScoreSystem::TakeGems(int count, std::string_view itemType, std::string_vie
 
 void ScoreSystem::PayForTowerItem(const Store::Price& price, std::string_view city, std::string_view itemId) {
   RemoveCurrency(price.Currency, price.Amount(), city);
+  ReportTowerItem(price, itemId);
+}
+
+void ScoreSystem::ReportTowerItem(const Store::Price& price, std::string_view itemId) {
   ReportGems(AnalyticsResourceFlowType::Sink, ToInt(price.Amount()), "TowerItem", itemId);
 }
 

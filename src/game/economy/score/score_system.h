@@ -147,6 +147,7 @@ class ScoreSystem : public PersistentSingleton<ScoreSystem> {
   void GiveGems(int count, std::string_view itemType, std::string_view itemId);
   void TakeGems(int count, std::string_view itemType, std::string_view itemId);
   void PayForTowerItem(const Store::Price& price, std::string_view city, std::string_view itemId);
+  static void ReportTowerItem(const Store::Price& price, std::string_view itemId);
   void OnBuildingForceUpgrade(const Events::BuildingForceUpgradeEvent& event);
   void OnAchievementComplete(const Events::AchievementCompleteEvent& event);
   void OnFacebookLogin(const Events::FacebookLoginSuccess& event);
