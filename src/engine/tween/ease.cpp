@@ -49,6 +49,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::OutBack: return Out(Ease::InBack, t);
     case Ease::OutElastic: return 1 + std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * 2 * Pi / 3);
     case Ease::OutBounce: return Bounce(t);
+    case Ease::InOutBounce: return t < 0.5f ? (1 - Bounce(1 - 2 * t)) / 2 : (1 + Bounce(2 * t - 1)) / 2;
   }
   return t;
 }

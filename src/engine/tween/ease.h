@@ -22,7 +22,8 @@ enum class Ease {
   InBack,
   OutBack,
   OutElastic,
-  OutBounce
+  OutBounce,
+  InOutBounce
 };
 
 /// The curve's value at `t` from 0 to 1; exactly 0 and 1 at the ends.

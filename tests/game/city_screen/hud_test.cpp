@@ -2,6 +2,7 @@
 #include "game/city_screen/city_screen_test.h"
 #include "game/city_screen/hud/prestige_panel.h"
 #include "game/city_screen/pick_animations/gems_pick_animation.h"
+#include "game/city_screen/side_buttons/side_buttons.h"
 #include "game/economy/field/field.h"
 
 namespace Crownspire {
@@ -23,6 +24,27 @@ TEST_F(CityHud, TheBoosterIconStaysForALengthenedBooster) {
   Play("wait 1\nexpect-no X2VideoButton");
   Score().ActivateX2Booster(5, true);
   Play("wait 7\nexpect X2Booster\nwait 2\nexpect-no X2Booster");
+}
+
+TEST_F(CityHud, TheFigureStopsShakingOnceItsOfferIsTurnedDownUntilAVideoIsAskedFor) {
+  Enter({.Crowns = 8});
+  const auto shakes = [this] {
+    WaitFor("X2VideoButton");
+    float widest = 0;
+    for (int frame = 0; frame < 120; ++frame, Step())
+      widest = std::max(widest, std::abs(Find("X2Guy/Phone").Transform().Rotation));
+    return widest > 1;
+  };
+  EXPECT_TRUE(shakes());
+  Play("press X2VideoButton\npress X2OfferPopup/Close\nwait 1\nexpect-no X2OfferPopup");
+  Quit();
+  ReopenWithBalance();
+  Away(UI::X2GuySideButton().DelaySec);
+  EXPECT_FALSE(shakes()) << "not after a restart either";
+
+  Play("press X2VideoButton\npress X2OfferPopup/Watch\npress ContinueAd\npress X2SuccessPopup/Ok");
+  Away(Score().X2BoosterTimeLeft().TotalSeconds() + 1);
+  EXPECT_TRUE(shakes());
 }
 
 TEST_F(CityHud, TheTowerButtonWearsTheBonusUntilItEnds) {

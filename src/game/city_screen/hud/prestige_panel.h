@@ -23,7 +23,7 @@ class PrestigePanel : public Component {
   float CrownsDiffDelta = 0.05f;
   float BounceSize = 1.1f;
   float BounceAnimationTime = 0.1f;
-  Ease BounceAnimationEase = Ease::OutBounce;
+  Ease BounceAnimationEase = Ease::InOutBounce;
   float ProgressAnimationTime = 0.5f;
   Ease ProgressAnimationEase = Ease::OutSine;
 

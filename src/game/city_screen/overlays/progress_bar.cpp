@@ -51,7 +51,12 @@ void ProgressBar::SetTimeLeft(int seconds) {
 
 void ProgressBar::UpdateView(Locations::UserBuilding& building) {
   const Locations::BuildingUpgrading& upgrade = *building.UpgradeComponent();
-  SetPercent(upgrade.UpgradeInProgress ? upgrade.ProgressPercent() : 100, upgrade.Gems0Percent());
+  // Without an upgrade there is nothing to finish, and so no free part to mark.
+  if (!upgrade.UpgradeInProgress) {
+    SetPercent(100, 0);
+    return SetTimeLeft(0);
+  }
+  SetPercent(upgrade.ProgressPercent(), upgrade.Gems0Percent());
   SetTimeLeft(ToInt(std::ceil(upgrade.TimeLeft())));
 }
 
