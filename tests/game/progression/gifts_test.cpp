@@ -1,3 +1,5 @@
+#include "base/files.h"
+#include "base/text.h"
 #include "engine/ui/button.h"
 #include "game/progression/gifts/daily_gifts_service.h"
 #include "game/progression/progression_test.h"
@@ -45,6 +47,30 @@ TEST_F(GiftsTest, TheCalendarRepeatsAndTheNextGiftIsDueAtMidnight) {
   Play("expect Countdown\nwait 30\nexpect GiftReady");
   TakeToday();
   EXPECT_EQ(Gifts().GiftsStreak(), 22);
+}
+
+TEST_F(GiftsTest, AMissedCalendarStartsOverAndIsReportedOnceADay) {
+  const auto change = [this](Saves::OnlineSaveData& save) {
+    save.GiftsReceived = 5;
+    save.GiftsStreak = 4;
+    save.GiftLastUseTime = Saves::DateText(TrueTime().Date().AddDays(-1));
+  };
+  StartWith({}, change, "");
+  const auto reports = [this] {
+    const std::string sent = Files::Read(Options().DataFolder + "/analytics.jsonl").value_or("");
+    return std::ranges::count(Strings::Split(sent, '\n'), true, [](const std::string& line) {
+      return line.find(R"("name":"dailyGift:miss")") != std::string::npos;
+    });
+  };
+  Wait(1);
+  EXPECT_EQ(Gifts().CurrentDay(), 1);
+  EXPECT_EQ(Gifts().GiftsStreak(), 0);
+  Play("press Gifts\nwait-for Day1\npress GiftsScreen/Back\npress Gifts\nwait-for Day1");
+  EXPECT_EQ(reports(), 1);
+
+  Away(Day);
+  Play("press GiftsScreen/Back\npress Gifts\nwait-for Day1");
+  EXPECT_EQ(reports(), 2);
 }
 
 TEST_F(GiftsTest, ADayBeyondTheCalendarIsItsFirst) {

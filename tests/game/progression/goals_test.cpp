@@ -121,6 +121,12 @@ TEST_F(GoalsTest, LeaderboardAndIncomeQuestsReadTheRightFigures) {
   EXPECT_TRUE(Quest("FastIncome").CanFinish());
 }
 
+TEST_F(GoalsTest, AnIncomeQuestCountsOnlyBuildingsThatStand) {
+  Start({});
+  OpenCity(*this, "Future");
+  EXPECT_FALSE(Quest("FastIncome").CanFinish());
+}
+
 TEST_F(GoalsTest, EveryShippedQuestCanBeOfferedAndTheLastOneEndsTheList) {
   StartWith(Drive::SaveRecipe::Rich(), [](Saves::OnlineSaveData& save) {
     for (const auto& quest : Quests::QuestList::Shipped().Quests) {

@@ -7,6 +7,7 @@
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/field/field.h"
 #include "game/economy/saves/save_system.h"
+#include "game/progression/click_bonuses/click_bonus_spawner.h"
 #include "game/support/game_test.h"
 #include "game/ui/navigation/main_ui_system.h"
 
@@ -54,6 +55,17 @@ TEST_F(Hints, TheFirstBonusWaitsForItsTapAndLeadsToTheTower) {
           wait-for TowerHeight
           wait 1)");
   EXPECT_EQ(Popup(), Enums::Popups::None);
+}
+
+TEST_F(Hints, AFirstBonusThatIsGoneBeforeItsHintAsksForItTakesTheHintAlong) {
+  StartWith({.Crowns = 1});
+  Play("open-city Megapolis");
+  WaitFor("BonusesTutorial", 400);
+  // As when it flies off while something else is on the screen.
+  ClickBonuses::ClickBonusSpawner::Instance()->KillObject();
+  Play("wait-gone BonusesTutorial");
+  EXPECT_EQ(Popup(), Enums::Popups::None);
+  WaitFor("BonusPicture", 400);
 }
 
 TEST_F(Hints, ItalyExplainsItsTowerOnce) {

@@ -30,13 +30,13 @@ class DailyGiftQuest : public AbstractQuest {
   bool CanFinish() const override { return Store::DailyGiftsService::Instance()->GiftsStreak() > 0; }
 };
 
-/// Only the shown city counts.
+/// Only the shown city counts, and only a building that stands there: one that isn't built pays nothing.
 class IncomeTimeQuest : public AbstractQuest {
   bool CanFinish() const override {
     const std::string city = Utils::DataShareSystem::Instance()->CurrentLocationName();
     const auto isFastEnough = [this](const UserBuilding* building) {
       const Locations::PassiveIncome* income = building->PassiveComponent();
-      return income != nullptr && income->GetPassiveTime(Time::UtcNow(), 1) <= Data->TargetValue;
+      return income != nullptr && IsBuilt(building) && income->GetPassiveTime(Time::UtcNow(), 1) <= Data->TargetValue;
     };
     return std::ranges::any_of(BuildingsPool::Instance()->GetUserBuildingsByLocation(city), isFastEnough);
   }
