@@ -54,6 +54,27 @@ TEST_F(ChatChannel, TheSocketThatALoginReplacesIsClosed) {
   EXPECT_TRUE(NakamaClient::Connected());
 }
 
+TEST_F(ChatChannel, IsJoinedAgainOnTheSocketThatReplacesTheOneItWasJoinedOn) {
+  NewGame("Ada");
+  const std::string clan = CreateClan("Masons");
+  Await(NakamaClient::JoinToGroupChat(clan));
+  const auto connect = [this] { return Await(Connection::Client().ConnectSocket(Connection::Session())); };
+  const auto newer = connect();
+  const auto newest = connect();
+
+  Connection::ReplaceSocket(newer);
+  const Promise<Protocol::Channel> joined = NakamaClient::JoinToGroupChat(clan);
+  EXPECT_TRUE(joined.IsPending());
+  // As when a later login adopts its socket while an earlier login's join is under way: the join follows it.
+  Connection::ReplaceSocket(newest);
+  EXPECT_EQ(Await(joined).GroupId, clan);
+  EXPECT_FALSE(NakamaClient::JoinToGroupChat(clan).IsPending());
+
+  const ChatListener& listener = GameObject::Create("Listener").AddComponent<ChatListener>();
+  Await(NakamaClient::SendChatMessage(Protocol::Encode(Protocol::ChatMessagePayload{.Message = "Hi"})));
+  Player().WaitUntil("the message", [&] { return !listener.Heard.empty(); });
+}
+
 TEST_F(ChatChannel, IsReusedOnlyForItsOwnClan) {
   ExpectError("'JoinToGroupChat'");
   ExpectError("'SendChatMessage'");

@@ -52,6 +52,8 @@ void ReplaceSocket(std::shared_ptr<Services::RealtimeSocket> socket) {
     socket->OnNotification = OnReceivedNotification;
     socket->OnError = OnReceivedError;
   }
+  // The channel was joined on the socket before; the new one joins again.
+  Get().GroupChannel.reset();
   if (const auto replaced = std::exchange(Get().Socket, std::move(socket))) replaced->Close();
 }
 

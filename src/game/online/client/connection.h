@@ -33,7 +33,7 @@ Services::BackendClient& Client();
 const Services::Session& Session();
 Services::RealtimeSocket& Socket();
 
-/// Makes it the session's socket. The one before it is closed.
+/// Makes it the session's socket. The one before it is closed, and its chat channel forgotten.
 void ReplaceSocket(std::shared_ptr<Services::RealtimeSocket> socket);
 /// Resolves when the client is connected, logging in first when it is not.
 Promise<> HandleConnection();

@@ -18,6 +18,21 @@ const std::string& ChannelId() {
   return Get().GroupChannel->Id;
 }
 
+/// A join belongs to the socket that it was sent on. When a newer login's socket replaces that one, which closes it,
+/// the join goes again on the new socket; only a failure on the socket that is still in use is the join's own.
+Promise<Protocol::Channel> JoinOnPresentSocket(const std::string& groupId) {
+  const std::shared_ptr<Services::RealtimeSocket> socket = Get().Socket;
+  if (!socket) throw NakamaException("There is no socket");
+  const auto joined = socket->Call(Protocol::JoinChat{groupId}).Then([](const Protocol::Channel& channel) {
+    Get().GroupChannel = channel;
+    return channel;
+  });
+  return TaskUtils::OrElse(joined, [socket, groupId](const std::exception&) {
+    if (Get().Socket == socket || !NakamaClient::Connected()) throw;
+    return JoinOnPresentSocket(groupId);
+  });
+}
+
 }  // namespace
 
 Promise<std::optional<Protocol::Group>> NakamaClient::GetMyGroup() {
@@ -50,10 +65,7 @@ Promise<Protocol::Channel> NakamaClient::JoinToGroupChat(const std::string& grou
   return Operation("JoinToGroupChat", [groupId] {
     const std::optional<Protocol::Channel>& joined = Get().GroupChannel;
     if (joined && joined->GroupId == groupId && Connected()) return Promise<Protocol::Channel>::Resolved(*joined);
-    return Socket().Call(Protocol::JoinChat{groupId}).Then([](const Protocol::Channel& channel) {
-      Get().GroupChannel = channel;
-      return channel;
-    });
+    return JoinOnPresentSocket(groupId);
   });
 }
 
