@@ -6,6 +6,7 @@
 #include "game/foundation/analytics/analytics_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/progression_events.h"
 #include "game/foundation/events/screen_events.h"
 #include "game/foundation/events/tower_events.h"
 #include "game/foundation/platform/mobile.h"
@@ -69,6 +70,21 @@ TEST_F(Listeners, CoinsSoundOnlyWhenPickedByHandAndCrownsOnlyInACity) {
   TriggerEvent(Events::CoinsChanged{.PrevCrowns = 2.9f, .NewCrowns = 3.1f});
   TriggerEvent(Events::CoinsChanged{.PrevCrowns = 3.1f, .NewCrowns = 3.9f});
   EXPECT_THAT(Sounds, ElementsAre("effects/coins", "effects/new_crown"));
+}
+
+TEST_F(Listeners, GiftAndWonderPopupsRewardsAndGameOversHaveTheirOwnSounds) {
+  Sound::SoundSystem::Instance();
+  for (const Enums::Popups popup :
+       {Enums::Popups::GiftSuccess, Enums::Popups::DailyBox, Enums::Popups::WonderReceived}) {
+    TriggerEvent(Events::PopupShowEvent{popup});
+  }
+  TriggerEvent(Events::PopupHideEvent{Enums::Popups::GiftSuccess});
+  TriggerEvent(Events::AchievementCompleteEvent{});
+  TriggerEvent(Events::QuestCompleteEvent{});
+  TriggerEvent(Events::GameOverEvent{.IsBestResult = true});
+  TriggerEvent(Events::GameOverEvent{.IsBestResult = false});
+  EXPECT_THAT(Sounds, ElementsAre("effects/gift_received", "effects/wonder_received", "effects/gems", "effects/gems",
+                                  "effects/tower_record", "effects/game_over"));
 }
 
 TEST_F(Listeners, ATrackGoesOnFromWhereItWasLeftAndStaysPausedWhileMusicIsOff) {

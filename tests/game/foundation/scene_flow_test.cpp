@@ -1,3 +1,4 @@
+#include "app/managers.h"
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/sprite_data.h"
@@ -81,18 +82,28 @@ TEST_F(SceneFlow, ARestartFromACityComesBackToTheMenuWithTheOtherSave) {
   EnterCity("Megapolis");
   const std::string thisMonth = PrefNames::MaxReachedTowerTop("Italy", Time::UtcNow());
   const std::string earlier = PrefNames::MaxReachedTowerTop("Italy", Time::UtcNow().AddDays(-40));
+  const std::string crowns = PrefNames::CrownsByLocation("Future");
   SecurePrefs::SetInt(thisMonth, 7);
   SecurePrefs::SetInt(earlier, 7);
-  const Ref<Saves::SaveSystem> oldSaves = Saves::SaveSystem::Instance();
+  SecurePrefs::SetInt(PrefNames::GemsSink, 7);
+  SecurePrefs::SetFloat(crowns, 7);
+  // Every manager that the start switched on must go, or it would carry the old game into the new one.
+  std::vector<Ref<Component>> oldManagers{DataShareSystem::Instance(), UI::MainUiSystem::Instance()};
+  for (const ManagerTable::Entry take : App::Managers().StartOrder) oldManagers.push_back(take());
   const Ref<Legal::LegalManager> legal = Legal::LegalManager::Instance();
-  Saves::OnlineSaveData other = oldSaves->PrepareSave();
+  const Ref<VariantLoader> variants = VariantLoader::Instance();
+  Saves::OnlineSaveData other = Saves::SaveSystem::Instance()->PrepareSave();
   other.PlayerDisplayName = "Other";
 
   DataShareSystem::Instance()->ResetGameWithSave(other);
   WaitFor("CloudLoadedPopup");
   EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
-  EXPECT_FALSE(oldSaves);
+  for (const Ref<Component>& manager : oldManagers) EXPECT_FALSE(manager);
+  for (const ManagerTable::Entry take : App::Managers().StartOrder) EXPECT_TRUE(take()->Object().IsActiveSelf());
   EXPECT_TRUE(legal);
+  EXPECT_TRUE(variants);
+  EXPECT_FALSE(SecurePrefs::HasKey(PrefNames::GemsSink));
+  EXPECT_FALSE(SecurePrefs::HasKey(crowns));
   EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->PlayerDisplayName, "Other");
   EXPECT_FALSE(SecurePrefs::HasKey(thisMonth));
   EXPECT_TRUE(SecurePrefs::HasKey(earlier));
