@@ -60,8 +60,9 @@ void SpriteData::DecodeAhead() {
   if (std::ranges::any_of(copies_, [](const Copy& copy) { return !copy.Life.expired(); })) return;
   try {
     decoding_ = std::async(std::launch::async, Decode, File, FileBytes);
-  } catch (const std::system_error&) {
-    // With no thread to spare, it is decoded when it is drawn.
+  } catch (const std::system_error& error) {
+    // It is then decoded when it is drawn.
+    Log::Warning("No thread to decode {} ahead: {}", File, error.what());
   }
 }
 
