@@ -6,11 +6,15 @@
 
 namespace Crownspire::Bench {
 
-void OpenBuiltMegapolis(Drive::Player& player) {
+void WriteBuiltSave(Drive::Player& player) {
   Log::SetConsoleLevel(Log::Level::Warning);
   Drive::SaveRecipe recipe = Drive::SaveRecipe::Rich();
   recipe.Wonders = 12;
   Drive::WriteSave(player, recipe);
+}
+
+void OpenBuiltMegapolis(Drive::Player& player) {
+  WriteBuiltSave(player);
   Drive::OpenCity(player, "Megapolis");
 }
 

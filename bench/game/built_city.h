@@ -6,7 +6,11 @@ class Player;
 
 namespace Crownspire::Bench {
 
-/// Megapolis on screen, with every city built and all twelve wonders standing. Only warnings and worse are logged.
+/// Stores a save with every city built and all twelve wonders standing. Only warnings and worse are logged from then
+/// on.
+void WriteBuiltSave(Drive::Player& player);
+
+/// That save, with Megapolis on screen.
 void OpenBuiltMegapolis(Drive::Player& player);
 
 }  // namespace Crownspire::Bench

@@ -1,17 +1,19 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "drive/player.h"
 #include "engine/core/scenes.h"
 #include "engine/render/display.h"
 #include "game/built_city.h"
+#include "game/economy/cities/locations_list.h"
+#include "game/economy/field/field.h"
 #include "game/foundation/scenes/scene_system.h"
 
 namespace Crownspire {
@@ -23,7 +25,8 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// From the start of a program of bench/launch to its line, with its peak memory. It needs a display: use xvfb-run.
+/// From the start of a program of bench/launch to its line, with its peak memory until then. It needs a display: use
+/// xvfb-run.
 void Launch(benchmark::State& state, const char* program) {
   const std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
   for ([[maybe_unused]] auto run : state) {
@@ -37,14 +40,19 @@ void Launch(benchmark::State& state, const char* program) {
       _exit(1);
     }
     close(line[1]);
-    char first = 0;
-    const bool ready = read(line[0], &first, 1) == 1;
+    std::array<char, 64> text{};
+    const bool ready = read(line[0], text.data(), 1) == 1;
     state.SetIterationTime(SecondsSince(start));
-    rusage usage{};
-    wait4(child, nullptr, 0, &usage);
+    for (std::size_t length = 1; length + 1 < text.size() && text[length - 1] != '\n'; ++length) {
+      if (read(line[0], &text[length], 1) != 1) break;
+    }
+    waitpid(child, nullptr, 0);
     close(line[0]);
-    if (!ready) return state.SkipWithError("it did not start; is there a display?");
-    state.counters["PeakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    long peakKb = 0;
+    if (!ready || std::sscanf(text.data(), "ready %ld", &peakKb) != 1) {
+      return state.SkipWithError("it did not start; is there a display?");
+    }
+    state.counters["PeakMB"] = static_cast<double>(peakKb) / 1024;
   }
 }
 BENCHMARK_CAPTURE(Launch, EmptyProgram, "launch-empty")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -70,14 +78,45 @@ void SceneChange(benchmark::State& state) {
     Utils::SceneSystem::Instance()->ChangeScene(next);
     player.WaitUntil(next, [&] { return Scenes::ActiveName() == next; });
     Display::Capture();
-    state.SetIterationTime(SecondsSince(start));
-    slowest = std::max(slowest, SecondsSince(start));
-    if (++changes == 20) state.counters["HeapMBAfter20"] = HeapMegabytes();
+    const double seconds = SecondsSince(start);
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+    if (++changes == 1) state.counters["FirstMs"] = seconds * 1000;
+    if (changes == 20) state.counters["HeapMBAfter20"] = HeapMegabytes();
   }
   state.counters["HeapMBAfter200"] = HeapMegabytes();
   state.counters["SlowestMs"] = slowest * 1000;
 }
 BENCHMARK(SceneChange)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From the main menu's chooser into a fully built city, as a player picks it: from the request to the first frame
+/// drawn with the city's buildings. The first time is the one a player waits through after each launch.
+void MenuToCity(benchmark::State& state) {
+  Drive::Player player;
+  Bench::WriteBuiltSave(player);
+  player.Launch();
+  const Locations::LocationInfo* city = Locations::LocationsList::Shipped().GetByName("Megapolis");
+
+  int changes = 0;
+  for ([[maybe_unused]] auto change : state) {
+    player.Wait(1);
+    Display::Capture();
+    const auto start = Clock::now();
+    Utils::SceneSystem::Instance()->LoadLocation(city);
+    player.WaitUntil("the city", [city] {
+      const Ref<Locations::Field> field = Locations::Field::Instance();
+      return Scenes::ActiveName() == Utils::SceneSystem::LocationSceneName && field && field->Location == city;
+    });
+    Display::Capture();
+    const double seconds = SecondsSince(start);
+    state.SetIterationTime(seconds);
+    if (++changes == 1) state.counters["FirstMs"] = seconds * 1000;
+
+    Utils::SceneSystem::Instance()->ChangeScene(Utils::SceneSystem::MainUiSceneName);
+    player.WaitUntil("the main menu", [] { return Scenes::ActiveName() == Utils::SceneSystem::MainUiSceneName; });
+  }
+}
+BENCHMARK(MenuToCity)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Crownspire

@@ -2,7 +2,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <cstdio>
+#include "ready_line.h"
 
 int main() {
   SDL_Init(SDL_INIT_VIDEO);
@@ -12,7 +12,6 @@ int main() {
   if (window == nullptr || SDL_GL_CreateContext(window) == nullptr) return 1;
   glClear(GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(window);
-  std::puts("ready");
-  std::fflush(stdout);
+  PrintReadyLine();
   SDL_Quit();
 }

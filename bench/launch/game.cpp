@@ -1,11 +1,10 @@
 // The player's program, but for a line that it prints, and then quits, once the main menu has been shown.
 #include "app/game.h"
 
-#include <cstdio>
-
 #include "base/files.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/window.h"
+#include "ready_line.h"
 
 using namespace Crownspire;
 
@@ -16,8 +15,7 @@ int main() {
   Runtime::EveryFrame([&window] {
     if (Scenes::ActiveName() != "MainMenu" || Application::Get().QuitRequested) return;
     window.Present();
-    std::puts("ready");
-    std::fflush(stdout);
+    PrintReadyLine();
     Application::Get().QuitRequested = true;
   });
   window.Run(game.GetRuntime());

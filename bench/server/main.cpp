@@ -30,6 +30,8 @@ constexpr int Connections = 48;
 constexpr int Players = 1000;
 constexpr int TimedRequests = 2000;
 constexpr int RecordsPerCommit = 10'000;
+/// Few enough that nearly every direct write changes a score that is there.
+constexpr int RescoredOwners = 100;
 
 const std::string BoardId(PrestigeBoardId);
 const std::string Metadata = Encode(RecordMetadata{"A player", "CommonGuy1", "1.0.0", "DE"});
@@ -73,12 +75,31 @@ void MeasureGetTime(const Target& target, double seconds) {
   const auto request = [&](int number) { return target.Post(number, GetTime{}); };
   const double floor = MeasureRate(BareEndpoint().Port(), Connections, seconds, request);
   ReportRate("get_time, authenticated", MeasureRate(target.Port, Connections, seconds, request), floor);
+  // One at a time, each request waits for the whole round trip, as a lone writer's do.
+  ReportRate("get_time, authenticated, 1 at a time", MeasureRate(target.Port, 1, seconds, request),
+             MeasureRate(BareEndpoint().Port(), 1, seconds, request));
+}
+
+/// A score write and its commit straight on the database, one at a time: the rest of a lone writer's time is the
+/// server's.
+double DirectWriteRate(const Target& target, double seconds) {
+  const auto database = Server::OpenSqlite(target.Folder.Path() + "/" + Server::SqliteFileName, {});
+  const auto db = database->Connect();
+  Server::Ranking ranking(*db, BoardId);
+  const Stopwatch watch;
+  int commits = 0;
+  for (; watch.Seconds() < seconds; ++commits) {
+    db->Transaction(Server::Access::Write,
+                    [&] { ranking.Set(OwnerId(commits % RescoredOwners), commits, Metadata, DateTime::SystemNow()); });
+  }
+  return commits / watch.Seconds();
 }
 
 void MeasureWrites(const Target& target, double seconds) {
   // Every write changes its player's score, which is the expensive case.
   const auto request = [&](int number) { return target.Post(number, WriteRecord{BoardId, number, 0, Metadata}); };
   const double floor = BareSqliteCommitRate(target.Folder.Path(), seconds);
+  ReportRate("score writes on the database, 1 at a time", DirectWriteRate(target, seconds), floor);
   for (const int connections : {Connections, 1}) {
     ReportRate(fmt::format("durable score writes, {} at a time", connections),
                MeasureRate(target.Port, connections, seconds, request), floor);

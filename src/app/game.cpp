@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/user_folders.h"
 #include "game/foundation/platform/mobile.h"
+#include "game/ui/widgets/view_setup.h"
 
 namespace Crownspire {
 
@@ -13,6 +14,9 @@ Game::Surroundings::Surroundings(const GameOptions& options) {
   UserFolders::Open(options.DataFolder);
   PrefFiles::Open();
   Localization::Open(options.FirstLanguage.empty() ? Localization::SystemLanguage() : options.FirstLanguage);
+  // Opening the sound device can take a tenth of a second, in which the first pictures are decoded. Only the
+  // player's window draws every frame; a game without it would keep them.
+  if (options.ForPlayer) UI::LoadingBackground::DecodeAhead();
   Audio::Open(options.ForPlayer ? Audio::Output::Device : Audio::Output::Silent);
 }
 

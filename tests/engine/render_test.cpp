@@ -6,6 +6,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/read_ahead.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text/glyphs.h"
@@ -61,6 +62,21 @@ TEST(Drawing, ASpriteStandsUprightAndOutlivesItsContext) {
     });
     EXPECT_EQ(ColorAt(picture, {0, 100}), 0xff0000U);
     EXPECT_EQ(ColorAt(picture, {0, -100}), 0x0000ffU);
+  }
+}
+
+TEST(Drawing, APictureDecodedAheadLooksTheSame) {
+  Sprite::UseBundle(Files::AssetFolder() + "/sprites.v50");
+  // Big enough to stand alone and to be halved; small enough to share the atlas.
+  for (const char* name : {"cities/megapolis/ground", "icons/gem"}) {
+    const Sprite sprite = Sprite::Named(name);
+    const auto paint = [&] {
+      OffscreenScreen screen(540, 960);
+      return Paint(screen, [&](DrawList& list) { list.AddSprite(sprite, {{-540, -960}, {540, 960}}, {}); });
+    };
+    const Bitmap plain = paint();
+    DecodeAhead(sprite);
+    EXPECT_TRUE(paint().Pixels == plain.Pixels) << name;
   }
 }
 

@@ -17,17 +17,25 @@ png_image NewImage() {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
+bool ReadPng(std::string_view bytes, const std::function<std::uint8_t*(int width, int height)>& storage) {
   png_image image = NewImage();
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return false;
   if (image.width > LongestSide || image.height > LongestSide) {
     png_image_free(&image);
-    return std::nullopt;
+    return false;
   }
   image.format = PNG_FORMAT_RGBA;
-  Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
-  bitmap.Pixels.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, bitmap.Pixels.data(), 0, nullptr) == 0) return std::nullopt;
+  std::uint8_t* pixels = storage(static_cast<int>(image.width), static_cast<int>(image.height));
+  return png_image_finish_read(&image, nullptr, pixels, 0, nullptr) != 0;
+}
+
+std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
+  Bitmap bitmap;
+  const bool read = ReadPng(bytes, [&](int width, int height) {
+    bitmap = {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    return bitmap.Pixels.data();
+  });
+  if (!read) return std::nullopt;
   return bitmap;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,9 @@ struct Bitmap {
   /// As 8-bit RGB.
   std::string ToPng() const;
 };
+
+/// Reads a PNG as RGBA bytes with straight alpha, top row first, into the room that `storage` gives for its size.
+/// False when the bytes are no PNG, or one of unreasonable size.
+bool ReadPng(std::string_view bytes, const std::function<std::uint8_t*(int width, int height)>& storage);
 
 }  // namespace Crownspire

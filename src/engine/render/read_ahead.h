@@ -13,4 +13,8 @@ std::vector<Sprite> SpritesIn(std::string_view folder);
 /// then, at the size that it is drawn in.
 void ReadAhead(const Sprite& sprite);
 
+/// Starts decoding the picture on a worker thread, for one that is about to be drawn for the first time: its drawing
+/// then only waits for what is left. Drawing it keeps nothing of this.
+void DecodeAhead(const Sprite& sprite);
+
 }  // namespace Crownspire

@@ -1,7 +1,9 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -31,6 +33,11 @@ std::shared_ptr<SpriteData> ReadEntry(const std::string& folder, const std::stri
   return data;
 }
 
+/// Null when the file is unreadable.
+std::optional<Texels> Decode(const std::string& file, const std::string& bytes) {
+  return Texels::FromPng(bytes.empty() ? Files::Read(file).value_or("") : bytes);
+}
+
 }  // namespace
 
 const TextureRegion* SpriteData::RegionFor(float pixelArea) {
@@ -48,11 +55,22 @@ int SpriteData::HalvingsFor(float pixelArea) const {
   return halvings;
 }
 
+void SpriteData::DecodeAhead() {
+  if (File.empty() || decoding_.valid()) return;
+  if (std::ranges::any_of(copies_, [](const Copy& copy) { return !copy.Life.expired(); })) return;
+  try {
+    decoding_ = std::async(std::launch::async, Decode, File, FileBytes);
+  } catch (const std::system_error& error) {
+    // It is then decoded when it is drawn.
+    Log::Warning("No thread to decode {} ahead: {}", File, error.what());
+  }
+}
+
 void SpriteData::Load(float pixelArea) {
-  const std::optional<Bitmap> bitmap =
-      File.empty() ? Made : Bitmap::FromPng(FileBytes.empty() ? Files::Read(File).value_or("") : FileBytes);
-  if (!bitmap) throw std::runtime_error("Can't read " + File);
-  Texels picture(*bitmap);
+  std::optional<Texels> decoded = decoding_.valid() ? decoding_.get() : std::nullopt;
+  if (!decoded) decoded = File.empty() ? std::optional<Texels>(Made) : Decode(File, FileBytes);
+  if (!decoded) throw std::runtime_error("Can't read " + File);
+  Texels& picture = *decoded;
   texelArea_ = static_cast<float>(picture.Values.size());
   const int halvings = HalvingsFor(pixelArea);
   for (int done = 0; done < halvings; ++done) picture = picture.Halved();
@@ -93,6 +111,10 @@ std::vector<Sprite> SpritesIn(std::string_view folder) {
     if (name.starts_with(prefix)) sprites.push_back(Sprite::Find(name));
   }
   return sprites;
+}
+
+void DecodeAhead(const Sprite& sprite) {
+  if (sprite) sprite.Data()->DecodeAhead();
 }
 
 void ReadAhead(const Sprite& sprite) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ struct SpriteData {
   std::string FileBytes;
   Bitmap Made;
 
+  /// Starts reading the file on a worker thread, unless the picture is loaded already or is on its way.
+  void DecodeAhead();
+
  private:
   struct Copy {
     TextureRegion Region;
@@ -37,6 +41,8 @@ struct SpriteData {
   void Load(float pixelArea);
 
   std::array<Copy, 5> copies_;
+  /// The file's picture, being read on a worker thread.
+  std::future<std::optional<Texels>> decoding_;
   /// Known once it has been read.
   float texelArea_ = 0;
   bool broken_ = false;

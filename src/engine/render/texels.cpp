@@ -6,13 +6,29 @@
 
 namespace Crownspire {
 
+static_assert(sizeof(Texel) == 4, "a texel is laid out as the RGBA bytes of a bitmap");
+
 Texels::Texels(const Bitmap& bitmap) : Texels(bitmap.Width, bitmap.Height) {
-  const std::uint8_t* pixel = bitmap.Pixels.data();
+  std::copy(bitmap.Pixels.begin(), bitmap.Pixels.end(), reinterpret_cast<std::uint8_t*>(Values.data()));
+  MultiplyByAlpha();
+}
+
+std::optional<Texels> Texels::FromPng(std::string_view bytes) {
+  std::optional<Texels> picture;
+  const bool read = ReadPng(bytes, [&](int width, int height) {
+    picture.emplace(width, height);
+    return reinterpret_cast<std::uint8_t*>(picture->Values.data());
+  });
+  if (!read) return std::nullopt;
+  picture->MultiplyByAlpha();
+  return picture;
+}
+
+void Texels::MultiplyByAlpha() {
   for (Texel& texel : Values) {
-    const auto scaled = [&](int part) { return static_cast<std::uint8_t>((pixel[part] * pixel[3] + 127) / 255); };
-    texel =
-        pixel[3] == 255 ? Texel{pixel[0], pixel[1], pixel[2], 255} : Texel{scaled(0), scaled(1), scaled(2), pixel[3]};
-    pixel += 4;
+    if (texel.A == 255) continue;
+    const auto scaled = [&](std::uint8_t part) { return static_cast<std::uint8_t>((part * texel.A + 127) / 255); };
+    texel = {scaled(texel.R), scaled(texel.G), scaled(texel.B), texel.A};
   }
 }
 

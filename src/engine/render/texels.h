@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Crownspire {
@@ -21,6 +23,8 @@ struct Texel {
 struct Texels {
   Texels(int width, int height) : Width(width), Height(height), Values(static_cast<std::size_t>(width) * height) {}
   explicit Texels(const Bitmap& bitmap);
+  /// Straight from the file, which spares a big picture a second copy while it is read. None as for a `Bitmap`.
+  static std::optional<Texels> FromPng(std::string_view bytes);
 
   Texel& At(int x, int y) { return Values[static_cast<std::size_t>(y) * Width + x]; }
   const Texel& At(int x, int y) const { return Values[static_cast<std::size_t>(y) * Width + x]; }
@@ -33,6 +37,10 @@ struct Texels {
   int Width;
   int Height;
   std::vector<Texel> Values;
+
+ private:
+  /// Its values hold straight alpha until this is done.
+  void MultiplyByAlpha();
 };
 
 }  // namespace Crownspire

@@ -49,14 +49,21 @@ std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) 
 }
 
 void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now) {
-  if (const auto old = Find(ownerId); old && old->Score == score) {
+  const auto old = Find(ownerId);
+  if (old && old->Score == score) {
     db_.Query("UPDATE records SET metadata = $3 WHERE board = $1 AND owner_id = $2", {board_, ownerId, metadata});
     return;
   }
-  Remove(ownerId);
   const std::string sortKey = MakeSortKey(score, now, ownerId);
-  db_.Query("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
-            {board_, ownerId, score, sortKey, metadata});
+  if (old) {
+    // Changed in place, the row keeps its page and its place in the owners' index, so the commit writes fewer pages.
+    db_.Query("UPDATE records SET score = $3, sort_key = $4, metadata = $5 WHERE board = $1 AND owner_id = $2",
+              {board_, ownerId, score, sortKey, metadata});
+    ResizeSegment(old->SortKey, -1);
+  } else {
+    db_.Query("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
+              {board_, ownerId, score, sortKey, metadata});
+  }
   ResizeSegment(sortKey, +1);
 }
 

@@ -2,9 +2,14 @@
 
 #include "base/log.h"
 #include "engine/core/scenes.h"
+#include "engine/iso/sprite_renderer.h"
+#include "engine/render/read_ahead.h"
 #include "engine/ui/image.h"
 #include "game/city_screen/location_ui_system.h"
 #include "game/city_screen/tabs/location_tabs_system.h"
+#include "game/economy/buildings/buildings_pool.h"
+#include "game/economy/buildings/simple_building.h"
+#include "game/economy/cities/locations_list.h"
 #include "game/economy/field/field.h"
 #include "game/economy/improvements/improvements_system.h"
 #include "game/economy/saves/save_system.h"
@@ -32,6 +37,15 @@ void CoverCityWithItsPicture() {
   cover.Object().SetActive(true);
 }
 
+/// A city's first frame would otherwise decode its ground and buildings one by one; this way they are decoded side by
+/// side while the save is written and the old scene ends.
+void DecodeCityAhead(const Locations::LocationInfo& city) {
+  DecodeAhead(Sprite::Find(city.LocationBackground));
+  for (Locations::IBuilding* building : Locations::BuildingsPool::Instance()->GetBuildingsByLocation(city.Name)) {
+    DecodeAhead(building->Renderer().GetSprite());
+  }
+}
+
 }  // namespace
 
 void SceneSystem::ChangeScene(const std::string& nextScene) {
@@ -56,6 +70,7 @@ void SceneSystem::LoadLocation(const Locations::LocationInfo* location, Enums::M
   showTabAfterLoading_ = showAfterLoading;
   showPopupAfterLoading_ = popupAfterLoading;
   shared->CurrentLocation = location;
+  if (location != nullptr && !async_) DecodeCityAhead(*location);
   ChangeScene(LocationSceneName);
 }
 

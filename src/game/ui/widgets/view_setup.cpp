@@ -3,16 +3,30 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/kit/kit.h"
+#include "engine/render/read_ahead.h"
 #include "game/foundation/scenes/variant_loader.h"
 
 namespace Crownspire::UI {
+namespace {
+
+constexpr char Picture[] = "ui/menu_background";
+
+void OpenSprites() {
+  if (Sprite::Find(Picture)) return;
+  const std::string bundle = "sprites." + Utils::VariantLoader::GetSuitableVariant();
+  Log::Guarded(bundle, [&] { Sprite::UseBundle(Files::AssetFolder() + "/" + bundle); });
+}
+
+}  // namespace
+
+void LoadingBackground::DecodeAhead() {
+  OpenSprites();
+  // The logo stands on the loading screen.
+  for (const char* name : {Picture, "ui/logo"}) Crownspire::DecodeAhead(Sprite::Find(name));
+}
 
 void LoadingBackground::Layout(Node root) {
-  constexpr char Picture[] = "ui/menu_background";
-  if (!Sprite::Find(Picture)) {
-    const std::string bundle = "sprites." + Utils::VariantLoader::GetSuitableVariant();
-    Log::Guarded(bundle, [&] { Sprite::UseBundle(Files::AssetFolder() + "/" + bundle); });
-  }
+  OpenSprites();
   root.Stretch().Add({Kit::Backdrop(Picture)});
 }
 
