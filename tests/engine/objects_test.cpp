@@ -82,18 +82,27 @@ TEST_F(Objects, OneMayDestroyItselfOrThrowWithoutHarmingTheFrame) {
   EXPECT_EQ(errors, 2);
 }
 
-TEST_F(Objects, TheGameComingBackIsHeardOnEachReturnAndNeverOnLeaving) {
+TEST_F(Objects, TheGameComingBackIsHeardOnceAFrameAndNeverOnLeaving) {
   Add(GameObject::Create("a"));
   Run(1);
   Trace();
   Game().SetFocused(false);
   Game().SetPaused(true);
   EXPECT_EQ(Trace(), "");
+  // The window's focus and the game's pause come back in one frame.
   Game().SetPaused(false);
-  EXPECT_EQ(Trace(), "a.resume ");
   Game().SetFocused(true);
   EXPECT_EQ(Trace(), "a.resume ");
+  Run(1);
   Game().ResumeAfterGap();
+  EXPECT_EQ(Trace(), "a.resume ");
+  // Apart, each return may follow time away.
+  Run(1);
+  Game().SetFocused(false);
+  Game().SetPaused(true);
+  Game().SetPaused(false);
+  Run(1);
+  Game().SetFocused(true);
   EXPECT_EQ(Trace(), "a.resume a.resume ");
 }
 

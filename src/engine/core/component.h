@@ -49,7 +49,8 @@ class Component : public Tracked {
 
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnPause(bool /*paused*/) {}
-  /// After the window gets its focus back and after the game resumes: time may have passed, so clocks catch up here.
+  /// After the window gets its focus back or the game resumes, once however many of those come in one frame: time may
+  /// have passed, so clocks catch up here.
   virtual void OnResume() {}
   virtual void OnQuit() {}
 

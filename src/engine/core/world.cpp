@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/log.h"
 
@@ -68,19 +69,26 @@ void World::EndFrame() {
     return !component->listed_;
   });
   for (GameObject* object : std::exchange(graveyard_.children_, {})) delete object;
+  resumedThisFrame_ = false;
+}
+
+bool World::ResumeIsDue() {
+  return !std::exchange(resumedThisFrame_, true);
 }
 
 void World::SendFocus(bool focused) {
-  Broadcast([focused](Component& component) {
+  const bool resume = focused && ResumeIsDue();
+  Broadcast([focused, resume](Component& component) {
     component.OnFocus(focused);
-    if (focused) component.OnResume();
+    if (resume) component.OnResume();
   });
 }
 
 void World::SendPause(bool paused) {
-  Broadcast([paused](Component& component) {
+  const bool resume = !paused && ResumeIsDue();
+  Broadcast([paused, resume](Component& component) {
     component.OnPause(paused);
-    if (!paused) component.OnResume();
+    if (resume) component.OnResume();
   });
 }
 

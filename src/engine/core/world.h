@@ -38,6 +38,8 @@ class World {
  private:
   void RunHook(void (Component::*hook)(), bool Component::*overridden);
   void Broadcast(const std::function<void(Component&)>& call);
+  /// The focus and the pause come back together, in one frame: the clocks catch up once.
+  bool ResumeIsDue();
 
   GameObject root_;
   GameObject limbo_;
@@ -46,6 +48,7 @@ class World {
   std::vector<Component*> listed_;
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<GameObject>> doomed_;
+  bool resumedThisFrame_ = false;
 };
 
 }  // namespace Crownspire
