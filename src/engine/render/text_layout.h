@@ -9,8 +9,16 @@ namespace Crownspire {
 
 enum class TextAlign { Left, Center, Right };
 
+/// A line of text is this many times as high as the font's em.
+inline constexpr float LineHeight = 1.25f;
+
+/// The height of a box that holds that many lines of text at that size.
+constexpr float LinesHeight(float size, int lines) {
+  return static_cast<float>(lines) * LineHeight * size;
+}
+
 struct TextFormat {
-  /// The font's em, in canvas units. A line is 1.25 times as high.
+  /// The font's em, in canvas units. A line is `LineHeight` times as high.
   float Size = 36;
   /// A text too big for its box shrinks as far as this size, and is then cut with an ellipsis.
   float MinSize = 36;

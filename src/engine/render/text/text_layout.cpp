@@ -9,7 +9,6 @@
 namespace Crownspire {
 namespace {
 
-constexpr float LineHeight = 1.25f;
 /// In canvas units: a box made from a measured size may come out a hair smaller.
 constexpr float Slack = 0.5f;
 /// Few sizes keep the glyph pictures few.

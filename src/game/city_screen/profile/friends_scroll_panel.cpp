@@ -13,7 +13,7 @@ namespace {
 using namespace Kit;
 
 /// A name of the longest kind takes two lines, at a size that can still be read.
-constexpr float NameHeight = 2 * 1.25f * Styles::Quiet.Size + 4;
+constexpr float NameHeight = LinesHeight(Styles::Quiet.Size, 2) + 4;
 
 Node FriendPanel(const Cloud::FbUser& user) {
   const Node picture = Icon("", 128);

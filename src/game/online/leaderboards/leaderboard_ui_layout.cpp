@@ -10,7 +10,7 @@ using namespace Kit;
 constexpr float RowGap = 20;
 constexpr TextStyle RowText{42, Colors::Ink};
 // Two lines of a row's text.
-constexpr float NameHeight = 2 * 1.25f * 42 + 6;
+constexpr float NameHeight = LinesHeight(RowText.Size, 2) + 6;
 
 Node Tooltip(std::string name, std::string_view icon, Node text) {
   return Row({Icon(icon, 64), text}, Sizes::SmallGap).Name(std::move(name)).Justify(Align::Center).Height(72);
