@@ -22,7 +22,6 @@ class BrokenSdk : public Services::SocialSdk {
 };
 
 TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
-  ExpectError("FB Login error");
   NewGame("Ada");
   SignIn("ada");
 
@@ -43,7 +42,6 @@ TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
 }
 
 TEST_F(Account, LoggingOutReturnsToTheDevicesOwnAccount) {
-  ExpectError("'LinkFacebook'");
   NewGame("Ada");
   SignIn("ada");
   const std::string shared = NakamaClient::Self()->Id;

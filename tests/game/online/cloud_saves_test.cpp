@@ -19,7 +19,6 @@ class CloudSaves : public OnlineTest {
 
   /// Ada's first device has 15 crowns and, with the reward for signing in, 1334 gems.
   void SaveOnFirstDevice() {
-    ExpectError("'LinkFacebook'");
     NewGame("Ada", {.Crowns = 3, .Coins = 777, .Gems = 1234, .Level = 2});
     OpenPage();
     Play("tap CloudSettingsScreen/Save\npress NeedSignInPopup/SignIn");

@@ -158,7 +158,6 @@ TEST_F(Leaderboards, AStoredTabThatIsNoBoardOpensTheCrowns) {
 }
 
 TEST_F(Leaderboards, TheCrownsFollowThePlayerToAnotherAccount) {
-  ExpectError("'LinkFacebook'");
   NewGame("Ada", {.Crowns = 4});
   SignIn("ada");
   NewGame("Laptop", {.Crowns = 2});

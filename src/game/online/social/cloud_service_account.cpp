@@ -99,7 +99,12 @@ Promise<> CloudService::FbLogin() {
       Log::Info("Facebook login success");
       loggedIn.Resolve();
     } else {
-      Log::Error("FB Login error: {}", result.Error);
+      // The player's own cancel is an answer, not a fault.
+      if (result.Cancelled) {
+        Log::Info("FB Login error: {}", result.Error);
+      } else {
+        Log::Error("FB Login error: {}", result.Error);
+      }
       loggedIn.Reject(std::runtime_error(result.Cancelled ? FbUserCancelled : result.Error));
     }
   });
