@@ -111,9 +111,14 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   void UpdateLeaderboardsMetadata();
   /// Brings the records of an account that the player has just changed to in line with the game.
   void FollowAccount();
+  /// Moves to the account that another device has linked the identity to. Its records stay as they are until the
+  /// player has decided about its save.
+  static Promise<> MoveToLinkedAccount(const std::exception& linkError);
+  /// Lets the boards follow this game again, and brings them in line with it.
+  void ReleaseBoards();
 
-  /// Offers a copy that another device has made, once.
-  static Promise<> CheckOnlineSaves();
+  /// Offers a copy that another device has made, once. Resolves with whether it did.
+  static Promise<bool> CheckOnlineSaves();
   Routine UploadSave(Saves::OnlineSaveData save, std::string key, Promise<> earlier, Promise<> written);
 
   bool started_ = false;
@@ -123,6 +128,8 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   RoutineHandle bots_;
   /// The account that `FollowAccount` has seen last.
   std::string boardsAccount_;
+  /// Nothing is written to the boards: they show the save that the player may load instead of this game.
+  bool boardsHeld_ = false;
 };
 
 }  // namespace Crownspire::Cloud

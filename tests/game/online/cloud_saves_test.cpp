@@ -68,6 +68,35 @@ TEST_F(CloudSaves, ASaveMadeOnOneDeviceIsOfferedOnAnotherAndLoadsThroughTheResta
   }
 }
 
+TEST_F(CloudSaves, TheBoardsShowTheAccountsSaveWhileItIsOfferedAndOnceItIsLoaded) {
+  SaveOnFirstDevice();
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  const auto board = [this] { return Await(CloudService::LoadMeInPrestigeLeaderboard()).value(); };
+  ASSERT_NEAR(board().Score, 15, 0.01);
+
+  NewGame("Laptop", {.Gems = 3});
+  SignIn("ada");
+  Play("wait-for SaveSyncPopup/Title Saved game found!");
+  Settle();
+  EXPECT_NEAR(board().Score, 15, 0.01);
+  EXPECT_EQ(board().DisplayName, "Ada");
+
+  Play("press SaveSyncPopup/Yes\npress CloudLoadedPopup/Ok");
+  Settle();
+  EXPECT_NEAR(board().Score, 15, 0.01);
+  EXPECT_EQ(board().DisplayName, "Ada");
+}
+
+TEST_F(CloudSaves, ADeclinedCopyLetsTheBoardsShowTheGameThatWasKept) {
+  SaveOnFirstDevice();
+  NewGame("Laptop", {.Crowns = 2});
+  SignIn("ada");
+  Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup");
+  Settle();
+  EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, Utils::ScoreSystem::Instance()->AllCrowns(),
+              0.01);
+}
+
 TEST_F(CloudSaves, ADeclinedCopyIsNotOfferedAgainAndIsReplacedOnlyAfterAYes) {
   SaveOnFirstDevice();
   NewGame("Laptop");

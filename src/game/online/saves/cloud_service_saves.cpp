@@ -52,16 +52,22 @@ Promise<OnlineSave> CloudService::LoadOnlineSave() {
   });
 }
 
-Promise<> CloudService::CheckOnlineSaves() {
+Promise<bool> CloudService::CheckOnlineSaves() {
   return LoadOnlineSave().Then([](const OnlineSave& online) {
-    if (CurrentSave() == nullptr || !online.FromOtherDevice) return;
+    if (CurrentSave() == nullptr || !online.FromOtherDevice) return false;
     const std::string fingerprint = SaveFingerprint(*online.Record);
-    if (fingerprint == SecurePrefs::GetString(PrefNames::LastCloudSaveData)) return;
+    if (fingerprint == SecurePrefs::GetString(PrefNames::LastCloudSaveData)) return false;
 
     SecurePrefs::SetString(PrefNames::LastCloudSaveData, fingerprint);
     UI::MainUiSystem::Instance()->AddPopupAsLast(Enums::Popups::SaveSync, false, nullptr, [save = *online.Record] {
-      SaveSyncPopup::Instance()->OfferToLoad(save, SaveSyncPopup::TitleType::Detected);
+      SaveSyncPopup& popup = *SaveSyncPopup::Instance();
+      popup.OfferToLoad(save, SaveSyncPopup::TitleType::Detected);
+      // A "yes" restarts the game, whose first login writes the loaded save's crowns.
+      popup.OnClickNo = [] {
+        if (const auto service = Instance()) service->ReleaseBoards();
+      };
     });
+    return true;
   });
 }
 

@@ -24,14 +24,6 @@ Promise<std::string> StoreFacebookId(const std::string& id) {
   return NakamaClient::UpdateMetadata(CloudUserMetadata(id).ToJson()).Then([id] { return id; });
 }
 
-/// An identity that another device has linked opens that device's account. The next launch would go there anyway;
-/// going now shows its save at once, and keeps this device from saving to an account that it is about to leave.
-Promise<> MoveToLinkedAccount(const std::exception& linkError) {
-  if (!IsRefusal(linkError, Protocol::ErrorCode::Conflict)) throw;
-  NakamaClient::Disconnect();
-  return NakamaClient::FacebookLogin();
-}
-
 std::string InvitationLink() {
   const std::string& storePage = Utils::OtherSettings::Get().AndroidAppUrl;
   if (!Social::ShareSite().empty()) return Social::ShareSite() + "/sharer/sharer.php?u=" + storePage;
@@ -77,7 +69,14 @@ Promise<bool> CloudService::FacebookLogin() {
   const auto announce = [] {
     Utils::TriggerEvent(Events::FacebookLoginSuccess{});
     Log::Info("Facebook linked");
-    CheckOnlineSaves();
+    const auto release = [] {
+      if (const auto service = Instance()) service->ReleaseBoards();
+    };
+    TaskUtils::OrElse(CheckOnlineSaves(), [](const std::exception&) {
+      return Promise<bool>::Resolved(false);
+    }).Then([release](bool offered) {
+      if (!offered) release();
+    });
     return false;
   };
   const auto loggedIn = FbLogin().Then(GetFbMe).Then(StoreFacebookId).Then(link).Then(announce);
@@ -128,6 +127,16 @@ Promise<> CloudService::NakamaFacebookLink(const std::string& facebookId) {
     const Promise<> unlinked = linkedId.empty() ? Promise<>::Resolved() : NakamaClient::UnlinkFacebook();
     return TaskUtils::OrElse(unlinked.Then(NakamaClient::LinkFacebook), MoveToLinkedAccount);
   });
+}
+
+/// An identity that another device has linked opens that device's account. The next launch would go there anyway;
+/// going now shows its save at once, and keeps this device from saving to an account that it is about to leave.
+Promise<> CloudService::MoveToLinkedAccount(const std::exception& linkError) {
+  if (!IsRefusal(linkError, Protocol::ErrorCode::Conflict)) throw;
+  // This game's crowns would stand on the account's boards in place of those of the save it is about to offer.
+  Instance()->boardsHeld_ = true;
+  NakamaClient::Disconnect();
+  return NakamaClient::FacebookLogin();
 }
 
 Promise<> CloudService::FacebookLogout() {
