@@ -39,10 +39,7 @@ void CloudService::Start() {
     started_ = true;
     if (bots_.IsRunning()) return;
     // After a restart with a loaded save, the boards show its crowns at once, not a minute later.
-    NakamaClient::AutoLogin().While(this).Then([this] {
-      CheckPrestigeSending();
-      return CheckOnlineSaves();
-    });
+    NakamaClient::AutoLogin().While(this).Then(CheckOnlineSaves).Finally([this] { CheckPrestigeSending(); });
   });
 }
 

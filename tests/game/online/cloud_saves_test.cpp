@@ -87,6 +87,33 @@ TEST_F(CloudSaves, TheBoardsShowTheAccountsSaveWhileItIsOfferedAndOnceItIsLoaded
   EXPECT_EQ(board().DisplayName, "Ada");
 }
 
+TEST_F(CloudSaves, ANewerCopyOfferedAtLaunchKeepsItsCrownsOnTheBoards) {
+  SaveOnFirstDevice();
+  NewGame("Laptop");
+  SignIn("ada");
+  Play("press SaveSyncPopup/Yes\npress CloudLoadedPopup/Ok");
+  Settle();
+  // The laptop earns crowns that it can't send before it closes.
+  ExpectError("Nakama error");
+  ExpectError("The connection to the server was lost");
+  server_.Stop();
+  Play("open-city Megapolis\nadd-coins Megapolis 1e9");
+  Player().Quit();
+  server_.Start();
+
+  Resume("Ada");
+  Play("open-city Megapolis\nadd-coins Megapolis 1e12");
+  Await(SaveSystem::Instance()->SaveOnlyToCloud(true));
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  const double crowns = Utils::ScoreSystem::Instance()->AllCrowns();
+  ASSERT_GT(crowns, 16);
+
+  Resume("Laptop");
+  Play("wait-for SaveSyncPopup/Title Saved game found!");
+  Settle();
+  EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, crowns, 0.01);
+}
+
 TEST_F(CloudSaves, ADeclinedCopyLetsTheBoardsShowTheGameThatWasKept) {
   SaveOnFirstDevice();
   NewGame("Laptop", {.Crowns = 2});
