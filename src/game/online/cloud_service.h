@@ -114,11 +114,13 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   /// Moves to the account that another device has linked the identity to. Its records stay as they are until the
   /// player has decided about its save.
   static Promise<> MoveToLinkedAccount(const std::exception& linkError);
-  /// Lets the boards follow this game again, and brings them in line with it.
-  void ReleaseBoards();
+  /// Nothing is written to the boards while they show a save that the player may load instead of this game.
+  bool BoardsHeld() const { return movingToLinkedAccount_ || offeringSave_; }
+  /// Ends that reason to hold the boards. With none left, they are brought in line with this game.
+  void ReleaseBoards(bool CloudService::*reason);
 
-  /// Offers a copy that another device has made, once. Resolves with whether it did.
-  static Promise<bool> CheckOnlineSaves();
+  /// Offers a copy that another device has made, once.
+  static Promise<> CheckOnlineSaves();
   Routine UploadSave(Saves::OnlineSaveData save, std::string key, Promise<> earlier, Promise<> written);
 
   bool started_ = false;
@@ -128,8 +130,10 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   RoutineHandle bots_;
   /// The account that `FollowAccount` has seen last.
   std::string boardsAccount_;
-  /// Nothing is written to the boards: they show the save that the player may load instead of this game.
-  bool boardsHeld_ = false;
+  /// From the move to a linked account until its save has been looked at.
+  bool movingToLinkedAccount_ = false;
+  /// While another device's save is offered, until the player declines it. Loading it restarts the game.
+  bool offeringSave_ = false;
 };
 
 }  // namespace Crownspire::Cloud

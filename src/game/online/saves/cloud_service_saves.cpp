@@ -52,24 +52,23 @@ Promise<OnlineSave> CloudService::LoadOnlineSave() {
   });
 }
 
-Promise<bool> CloudService::CheckOnlineSaves() {
+Promise<> CloudService::CheckOnlineSaves() {
   return LoadOnlineSave().Then([](const OnlineSave& online) {
-    if (CurrentSave() == nullptr || !online.FromOtherDevice) return false;
+    if (CurrentSave() == nullptr || !online.FromOtherDevice) return;
     const std::string fingerprint = SaveFingerprint(*online.Record);
-    if (fingerprint == SecurePrefs::GetString(PrefNames::LastCloudSaveData)) return false;
+    if (fingerprint == SecurePrefs::GetString(PrefNames::LastCloudSaveData)) return;
 
     SecurePrefs::SetString(PrefNames::LastCloudSaveData, fingerprint);
     // The boards show the offered save's crowns, not this game's, until the player has declined it.
-    Instance()->boardsHeld_ = true;
+    Instance()->offeringSave_ = true;
     UI::MainUiSystem::Instance()->AddPopupAsLast(Enums::Popups::SaveSync, false, nullptr, [save = *online.Record] {
       SaveSyncPopup& popup = *SaveSyncPopup::Instance();
       popup.OfferToLoad(save, SaveSyncPopup::TitleType::Detected);
       // A "yes" restarts the game, and the restarted game's login writes the loaded save's crowns.
       popup.OnClickNo = [] {
-        if (const auto service = Instance()) service->ReleaseBoards();
+        if (const auto service = Instance()) service->ReleaseBoards(&CloudService::offeringSave_);
       };
     });
-    return true;
   });
 }
 

@@ -69,13 +69,8 @@ Promise<bool> CloudService::FacebookLogin() {
   const auto announce = [] {
     Utils::TriggerEvent(Events::FacebookLoginSuccess{});
     Log::Info("Facebook linked");
-    const auto release = [] {
-      if (const auto service = Instance()) service->ReleaseBoards();
-    };
-    TaskUtils::OrElse(CheckOnlineSaves(), [](const std::exception&) {
-      return Promise<bool>::Resolved(false);
-    }).Then([release](bool offered) {
-      if (!offered) release();
+    CheckOnlineSaves().Finally([] {
+      if (const auto service = Instance()) service->ReleaseBoards(&CloudService::movingToLinkedAccount_);
     });
     return false;
   };
@@ -134,7 +129,7 @@ Promise<> CloudService::NakamaFacebookLink(const std::string& facebookId) {
 Promise<> CloudService::MoveToLinkedAccount(const std::exception& linkError) {
   if (!IsRefusal(linkError, Protocol::ErrorCode::Conflict)) throw;
   // This game's crowns would stand on the account's boards in place of those of the save it is about to offer.
-  Instance()->boardsHeld_ = true;
+  Instance()->movingToLinkedAccount_ = true;
   NakamaClient::Disconnect();
   return NakamaClient::FacebookLogin();
 }
