@@ -49,6 +49,23 @@ struct GetIdentityProfile {
 
 constexpr int IdentityPictureSize = 150;
 
+struct IdentityAvatar {
+  /// The name of the avatar that the identity's account chose in the game. Empty when there is none.
+  std::string Avatar{};
+
+  void Visit(Fields& field) { field("Avatar", Avatar); }
+};
+
+/// A player's picture is the avatar they chose; only one who has none gets the drawn picture below.
+struct GetIdentityAvatar {
+  static constexpr std::string_view Path = "/v1/identity/avatar";
+  using Reply = IdentityAvatar;
+
+  std::string Id{};
+
+  void Visit(Fields& field) { field("Id", Id); }
+};
+
 /// The reply is a square PNG.
 struct GetIdentityPicture {
   static constexpr std::string_view Path = "/v1/identity/picture";

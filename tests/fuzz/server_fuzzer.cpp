@@ -36,6 +36,7 @@ struct Sample {
 const std::string Card = Encode(RecordMetadata{"Ann", "Cat", "1", "{0}"});
 const std::vector<Sample> Samples = {LoginWithDevice{"a-device-id"},
                                      LoginWithIdentity{"ab.1.cd"},
+                                     GetIdentityAvatar{"ab"},
                                      GetIdentityPicture{"ab"},
                                      UpdateAccount{"Ann", "Cat", "DE"},
                                      UserMetadata{"1", "2", "3", "4"},

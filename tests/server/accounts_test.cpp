@@ -106,6 +106,18 @@ TEST_P(Accounts, AnIdentityLinksToOneAccountAndMakesFriends) {
   EXPECT_EQ(StatusOf(client_->AuthenticateIdentity(identity.Token)), 404);
 }
 
+TEST_P(Accounts, AnIdentitysAvatarIsTheOneItsAccountChose) {
+  const IdentitySession identity = Await(client_->SignIn("Ann", "open sesame"));
+  EXPECT_EQ(Await(client_->GetIdentityAvatar(identity.Profile.Id)), "");
+  const Session ann = Login("ann");
+  Do(ann, UpdateAccount{.AvatarUrl = "Panda"});
+  Do(ann, LinkIdentity{identity.Token});
+  EXPECT_EQ(Await(client_->GetIdentityAvatar(identity.Profile.Id)), "Panda");
+  Do(ann, UpdateAccount{.AvatarUrl = "Cat"});
+  EXPECT_EQ(Await(client_->GetIdentityAvatar(identity.Profile.Id)), "Cat");
+  EXPECT_EQ(StatusOf(client_->GetIdentityAvatar("no-such-identity")), 404);
+}
+
 TEST_P(Accounts, ACheatReportIsRecordedAndReachesEverySocketOfTheCaller) {
   const Session ann = Login("ann");
   const Session bob = Login("bob");

@@ -67,8 +67,6 @@ void Replay(Player& player) {
   if (FindVisible("InterstitialAd") != nullptr) {
     player.WaitFor("CloseAd");
     player.Tap("CloseAd");
-    player.Wait(0.5);
-    player.TapAt(Sky);
   }
   player.WaitUntil("a new game", [lost] { return !lost; });
 }

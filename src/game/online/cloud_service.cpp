@@ -37,7 +37,9 @@ void CloudService::Start() {
   InitFacebook().While(this).Then([this] {
     NakamaClient::Init();
     started_ = true;
-    if (!bots_.IsRunning()) NakamaClient::AutoLogin().While(this).Then(CheckOnlineSaves);
+    if (bots_.IsRunning()) return;
+    // After a restart with a loaded save, the boards show its crowns at once, not a minute later.
+    NakamaClient::AutoLogin().While(this).Then(CheckOnlineSaves).Finally([this] { CheckPrestigeSending(); });
   });
 }
 

@@ -111,6 +111,13 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   void UpdateLeaderboardsMetadata();
   /// Brings the records of an account that the player has just changed to in line with the game.
   void FollowAccount();
+  /// Moves to the account that another device has linked the identity to. Its records stay as they are until the
+  /// player has decided about its save.
+  static Promise<> MoveToLinkedAccount(const std::exception& linkError);
+  /// Nothing is written to the boards while they show a save that the player may load instead of this game.
+  bool BoardsHeld() const { return movingToLinkedAccount_ || offeringSave_; }
+  /// Ends that reason to hold the boards. With none left, they are brought in line with this game.
+  void ReleaseBoards(bool CloudService::*reason);
 
   /// Offers a copy that another device has made, once.
   static Promise<> CheckOnlineSaves();
@@ -123,6 +130,10 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   RoutineHandle bots_;
   /// The account that `FollowAccount` has seen last.
   std::string boardsAccount_;
+  /// From the move to a linked account until its save has been looked at.
+  bool movingToLinkedAccount_ = false;
+  /// While another device's save is offered, until the player declines it. Loading it restarts the game.
+  bool offeringSave_ = false;
 };
 
 }  // namespace Crownspire::Cloud

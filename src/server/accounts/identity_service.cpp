@@ -87,6 +87,16 @@ Protocol::IdentityProfile GetProfile(Call& call, const Protocol::GetIdentityProf
   return LoadProfile(call.Db, VerifyIdentity(call, request.IdentityToken));
 }
 
+Protocol::IdentityAvatar GetAvatar(Call& call, const Protocol::GetIdentityAvatar& request) {
+  RequireService(call);
+  LoadProfile(call.Db, request.Id);
+  const auto row = call.Db.QueryOne(
+      "SELECT users.avatar FROM social_links JOIN users ON users.id = social_links.user_id"
+      " WHERE social_links.identity_id = $1",
+      {request.Id});
+  return {row ? row->Text(0) : ""};
+}
+
 std::string GetPicture(Call& call, const Protocol::GetIdentityPicture& request) {
   RequireService(call);
   return DrawIdentityPicture(LoadProfile(call.Db, request.Id).Id);
@@ -97,6 +107,7 @@ std::string GetPicture(Call& call, const Protocol::GetIdentityPicture& request) 
 void AddIdentityRoutes(Routes& routes) {
   routes.Add(Lane::Slow, SignIn, Credential::ServerKey);
   routes.Add(Lane::Read, GetProfile, Credential::ServerKey);
+  routes.Add(Lane::Read, GetAvatar, Credential::ServerKey);
   routes.Add(Lane::Read, GetPicture, Credential::ServerKey).ContentType = "image/png";
 }
 

@@ -54,6 +54,12 @@ Promise<Protocol::IdentityProfile> BackendClient::GetIdentityProfile(const std::
   return CallWithKey(Protocol::GetIdentityProfile{identityToken});
 }
 
+Promise<std::string> BackendClient::GetIdentityAvatar(const std::string& identityId) {
+  return CallWithKey(Protocol::GetIdentityAvatar{identityId}).Then([](const Protocol::IdentityAvatar& reply) {
+    return reply.Avatar;
+  });
+}
+
 Promise<std::string> BackendClient::GetIdentityPicture(const std::string& identityId) {
   return CallWithKey(Protocol::GetIdentityPicture{identityId});
 }

@@ -59,6 +59,8 @@ class BackendClient {
   Promise<Protocol::IdentitySession> SignIn(const std::string& name, const std::string& passphrase);
   Promise<Protocol::IdentityProfile> GetIdentityProfile(const std::string& identityToken);
   /// Resolves with the bytes of a PNG.
+  /// Empty when the identity's account has chosen none.
+  Promise<std::string> GetIdentityAvatar(const std::string& identityId);
   Promise<std::string> GetIdentityPicture(const std::string& identityId);
 
  private:

@@ -40,6 +40,15 @@ Promise<std::string> LocalSocialSdk::GetMyId() {
   return server_.GetIdentityProfile(token_).Then([](const Protocol::IdentityProfile& profile) { return profile.Id; });
 }
 
+Promise<std::string> LocalSocialSdk::GetPicture(const std::string& id) {
+  return server_.GetIdentityAvatar(id).Then([this, id](const std::string& avatar) {
+    if (std::optional<std::string> picture = host_->AvatarPicture(avatar)) {
+      return Promise<std::string>::Resolved(std::move(*picture));
+    }
+    return server_.GetIdentityPicture(id);
+  });
+}
+
 void LocalSocialSdk::SignIn(const std::string& name, const std::string& passphrase) {
   if (!attempt_) return;
   if (Strings::Length(Strings::Trim(name)) < Protocol::MinIdentityNameLength ||

@@ -25,7 +25,8 @@ class LocalSocialSdk final : public SocialSdk {
   void LogOut() override { SetToken({}); }
 
   Promise<std::string> GetMyId() override;
-  Promise<std::string> GetPicture(const std::string& id) override { return server_.GetIdentityPicture(id); }
+  /// The avatar that the person chose in the game, or else a picture that the server draws.
+  Promise<std::string> GetPicture(const std::string& id) override;
 
  private:
   /// One showing of the dialog. Replies that come after it has ended are dropped.

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Crownspire::Services {
 
 enum class SignInProblem { TooShort, WrongPassphrase, NotOffered, Unreachable };
 
-/// What the local sign-in needs of the program around it: a dialog, and a private place for its token.
+/// What the local sign-in needs of the program around it: a dialog, a private place for its token, and the pictures of
+/// the avatars that players choose.
 class SignInHost {
  public:
   struct Answers {
@@ -24,6 +26,9 @@ class SignInHost {
 
   virtual std::string LoadToken() = 0;
   virtual void StoreToken(const std::string& token) = 0;
+
+  /// The PNG of that avatar; none for a name that the program doesn't know.
+  virtual std::optional<std::string> AvatarPicture(const std::string& avatar) = 0;
 };
 
 }  // namespace Crownspire::Services

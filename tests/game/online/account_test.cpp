@@ -1,3 +1,6 @@
+#include "base/files.h"
+#include "engine/render/sprite_data.h"
+#include "game/foundation/resources/resource_loader.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
 #include "game/online/social/social.h"
@@ -22,7 +25,6 @@ class BrokenSdk : public Services::SocialSdk {
 };
 
 TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
-  ExpectError("FB Login error");
   NewGame("Ada");
   SignIn("ada");
 
@@ -43,7 +45,6 @@ TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
 }
 
 TEST_F(Account, LoggingOutReturnsToTheDevicesOwnAccount) {
-  ExpectError("'LinkFacebook'");
   NewGame("Ada");
   SignIn("ada");
   const std::string shared = NakamaClient::Self()->Id;
@@ -80,6 +81,18 @@ TEST_F(Account, ASignInFromAnotherServerDoesNotKeepTheGameOffline) {
   server_.StartAfresh();
   Resume("Ada");
   EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
+}
+
+TEST_F(Account, AFriendsPictureIsTheAvatarTheyChose) {
+  NewGame("Bo");
+  SignIn("bo");
+  Await(NakamaClient::UpdateAvatar("Pirate"));
+  NewGame("Ada");
+  SignIn("ada");
+  const std::vector<FbUser> board = Await(CloudService::LoadFriendsLeaderboard());
+  ASSERT_EQ(board.size(), 1U);
+  EXPECT_EQ(Await(Social::Sdk().GetPicture(board[0].FacebookId)),
+            Files::Read(Utils::ResourceLoader::GetAvatar("Pirate").Data()->File).value());
 }
 
 TEST_F(Account, AFriendWhosePictureNeverComesGetsTheDefaultOne) {

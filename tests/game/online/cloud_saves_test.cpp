@@ -19,7 +19,6 @@ class CloudSaves : public OnlineTest {
 
   /// Ada's first device has 15 crowns and, with the reward for signing in, 1334 gems.
   void SaveOnFirstDevice() {
-    ExpectError("'LinkFacebook'");
     NewGame("Ada", {.Crowns = 3, .Coins = 777, .Gems = 1234, .Level = 2});
     OpenPage();
     Play("tap CloudSettingsScreen/Save\npress NeedSignInPopup/SignIn");
@@ -67,6 +66,62 @@ TEST_F(CloudSaves, ASaveMadeOnOneDeviceIsOfferedOnAnotherAndLoadsThroughTheResta
       return a.Name == b.Name && a.Level == b.Level && a.Position == b.Position;
     }));
   }
+}
+
+TEST_F(CloudSaves, TheBoardsShowTheAccountsSaveWhileItIsOfferedAndOnceItIsLoaded) {
+  SaveOnFirstDevice();
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  const auto board = [this] { return Await(CloudService::LoadMeInPrestigeLeaderboard()).value(); };
+  ASSERT_NEAR(board().Score, 15, 0.01);
+
+  NewGame("Laptop", {.Gems = 3});
+  SignIn("ada");
+  Play("wait-for SaveSyncPopup/Title Saved game found!");
+  Settle();
+  EXPECT_NEAR(board().Score, 15, 0.01);
+  EXPECT_EQ(board().DisplayName, "Ada");
+
+  Play("press SaveSyncPopup/Yes\npress CloudLoadedPopup/Ok");
+  Settle();
+  EXPECT_NEAR(board().Score, 15, 0.01);
+  EXPECT_EQ(board().DisplayName, "Ada");
+}
+
+TEST_F(CloudSaves, ANewerCopyOfferedAtLaunchKeepsItsCrownsOnTheBoards) {
+  SaveOnFirstDevice();
+  NewGame("Laptop");
+  SignIn("ada");
+  Play("press SaveSyncPopup/Yes\npress CloudLoadedPopup/Ok");
+  Settle();
+  // The laptop earns crowns that it can't send before it closes.
+  ExpectError("Nakama error");
+  ExpectError("The connection to the server was lost");
+  server_.Stop();
+  Play("open-city Megapolis\nadd-coins Megapolis 1e9");
+  Player().Quit();
+  server_.Start();
+
+  Resume("Ada");
+  Play("open-city Megapolis\nadd-coins Megapolis 1e12");
+  Await(SaveSystem::Instance()->SaveOnlyToCloud(true));
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  const double crowns = Utils::ScoreSystem::Instance()->AllCrowns();
+  ASSERT_GT(crowns, 16);
+
+  Resume("Laptop");
+  Play("wait-for SaveSyncPopup/Title Saved game found!");
+  Settle();
+  EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, crowns, 0.01);
+}
+
+TEST_F(CloudSaves, ADeclinedCopyLetsTheBoardsShowTheGameThatWasKept) {
+  SaveOnFirstDevice();
+  NewGame("Laptop", {.Crowns = 2});
+  SignIn("ada");
+  Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup");
+  Settle();
+  EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, Utils::ScoreSystem::Instance()->AllCrowns(),
+              0.01);
 }
 
 TEST_F(CloudSaves, ADeclinedCopyIsNotOfferedAgainAndIsReplacedOnlyAfterAYes) {

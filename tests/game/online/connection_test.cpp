@@ -1,6 +1,7 @@
 #include "app/online_settings.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "game/economy/score/score_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/storage/pref_names.h"
@@ -105,16 +106,18 @@ TEST_F(Connection, TheGameFindsAServerThatHasComeBackAndSendsWhatItCouldNot) {
   ExpectError("Nakama error");
   ExpectError("The connection to the server was lost");
   NewGame("Ada", {.Crowns = 2});
+  EXPECT_EQ(SecurePrefs::GetDouble(PrefNames::LastPrestigeSended), 10);
   server_.Stop();
   Player().WaitUntil("the loss of the socket", [] { return !NakamaClient::Connected(); });
   EXPECT_THAT([&] { Await(CloudService::FacebookLogin()); }, ThrowsMessage<std::exception>("NoInternet"));
-  Player().Wait(61);
-  EXPECT_EQ(SecurePrefs::GetDouble(PrefNames::LastPrestigeSended), 0);
+  Play("open-city Megapolis\nadd-coins Megapolis 1e12\nwait 61");
+  EXPECT_EQ(SecurePrefs::GetDouble(PrefNames::LastPrestigeSended), 10);
 
   server_.Start();
   Player().Wait(61);
   ASSERT_TRUE(NakamaClient::Connected());
-  EXPECT_EQ(Await(CloudService::LoadMeInPrestigeLeaderboard()).value().Score, 10);
+  EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard()).value().Score,
+              Utils::ScoreSystem::Instance()->AllCrowns(), 0.01);
 }
 
 TEST_F(Connection, GarbageRejectsEveryLoginAndNoSecretReachesTheLog) {

@@ -9,6 +9,8 @@
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/events/tower_events.h"
+#include "game/foundation/resources/other_settings.h"
+#include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
@@ -64,7 +66,9 @@ TEST_F(Leaderboards, TwoPlayersSeeEachOtherOnBothBoardsAndAsFriends) {
     const std::vector<FbUser> friends = Await(CloudService::LoadFriendsLeaderboard());
     ASSERT_EQ(friends.size(), 1);
     EXPECT_EQ(friends[0].Name, other);
-    EXPECT_EQ(friends[0].Avatar.Size().X, 150);
+    // Each has the avatar of a new game.
+    EXPECT_EQ(friends[0].Avatar.Size(),
+              Utils::ResourceLoader::GetAvatar(Utils::OtherSettings::Get().DefaultAvatar).Size());
   }
 }
 
@@ -158,7 +162,6 @@ TEST_F(Leaderboards, AStoredTabThatIsNoBoardOpensTheCrowns) {
 }
 
 TEST_F(Leaderboards, TheCrownsFollowThePlayerToAnotherAccount) {
-  ExpectError("'LinkFacebook'");
   NewGame("Ada", {.Crowns = 4});
   SignIn("ada");
   NewGame("Laptop", {.Crowns = 2});

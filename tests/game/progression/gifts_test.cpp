@@ -100,6 +100,18 @@ TEST_F(GiftsTest, TwoActivationsAtOncePayOnce) {
   EXPECT_EQ(paid.Events.size(), 1U);
 }
 
+TEST_F(GiftsTest, TheStatusOffersADueGiftAndSaysWhileTheServersTimeIsAwaited) {
+  StartOnDay(3);
+  Play("wait-for GiftReady Today's gift is ready!\nexpect-no GiftWaiting");
+  Gifts().ActivateTodayGift();
+  Play("expect GiftWaiting Checking today's date with the server…\nexpect-no GiftReady\nexpect-no Countdown");
+  Play("wait-for GiftBox\nwait-gone GiftWaiting\npress GiftBox\npress GiftSuccess/Ok\nexpect Countdown");
+
+  Away(Day);
+  Play("press OpenGift\nwait-for GiftBox");
+  EXPECT_EQ(Gifts().CurrentDay(), 5);
+}
+
 TEST_F(GiftsTest, AMoneyRainWaitsForItsCityAndFallsOnce) {
   StartOnDay(FirstDayOf(DailyGiftTypes::MoneyRain), {.Crowns = 5, .Level = 1});
   const double rain = Score().GetMoneyRainCoins("Island");

@@ -45,7 +45,12 @@ Promise<> NakamaClient::UpdateMetadata(const std::string& json) {
 }
 
 Promise<> NakamaClient::LinkFacebook() {
-  return Operation("LinkFacebook", [] { return Call(Protocol::LinkIdentity{Social::Sdk().AccessToken()}); });
+  // An identity that another device linked first is the ordinary way onto a second device, not a fault.
+  const auto report = [](const std::exception& error) {
+    if (!IsRefusal(error, Protocol::ErrorCode::Conflict)) return LogError("LinkFacebook", error);
+    Log::Info("LinkFacebook: {}", error.what());
+  };
+  return ReportedOperation([] { return Call(Protocol::LinkIdentity{Social::Sdk().AccessToken()}); }, report);
 }
 
 Promise<> NakamaClient::UnlinkFacebook() {

@@ -64,10 +64,16 @@ auto Logged(std::string logName, Start start) {
   return Reported(start, [logName](const std::exception& error) { LogError(logName, error); });
 }
 
-/// A whole operation. Whatever `start` chains to its request also happens when the reply is late.
+/// A whole operation whose failure goes to `report`. Whatever `start` chains to its request also happens when the
+/// reply is late.
+template <class Start, class Report>
+auto ReportedOperation(Start start, Report report) {
+  return HandleConnection().Then([start, report] { return HandleTimeout(Reported(start, report)); });
+}
+
 template <class Start>
 auto Operation(std::string logName, Start start) {
-  return HandleConnection().Then([logName, start] { return HandleTimeout(Logged(logName, start)); });
+  return ReportedOperation(start, [logName](const std::exception& error) { LogError(logName, error); });
 }
 
 /// Sends a request of the protocol for the present session.

@@ -68,7 +68,7 @@ Promise<> CloudService::SendTowerBestResult(std::int64_t height, std::string_vie
 
 Promise<> CloudService::CheckPrestigeSending() {
   const Saves::OnlineSaveData* save = CurrentSave();
-  if (save == nullptr) return Promise<>::Resolved();
+  if (save == nullptr || BoardsHeld()) return Promise<>::Resolved();
   const double crowns = Utils::ScoreSystem::Instance()->AllCrowns();
   const double sent = SecurePrefs::GetDouble(PrefNames::LastPrestigeSended);
   if (std::abs(crowns - sent) <= PrestigeStep) return Promise<>::Resolved();
@@ -107,9 +107,13 @@ void CloudService::FollowAccount() {
   UpdateLeaderboardsMetadata();
 }
 
+void CloudService::ReleaseBoards(bool CloudService::*reason) {
+  if (std::exchange(this->*reason, false) && !BoardsHeld()) UpdateLeaderboardsMetadata();
+}
+
 void CloudService::UpdateLeaderboardsMetadata() {
   const Saves::OnlineSaveData* save = CurrentSave();
-  if (save == nullptr) return;
+  if (save == nullptr || BoardsHeld()) return;
   const auto refreshTowers = [name = save->PlayerDisplayName, avatar = save->SelectedAvatar] {
     for (const Locations::LocationInfo* city : Locations::LocationsList::Shipped().GetUnlockedLocations()) {
       const int sent = SecurePrefs::GetInt(PrefNames::MaxSendedTowerTop(city->Name, Time::UtcNow()));

@@ -59,8 +59,15 @@ Promise<> CloudService::CheckOnlineSaves() {
     if (fingerprint == SecurePrefs::GetString(PrefNames::LastCloudSaveData)) return;
 
     SecurePrefs::SetString(PrefNames::LastCloudSaveData, fingerprint);
+    // The boards show the offered save's crowns, not this game's, until the player has declined it.
+    Instance()->offeringSave_ = true;
     UI::MainUiSystem::Instance()->AddPopupAsLast(Enums::Popups::SaveSync, false, nullptr, [save = *online.Record] {
-      SaveSyncPopup::Instance()->OfferToLoad(save, SaveSyncPopup::TitleType::Detected);
+      SaveSyncPopup& popup = *SaveSyncPopup::Instance();
+      popup.OfferToLoad(save, SaveSyncPopup::TitleType::Detected);
+      // A "yes" restarts the game, and the restarted game's login writes the loaded save's crowns.
+      popup.OnClickNo = [] {
+        if (const auto service = Instance()) service->ReleaseBoards(&CloudService::offeringSave_);
+      };
     });
   });
 }

@@ -24,14 +24,6 @@ Promise<std::string> StoreFacebookId(const std::string& id) {
   return NakamaClient::UpdateMetadata(CloudUserMetadata(id).ToJson()).Then([id] { return id; });
 }
 
-/// An identity that another device has linked opens that device's account. The next launch would go there anyway;
-/// going now shows its save at once, and keeps this device from saving to an account that it is about to leave.
-Promise<> MoveToLinkedAccount(const std::exception& linkError) {
-  if (!IsRefusal(linkError, Protocol::ErrorCode::Conflict)) throw;
-  NakamaClient::Disconnect();
-  return NakamaClient::FacebookLogin();
-}
-
 std::string InvitationLink() {
   const std::string& storePage = Utils::OtherSettings::Get().AndroidAppUrl;
   if (!Social::ShareSite().empty()) return Social::ShareSite() + "/sharer/sharer.php?u=" + storePage;
@@ -77,7 +69,9 @@ Promise<bool> CloudService::FacebookLogin() {
   const auto announce = [] {
     Utils::TriggerEvent(Events::FacebookLoginSuccess{});
     Log::Info("Facebook linked");
-    CheckOnlineSaves();
+    CheckOnlineSaves().Finally([] {
+      if (const auto service = Instance()) service->ReleaseBoards(&CloudService::movingToLinkedAccount_);
+    });
     return false;
   };
   const auto loggedIn = FbLogin().Then(GetFbMe).Then(StoreFacebookId).Then(link).Then(announce);
@@ -99,7 +93,12 @@ Promise<> CloudService::FbLogin() {
       Log::Info("Facebook login success");
       loggedIn.Resolve();
     } else {
-      Log::Error("FB Login error: {}", result.Error);
+      // The player's own cancel is an answer, not a fault.
+      if (result.Cancelled) {
+        Log::Info("FB Login error: {}", result.Error);
+      } else {
+        Log::Error("FB Login error: {}", result.Error);
+      }
       loggedIn.Reject(std::runtime_error(result.Cancelled ? FbUserCancelled : result.Error));
     }
   });
@@ -123,6 +122,16 @@ Promise<> CloudService::NakamaFacebookLink(const std::string& facebookId) {
     const Promise<> unlinked = linkedId.empty() ? Promise<>::Resolved() : NakamaClient::UnlinkFacebook();
     return TaskUtils::OrElse(unlinked.Then(NakamaClient::LinkFacebook), MoveToLinkedAccount);
   });
+}
+
+/// An identity that another device has linked opens that device's account. The next launch would go there anyway;
+/// going now shows its save at once, and keeps this device from saving to an account that it is about to leave.
+Promise<> CloudService::MoveToLinkedAccount(const std::exception& linkError) {
+  if (!IsRefusal(linkError, Protocol::ErrorCode::Conflict)) throw;
+  // This game's crowns would stand on the account's boards in place of those of the save it is about to offer.
+  Instance()->movingToLinkedAccount_ = true;
+  NakamaClient::Disconnect();
+  return NakamaClient::FacebookLogin();
 }
 
 Promise<> CloudService::FacebookLogout() {

@@ -1,7 +1,10 @@
 #include "game/online/social/social.h"
 
+#include "base/files.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/sprite_data.h"
 #include "engine/ui/canvas.h"
+#include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/run_state.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
@@ -37,6 +40,12 @@ class GameSignInHost final : public Services::SignInHost {
   void StoreToken(const std::string& token) override {
     SecurePrefs::SetString(Utils::PrefNames::SignInToken, token);
     SecurePrefs::Flush();
+  }
+
+  std::optional<std::string> AvatarPicture(const std::string& avatar) override {
+    if (avatar.empty()) return std::nullopt;
+    const Sprite picture = Utils::ResourceLoader::GetAvatar(avatar);
+    return picture ? Files::Read(picture.Data()->File) : std::nullopt;
   }
 
  private:

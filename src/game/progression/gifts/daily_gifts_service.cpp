@@ -69,6 +69,7 @@ void DailyGiftsService::ActivateTodayGift() {
   if (!CanActivate()) return LogRefusal();
 
   UI::MainUiSystem::Instance()->ShowSpinner();
+  UI::DailyGiftsUiSystem::Instance()->ShowWaiting();
   CheckInternetTime().While(this).Finally([this] { FinishActivation(); });
 }
 

@@ -64,11 +64,18 @@ void DailyGiftsUiSystem::SetTimeToNextBonus() {
   const DailyGiftsService& gifts = *DailyGiftsService::Instance();
   const bool ready = gifts.CanActivate();
   const double seconds = gifts.TimeToNextGift().TotalSeconds();
+  waitingText_->SetActive(false);
   needInternetText_->SetActive(ready);
   timeToNextBonusPanel_->SetActive(!ready && seconds >= 0);
   if (!timeToNextBonusPanel_->IsActiveSelf()) return;
   timeToNextBonusText_->SetText(Localization::Get("GiftsScreen/time_left") + " " +
                                 Utils::TimeHelper::FormatTime(std::floor(seconds)));
+}
+
+void DailyGiftsUiSystem::ShowWaiting() {
+  needInternetText_->SetActive(false);
+  timeToNextBonusPanel_->SetActive(false);
+  waitingText_->SetActive(true);
 }
 
 void DailyGiftsUiSystem::ShowError(std::string_view term) {

@@ -26,6 +26,8 @@ class DailyGiftsUiSystem : public SceneSingleton<DailyGiftsUiSystem> {
   void ShowGiftBox(const Store::DailyGift& gift);
   void UpdateGiftButtons();
   void SetTimeToNextBonus();
+  /// While the server's time is awaited, the status says so. `SetTimeToNextBonus` ends it.
+  void ShowWaiting();
 
   void ShowInternetError() { ShowError("GiftsScreen/no_internet"); }
   void ShowTimeError() { ShowError("GiftsScreen/wrong_time"); }
@@ -44,7 +46,9 @@ class DailyGiftsUiSystem : public SceneSingleton<DailyGiftsUiSystem> {
   std::vector<Ref<DailyGiftButton>> buttons_;
   Ref<GameObject> timeToNextBonusPanel_;
   Ref<Text> timeToNextBonusText_;
+  /// The gift is due: a line and a button that opens it, as its day's cell does.
   Ref<GameObject> needInternetText_;
+  Ref<GameObject> waitingText_;
   Ref<CanvasGroup> errorGroup_;
   Ref<Text> errorText_;
   Tween errorTween_;

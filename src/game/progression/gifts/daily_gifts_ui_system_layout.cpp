@@ -1,5 +1,6 @@
 #include "engine/kit/kit.h"
 #include "game/progression/gifts/daily_gift_button.h"
+#include "game/progression/gifts/daily_gifts_service.h"
 #include "game/progression/gifts/daily_gifts_ui_system.h"
 #include "game/ui/buttons/navigation_buttons.h"
 
@@ -30,11 +31,23 @@ void DailyGiftsUiSystem::Layout(Node root) {
   });
   const Node status = Card({
       countdown.Name("Countdown").Stretch().Bind(timeToNextBonusPanel_),
-      Paragraph("GiftsScreen/need_internet")
+      Row({
+              Paragraph("GiftsScreen/ready", Styles::Heading).AlignText(TextAlign::Left).Grow(),
+              TextButton("OpenGift", "GiftsScreen/open", Colors::Green).OnClick([this] {
+                const int today = Store::DailyGiftsService::Instance()->CurrentDay();
+                buttons_[today - 1]->ActivateGift();
+              }),
+          })
           .Name("GiftReady")
           .Stretch()
-          .Margin({.Left = 64, .Right = 64})
+          .Padding(Sizes::Margin, 0)
           .Bind(needInternetText_),
+      Row({Spinner(56), Paragraph("GiftsScreen/waiting").AlignText(TextAlign::Left).Grow()})
+          .Name("GiftWaiting")
+          .Stretch()
+          .Padding(Sizes::Margin, 0)
+          .Hidden()
+          .Bind(waitingText_),
       error.Name("GiftError")
           .Stretch()
           .Padding(Sizes::Margin, 0)

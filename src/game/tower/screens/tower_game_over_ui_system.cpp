@@ -199,10 +199,19 @@ void TowerGameOverUiSystem::ChangeCity(std::string_view name) {
 void TowerGameOverUiSystem::OnFingerTap(const Finger& finger) {
   if (finger.IsOverUi || finger.StartedOverUi || sharing_ || !TakesGestures()) return;
   const Ref<MobileAdsManager> ads = MobileAdsManager::Instance();
-  interstitialJustShown_ =
-      !tutorialEnabled_ && !interstitialJustShown_ && ads->CanShowInterstitial() && ads->ShowInterstitialAd();
+  // The tap asked for the next game, so closing the ad starts it. Should the ad never close, the next tap replays.
+  const auto replayOnClose = [panel = Ref<TowerGameOverUiSystem>(this)] {
+    if (panel) panel->Replay();
+  };
+  interstitialJustShown_ = !tutorialEnabled_ && !interstitialJustShown_ && ads->CanShowInterstitial() &&
+                           ads->ShowInterstitialAd(replayOnClose);
+  if (!interstitialJustShown_) Replay();
+}
+
+void TowerGameOverUiSystem::Replay() {
+  if (std::exchange(leaving_, true)) return;
   // Straight back in, with no spinner: the game was saved when it ended.
-  if (!interstitialJustShown_) Scenes::Load(Scenes::ActiveName());
+  Scenes::Load(Scenes::ActiveName());
 }
 
 void TowerGameOverUiSystem::SetSharing(bool sharing) {

@@ -45,6 +45,7 @@ class TowerGameOverUiSystem : public SceneSingleton<TowerGameOverUiSystem> {
   void OnGameOver(const Events::GameOverEvent& event);
   void OnContinueUsed();
   void OnFingerTap(const Finger& finger);
+  void Replay();
   void OnVideoAdClosed() { videoAdButton_->SetActive(false); }
 
   /// False at first, so that the tap that lost the game doesn't also leave it.

@@ -47,6 +47,7 @@ void ConfirmOverwrite(const Component& owner, TitleType question, std::function<
       popup.SetOnlineSave(*online.Record);
       popup.SetTitle(question);
       popup.OnClickYes = overwrite;
+      popup.OnClickNo = nullptr;
     });
   });
 }

@@ -47,6 +47,7 @@ void SaveSyncPopup::OfferToLoad(const Saves::OnlineSaveData& cloudSave, TitleTyp
   SetOnlineSave(cloudSave);
   SetTitle(type);
   OnClickYes = [cloudSave] { Utils::DataShareSystem::Instance()->ResetGameWithSave(cloudSave); };
+  OnClickNo = nullptr;
 }
 
 void SaveSyncPopup::YesClick() {
@@ -57,6 +58,7 @@ void SaveSyncPopup::YesClick() {
 
 void SaveSyncPopup::NoClick() {
   MainUiSystem::Instance()->HideCurrentPopup();
+  if (OnClickNo) OnClickNo();
 }
 
 }  // namespace Crownspire::UI::SaveSettings

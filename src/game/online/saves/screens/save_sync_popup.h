@@ -32,6 +32,7 @@ class SaveSyncPopup final : public SceneSingleton<SaveSyncPopup> {
   void Layout(Node root);
 
   std::function<void()> OnClickYes;
+  std::function<void()> OnClickNo;
 
   void SetOnlineSave(const Saves::OnlineSaveData& cloudSave);
   void SetTitle(TitleType type);
@@ -39,7 +40,7 @@ class SaveSyncPopup final : public SceneSingleton<SaveSyncPopup> {
   void OfferToLoad(const Saves::OnlineSaveData& cloudSave, TitleType type);
 
   void YesClick();
-  static void NoClick();
+  void NoClick();
 
  private:
   Ref<SaveInfoPanel> currentSavePanel_;

@@ -33,7 +33,7 @@ void SaveSyncPopup::Layout(Node root) {
                      Sizes::SmallGap),
                  Value(Styles::Body).Wrap().Name("Message").Bind(header2_),
                  Row({
-                     TextButton("No", "common.no", Colors::Blue).Grow().OnClick(NoClick),
+                     TextButton("No", "common.no", Colors::Blue).Grow().OnClick([this] { NoClick(); }),
                      TextButton("Yes", "common.yes", Colors::Green).Grow().OnClick([this] { YesClick(); }),
                  }),
              });
