@@ -1,4 +1,5 @@
 #include "base/digest.h"
+#include "base/files.h"
 #include "engine/prefs/prefs.h"
 #include "game/economy/saves/save_system.h"
 #include "game/economy/score/score_system.h"
@@ -119,6 +120,19 @@ TEST_F(CloudSaves, ADeclinedCopyLetsTheBoardsShowTheGameThatWasKept) {
   NewGame("Laptop", {.Crowns = 2});
   SignIn("ada");
   Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup");
+  Settle();
+  EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, Utils::ScoreSystem::Instance()->AllCrowns(),
+              0.01);
+}
+
+TEST_F(CloudSaves, AYesThatCannotStoreTheSaveLetsTheBoardsShowTheGameThatWasKept) {
+  SaveOnFirstDevice();
+  NewGame("Laptop", {.Crowns = 2});
+  SignIn("ada");
+  ExpectError("No space left");
+  Files::SetWriteFault([](const std::string&, Files::WriteStep step) { return step == Files::WriteStep::Write; });
+  Play("press SaveSyncPopup/Yes\nwait 1");
+  Files::SetWriteFault({});
   Settle();
   EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, Utils::ScoreSystem::Instance()->AllCrowns(),
               0.01);

@@ -54,12 +54,13 @@ void DataShareSystem::Init() {
   for (const ManagerTable::Entry take : managers_.RestartOrder) systems_.push_back(take());
 }
 
-void DataShareSystem::ResetGameWithSave(const Saves::OnlineSaveData& saveData) {
+bool DataShareSystem::ResetGameWithSave(const Saves::OnlineSaveData& saveData) {
   if (!Saves::SaveSystem::Instance()->SetLastSave(saveData)) {
     UI::MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::UnknownError);
-    return;
+    return false;
   }
   PrepareToRestart();
+  return true;
 }
 
 void DataShareSystem::PrepareToRestart() {

@@ -43,7 +43,8 @@ class DataShareSystem final : public PersistentSingleton<DataShareSystem> {
 
   /// Makes this the current save, and starts again from the main menu with new managers. When it can't be stored,
   /// the player gets the error popup and the game goes on as it was.
-  void ResetGameWithSave(const Saves::OnlineSaveData& saveData);
+  /// False when the save could not be stored, which the player is told; the game goes on as it was.
+  bool ResetGameWithSave(const Saves::OnlineSaveData& saveData);
 
  private:
   void OnCreated() override;

@@ -1,5 +1,6 @@
 #include "base/digest.h"
 #include "engine/prefs/prefs.h"
+#include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
@@ -64,10 +65,15 @@ Promise<> CloudService::CheckOnlineSaves() {
     UI::MainUiSystem::Instance()->AddPopupAsLast(Enums::Popups::SaveSync, false, nullptr, [save = *online.Record] {
       SaveSyncPopup& popup = *SaveSyncPopup::Instance();
       popup.OfferToLoad(save, SaveSyncPopup::TitleType::Detected);
-      // A "yes" restarts the game, and the restarted game's login writes the loaded save's crowns.
-      popup.OnClickNo = [] {
+      // A "yes" restarts the game, and the restarted game's login writes the loaded save's crowns. A "yes" that
+      // could not store the save leaves this game in play, like a "no".
+      const auto release = [] {
         if (const auto service = Instance()) service->ReleaseBoards(&CloudService::offeringSave_);
       };
+      popup.OnClickYes = [save, release] {
+        if (!Utils::DataShareSystem::Instance()->ResetGameWithSave(save)) release();
+      };
+      popup.OnClickNo = release;
     });
   });
 }
