@@ -118,18 +118,63 @@ TEST_P(Accounts, AnIdentitysAvatarIsTheOneItsAccountChose) {
   EXPECT_EQ(StatusOf(client_->GetIdentityAvatar("no-such-identity")), 404);
 }
 
-TEST_P(Accounts, ACheatReportIsRecordedAndReachesEverySocketOfTheCaller) {
-  const Session ann = Login("ann");
+TEST_P(Accounts, ACheatReportIsRecordedAndEndsEverySessionOfTheCaller) {
+  const Session phone = Login("ann");
+  const Session tablet = Login("ann");
   const Session bob = Login("bob");
-  Ear& phone = Listen(ann);
-  Ear& tablet = Listen(Login("ann"));
-  Ear& other = Listen(bob);
-  EXPECT_EQ(Await(client_->Rpc(ann, "ban_me", R"({"Reason": 2, "Message": "Gems Diff: 9"})")), "success");
-  PollUntil([&] { return !phone.Notifications.empty() && !tablet.Notifications.empty(); });
-  EXPECT_EQ(phone.Notifications[0].Code, 101);
-  EXPECT_EQ(Db().QueryInt("SELECT reason FROM cheat_reports WHERE user_id = $1", {ann.UserId()}), 2);
-  Drain(bob, other);
-  EXPECT_EQ(Decode<CheatReport>(other.Notifications[0].Content).Reason, 1);
+  Ear& phones = Listen(phone);
+  Ear& tablets = Listen(tablet);
+  Ear& bobs = Listen(bob);
+  EXPECT_EQ(Await(client_->Rpc(phone, "ban_me", R"({"Reason": 2, "Message": "Gems Diff: 9"})")), "success");
+  for (Ear* ear : {&phones, &tablets}) {
+    PollUntil([&] { return !ear->Socket->IsConnected(); });
+    ASSERT_EQ(ear->Notifications.size(), 1u);
+    EXPECT_EQ(ear->Notifications[0].Code, 101);
+  }
+  EXPECT_EQ(Db().QueryInt("SELECT reason FROM cheat_reports WHERE user_id = $1", {phone.UserId()}), 2);
+  for (const Session& ended : {phone, tablet}) {
+    EXPECT_EQ(Try(ended, GetAccount{}), 401);
+    EXPECT_EQ(Try(ended, GetTime{}), 401);
+    EXPECT_EQ(StatusOf(client_->ConnectSocket(ended)), 401);
+  }
+  EXPECT_TRUE(bobs.Socket->IsConnected());
+  EXPECT_EQ(Try(bob, GetAccount{}), Ok);
+
+  // In the same second, the next login is good, and the ended one stays ended after a restart.
+  const Session again = Login("ann");
+  EXPECT_EQ(again.UserId(), phone.UserId());
+  Restart();
+  EXPECT_EQ(Try(phone, GetAccount{}), 401);
+  EXPECT_EQ(Try(again, GetAccount{}), Ok);
+  EXPECT_EQ(StatusOf(client_->ConnectSocket(again)), Ok);
+}
+
+TEST_P(Accounts, SigningOutAndUnlinkingEndEverySessionOfTheAccountOnEveryServer) {
+  // With PostgreSQL the other device uses a second server.
+  std::optional<Server::GameServer> second;
+  if (postgres_) second.emplace(options_);
+  BackendClient& otherDoor = ClientOf(second ? second->Url() : server_->Url(), server_->ServerKey());
+  const Session bob = Login("bob");
+  const std::function<void(const Session&)> ends[] = {
+      [&](const Session& session) { Do(session, SignOut{}); },
+      [&](const Session& session) { Do(session, UnlinkIdentity{}); },
+  };
+  // All in the same second, in which each end must still catch the sessions that began after the one before.
+  for (const auto& end : ends) {
+    const std::string identity = Await(client_->SignIn("Ann", "open sesame")).Token;
+    const Session device = Login("ann");
+    Do(device, LinkIdentity{identity});
+    const Session other = Await(otherDoor.AuthenticateIdentity(identity));
+    Ear& others = Listen(other, &otherDoor);
+    end(device);
+    PollUntil([&] { return !others.Socket->IsConnected(); });
+    EXPECT_EQ(Try(device, GetAccount{}), 401);
+    EXPECT_EQ(StatusOf(otherDoor.Call(other, GetAccount{})), 401);
+    EXPECT_EQ(StatusOf(otherDoor.ConnectSocket(other)), 401);
+    EXPECT_EQ(Try(Login("ann"), GetAccount{}), Ok);
+    EXPECT_EQ(Try(bob, GetAccount{}), Ok);
+    Do(Login("ann"), UnlinkIdentity{});
+  }
 }
 
 TEST_P(Accounts, ASaveComesBackByteForByteToItsOwnerAlone) {

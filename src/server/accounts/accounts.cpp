@@ -3,6 +3,7 @@
 #include "protocol/accounts.h"
 #include "protocol/limits.h"
 #include "protocol/socket.h"
+#include "server/accounts/sessions.h"
 #include "server/core/random_ids.h"
 #include "server/core/validation.h"
 
@@ -82,7 +83,7 @@ void ReportCheat(Call& call, const Protocol::CheatReport& report) {
                                       .Code = Protocol::DropSessionCode,
                                       .CreateTime = call.Now.ToString()};
   const Protocol::Frame frame{.Type = std::string(Protocol::NotificationFrame), .Body = Protocol::Encode(notice)};
-  call.Pushes.push_back({.UserIds = {call.UserId}, .Frame = Protocol::Encode(frame)});
+  EndSessions(call, call.UserId, Protocol::Encode(frame));
 }
 
 }  // namespace

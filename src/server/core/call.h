@@ -27,12 +27,17 @@ struct Push {
   std::vector<std::string> UserIds;
   /// Empty for a notification.
   std::string ChannelId;
+  /// May be empty when the push ends sessions.
   std::string Frame;
+  /// When nonzero, the players' sessions issued up to this second since 1970 are over, and their sockets are closed
+  /// after the frame.
+  std::int64_t EndsSessionsAt = 0;
 
   void Visit(Protocol::Fields& field) {
     field("UserIds", UserIds);
     field("ChannelId", ChannelId);
     field("Frame", Frame);
+    field("EndsSessionsAt", EndsSessionsAt);
   }
 };
 

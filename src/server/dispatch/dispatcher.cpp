@@ -7,6 +7,7 @@
 #include "server/accounts/accounts.h"
 #include "server/accounts/identity_service.h"
 #include "server/accounts/logins.h"
+#include "server/accounts/sessions.h"
 #include "server/clans/challenge.h"
 #include "server/clans/chat.h"
 #include "server/clans/clan_directory.h"
@@ -20,6 +21,9 @@ namespace Crownspire::Server {
 namespace {
 
 constexpr const char* TooLargeMessage = "The request is too large";
+constexpr const char* SessionEndedMessage = "The session has ended; log in again";
+// Ends older than a session's life are dropped once there are this many.
+constexpr std::size_t SessionEndsKept = 10'000;
 
 Routes AllRoutes() {
   Routes routes;
@@ -64,6 +68,7 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
                                post([this, event = std::move(event)] { Deliver(Protocol::Decode<Push>(event)); });
                              })),
       env_(LoadEnvironment(options, *database_)),
+      sessionEnds_(RecentSessionEnds(*database_->Connect(), env_.Clock())),
       writers_(Lane::Write, *database_, env_, post),
       readers_(Lane::Read, *database_, env_, post),
       slowWorkers_(Lane::Slow, *database_, env_, post) {}
@@ -102,6 +107,7 @@ Response Dispatcher::OnUnreadable(bool tooLarge) {
 
 void Dispatcher::OnFrame(const Protocol::TokenClaims& session, const Protocol::Frame& frame, Responder respond) {
   Require(!session.HasExpired(env_.Clock()), ErrorCode::Unauthenticated, "The token has expired");
+  Require(!HasEnded(sessionEnds_, session), ErrorCode::Unauthenticated, SessionEndedMessage);
   const Route* route = routes_.FindFrameType(frame.Type);
   Require(route != nullptr, ErrorCode::NotFound, "There is no such type of frame");
   Submit({route, session.Subject, frame.Body, std::move(respond)});
@@ -132,7 +138,10 @@ Job Dispatcher::MakeJob(Request request) const {
 }
 
 Protocol::TokenClaims Dispatcher::VerifySession(const Request& request) const {
-  return env_.Secrets.VerifyToken(TokenKind::Session, CredentialAfter(Protocol::BearerPrefix, request), env_.Clock());
+  auto session =
+      env_.Secrets.VerifyToken(TokenKind::Session, CredentialAfter(Protocol::BearerPrefix, request), env_.Clock());
+  Require(!HasEnded(sessionEnds_, session), ErrorCode::Unauthenticated, SessionEndedMessage);
+  return session;
 }
 
 void Dispatcher::Submit(Job job) {
@@ -148,9 +157,24 @@ void Dispatcher::Deliver(const Push& push) {
     const auto [first, last] = openSockets_.equal_range(userId);
     for (auto entry = first; entry != last; ++entry) hearers.push_back(entry->second);
   }
-  const auto frame = std::make_shared<const std::string>(push.Frame);
   const DateTime now = env_.Clock();
-  for (PlayerSocket* socket : hearers) socket->Hear(push.ChannelId, frame, now);
+  if (!push.Frame.empty()) {
+    const auto frame = std::make_shared<const std::string>(push.Frame);
+    for (PlayerSocket* socket : hearers) socket->Hear(push.ChannelId, frame, now);
+  }
+  if (push.EndsSessionsAt != 0) EndSessions(push.UserIds, push.EndsSessionsAt, hearers);
+}
+
+void Dispatcher::EndSessions(const std::vector<std::string>& userIds, std::int64_t endedAt,
+                             const std::vector<PlayerSocket*>& sockets) {
+  if (sessionEnds_.size() >= SessionEndsKept) sessionEnds_ = RecentSessionEnds(*database_->Connect(), env_.Clock());
+  for (const std::string& userId : userIds) {
+    std::int64_t& kept = sessionEnds_[userId];
+    kept = std::max(kept, endedAt);
+  }
+  for (PlayerSocket* socket : sockets) {
+    if (HasEnded(sessionEnds_, socket->Session())) socket->Finish();
+  }
 }
 
 }  // namespace Crownspire::Server

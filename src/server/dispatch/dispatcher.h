@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "server/accounts/sessions.h"
 #include "server/core/routes.h"
 #include "server/dispatch/player_socket.h"
 #include "server/dispatch/workers.h"
@@ -34,11 +35,16 @@ class Dispatcher final : public RequestHandler {
   Protocol::TokenClaims VerifySession(const Request& request) const;
   void Submit(Job job);
   void Deliver(const Push& push);
+  /// Notes the end and closes the sockets whose sessions it ends. Sockets may close meanwhile, so they are given.
+  void EndSessions(const std::vector<std::string>& userIds, std::int64_t endedAt,
+                   const std::vector<PlayerSocket*>& sockets);
 
   SocketsByUser openSockets_;
   Routes routes_;
   std::unique_ptr<Database> database_;
   Environment env_;
+  /// For the transport's thread. Every server hears of every end, so a token is refused on all of them at once.
+  SessionEnds sessionEnds_;
   Workers writers_;
   Workers readers_;
   Workers slowWorkers_;

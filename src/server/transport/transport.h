@@ -32,6 +32,8 @@ class Peer {
   /// Closes the socket instead when too much is already waiting to be read.
   virtual void Send(std::shared_ptr<const std::string> message) = 0;
   virtual void Close() = 0;
+  /// Sends what is waiting, then closes the socket with a close frame. Later messages are dropped.
+  virtual void Finish() = 0;
 };
 
 /// The receiving side of one WebSocket.
