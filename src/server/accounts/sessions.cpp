@@ -15,6 +15,11 @@ std::int64_t SecondAfter(DateTime time) {
   return ToInt64(std::ceil(time.UnixSeconds()));
 }
 
+/// Ends before this second can't catch any session that is still good.
+std::int64_t OldestEndThatMatters(DateTime now) {
+  return SecondAfter(now.AddDays(-LongestSessionDays)) - 1;
+}
+
 std::optional<std::int64_t> LastEnd(const Call& call, const std::string& userId) {
   const auto row = call.Db.QueryOne("SELECT ended_at FROM session_ends WHERE user_id = $1", {userId});
   return row ? std::optional(row->Int(0)) : std::nullopt;
@@ -46,12 +51,17 @@ std::string StartSession(const Call& call, const std::string& userId) {
 SessionEnds RecentSessionEnds(Connection& db, DateTime now) {
   SessionEnds ends;
   db.Transaction(Access::Read, [&] {
-    for (const Row& row : db.Query("SELECT user_id, ended_at FROM session_ends WHERE ended_at >= $1",
-                                   {SecondAfter(now.AddDays(-LongestSessionDays)) - 1})) {
+    for (const Row& row :
+         db.Query("SELECT user_id, ended_at FROM session_ends WHERE ended_at >= $1", {OldestEndThatMatters(now)})) {
       ends[row.Text(0)] = row.Int(1);
     }
   });
   return ends;
+}
+
+void ForgetOldEnds(SessionEnds& ends, DateTime now) {
+  const std::int64_t oldest = OldestEndThatMatters(now);
+  std::erase_if(ends, [&](const auto& end) { return end.second < oldest; });
 }
 
 bool HasEnded(const SessionEnds& ends, const Protocol::TokenClaims& session) {

@@ -18,6 +18,7 @@ std::string StartSession(const Call& call, const std::string& userId);
 /// When each account's sessions last ended, for the accounts whose ends still matter.
 using SessionEnds = std::unordered_map<std::string, std::int64_t>;
 SessionEnds RecentSessionEnds(Connection& db, DateTime now);
+void ForgetOldEnds(SessionEnds& ends, DateTime now);
 
 /// Whether the session was issued before its account's sessions last ended.
 bool HasEnded(const SessionEnds& ends, const Protocol::TokenClaims& session);
