@@ -1,7 +1,9 @@
 #include <filesystem>
 
 #include "base/digest.h"
+#include "protocol/identity.h"
 #include "protocol/storage.h"
+#include "server/support/raw_connection.h"
 #include "server/support/server_fixture.h"
 
 namespace Crownspire::Testing {
@@ -73,6 +75,63 @@ TEST_P(Accounts, SecretsAreNotKeptInTheClear) {
   for (const auto& file : std::filesystem::directory_iterator(folder_.Path())) {
     EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
   }
+}
+
+/// The status of a sign-in, and the seconds that a 429 asks for.
+std::pair<int, int> Outcome(const std::function<void()>& signIn) {
+  try {
+    signIn();
+    return {Ok, 0};
+  } catch (const Services::BackendError& error) {
+    return {error.Status(), error.RetryAfter()};
+  }
+}
+
+TEST_P(Accounts, WrongPassphrasesForANameWaitLongerEachTimeAndHoldUpNoOtherName) {
+  const auto signIn = [&](const char* name, const char* passphrase) {
+    return Outcome([&] { Await(client_->SignIn(name, passphrase)); });
+  };
+  const std::pair<int, int> ok{Ok, 0}, wrong{401, 0};
+  EXPECT_EQ(signIn("Ann", "open sesame"), ok);
+  for (int tries = 0; tries < 5; ++tries) EXPECT_EQ(signIn("ANN ", "a guess"), wrong);
+  EXPECT_EQ(signIn("Ann", "open sesame"), std::pair(429, 2));
+  EXPECT_EQ(signIn("Bob", "swordfish"), ok);
+  Advance(1);
+  EXPECT_EQ(signIn("ann", "a guess"), std::pair(429, 1));
+  Advance(1);
+  EXPECT_EQ(signIn("ann", "a guess"), wrong);
+
+  const RawConnection raw(server_->Port());
+  raw.Write(RawConnection::Post(std::string(SignIn::Path), "Key " + server_->ServerKey(),
+                                R"({"Name":"Ann","Passphrase":"open sesame"})"));
+  const std::string reply = raw.ReadReply();
+  EXPECT_TRUE(reply.starts_with("HTTP/1.1 429")) << reply;
+  EXPECT_THAT(reply, HasSubstr("Retry-After: 4"));
+  Advance(4);
+  EXPECT_EQ(signIn("Ann", "open sesame"), ok);
+  EXPECT_EQ(signIn("Ann", "a guess"), wrong);
+
+  // A flood hashes next to nothing, and someone else's sign-in goes ahead at once.
+  std::vector<Promise<IdentitySession>> flood;
+  for (int tries = 0; tries < 300; ++tries) flood.push_back(client_->SignIn("Ann", "a guess"));
+  EXPECT_EQ(signIn("Bob", "swordfish"), ok);
+  std::map<int, int> statuses;
+  for (const auto& attempt : flood) ++statuses[StatusOf(attempt)];
+  EXPECT_LE(statuses[401], 4);
+  EXPECT_EQ(statuses[401] + statuses[429], 300);
+}
+
+TEST_P(Accounts, WrongPassphrasesFromOneAddressMakeItWaitWhateverTheName) {
+  options_.SignIns = {.TriesPerName = 5, .TriesPerAddress = 3, .FirstWait = std::chrono::seconds(10)};
+  Restart();
+  const char* names[] = {"Ann", "Bob", "Cat", "Dan"};
+  for (const char* name : names) Await(client_->SignIn(name, "open sesame"));
+  for (const char* name : {"Ann", "Bob", "Cat"}) EXPECT_EQ(StatusOf(client_->SignIn(name, "a guess")), 401);
+  EXPECT_EQ(Outcome([&] { Await(client_->SignIn("Dan", "open sesame")); }), std::pair(429, 10));
+  Advance(10);
+  EXPECT_EQ(StatusOf(client_->SignIn("Dan", "open sesame")), Ok);
+  EXPECT_EQ(StatusOf(client_->SignIn("Dan", "a guess")), 401);
+  EXPECT_EQ(StatusOf(client_->SignIn("Ann", "open sesame")), 429);
 }
 
 TEST_P(Accounts, AnIdentityLinksToOneAccountAndMakesFriends) {

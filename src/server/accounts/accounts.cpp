@@ -5,6 +5,7 @@
 #include "protocol/socket.h"
 #include "server/accounts/sessions.h"
 #include "server/core/random_ids.h"
+#include "server/core/unicode_text.h"
 #include "server/core/validation.h"
 
 namespace Crownspire::Server {
@@ -38,11 +39,12 @@ Protocol::User GetAccount(Call& call, const Protocol::GetAccount&) {
 }
 
 void UpdateAccount(Call& call, const Protocol::UpdateAccount& request) {
-  CheckPlayerCard(request.DisplayName, request.AvatarUrl, request.Location);
+  const std::string displayName = Tidy(request.DisplayName);
+  CheckPlayerCard(displayName, request.AvatarUrl, request.Location);
   call.Db.Query(
       "UPDATE users SET display_name = COALESCE(NULLIF($2, ''), display_name),"
       " avatar = COALESCE(NULLIF($3, ''), avatar), location = COALESCE(NULLIF($4, ''), location) WHERE id = $1",
-      {call.UserId, request.DisplayName, request.AvatarUrl, request.Location});
+      {call.UserId, displayName, request.AvatarUrl, request.Location});
 }
 
 void UpdateUserMetadata(Call& call, const Protocol::UserMetadata& metadata) {

@@ -108,6 +108,9 @@ constexpr Sql Migrations[] = {R"(
         ended_at BIGINT NOT NULL
     );
     CREATE INDEX session_ends_by_time ON session_ends (ended_at);
+    -- Which rules made name_key. The server brings older keys up to date as it starts.
+    ALTER TABLE identities ADD COLUMN key_rules BIGINT NOT NULL DEFAULT 0;
+    CREATE INDEX identities_by_key_rules ON identities (key_rules);
 )"};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "protocol/identity.h"
 #include "protocol/limits.h"
 #include "protocol/storage.h"
 #include "server/accounts/accounts.h"
@@ -12,6 +13,7 @@
 #include "server/clans/chat.h"
 #include "server/clans/clan_directory.h"
 #include "server/clans/membership.h"
+#include "server/core/unicode_text.h"
 #include "server/database/schema.h"
 #include "server/dispatch/error_response.h"
 #include "server/leaderboards/leaderboards.h"
@@ -22,7 +24,7 @@ namespace {
 
 constexpr const char* TooLargeMessage = "The request is too large";
 constexpr const char* SessionEndedMessage = "The session has ended; log in again";
-// Ends older than a session's life are dropped once there are this many.
+// Ends older than a session's life are dropped once there are this many, or twice as many as the last time.
 constexpr std::size_t SessionEndsKept = 10'000;
 
 Routes AllRoutes() {
@@ -48,6 +50,7 @@ std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListen
 Environment LoadEnvironment(const ServerOptions& options, Database& database) {
   const auto db = database.Connect();
   MigrateSchema(*db);
+  UpdateNameKeys(*db);
   return {.Secrets = Keys(*db),
           .Clans = ClanRules::Load(Files::AssetFolder() + "/gamedata/ClanSettings.json"),
           .IdentityService = options.IdentityService,
@@ -69,7 +72,12 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
                              })),
       env_(LoadEnvironment(options, *database_)),
       sessionEnds_(RecentSessionEnds(*database_->Connect(), env_.Clock())),
-      writers_(Lane::Write, *database_, env_, post),
+      signIns_(options.SignIns),
+      signInRoute_(routes_.FindPath(Protocol::PathOf<Protocol::SignIn>())),
+      writers_(Lane::Write, *database_, env_, post,
+               [this](const std::vector<Push>& ends) {
+                 for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
+               }),
       readers_(Lane::Read, *database_, env_, post),
       slowWorkers_(Lane::Slow, *database_, env_, post) {}
 
@@ -82,12 +90,34 @@ void Dispatcher::OnRequest(Request request, Responder respond) {
   Job job;
   try {
     response = AnswerAtOnce(request);
-    if (!response) job = MakeJob(std::move(request));
+    if (!response) job = MakeJob(request);
   } catch (const std::exception&) {
     response = ResponseToCurrentException();
   }
   if (response) return respond(std::move(*response));
   job.Respond = std::move(respond);
+  if (job.Target == signInRoute_) return SubmitSignIn(std::move(job), request);
+  Submit(std::move(job));
+}
+
+void Dispatcher::SubmitSignIn(Job job, const Request& request) {
+  std::string name;
+  try {
+    name = NameKey(Protocol::Decode<Protocol::SignIn>(job.Body).Name);
+  } catch (const std::exception&) {
+    // The workers refuse it, as they refuse any request that they can't read.
+    return Submit(std::move(job));
+  }
+  const DateTime now = env_.Clock();
+  if (const int wait = signIns_.Admit(name, request.ClientAddress, now)) {
+    return job.Respond(TooManyTriesResponse(wait));
+  }
+  job.Respond = [this, name, address = request.ClientAddress, respond = std::move(job.Respond)](Response response) {
+    using enum SignInGuard::Outcome;
+    const auto outcome = response.Status == 200 ? Right : response.Status == 401 ? Wrong : Neither;
+    signIns_.Finish(name, address, outcome, env_.Clock());
+    respond(std::move(response));
+  };
   Submit(std::move(job));
 }
 
@@ -122,7 +152,7 @@ std::optional<Response> Dispatcher::AnswerAtOnce(const Request& request) const {
   return Response{.Body = std::to_string(ToMilliseconds(env_.Clock()) / 1000), .ContentType = TextContent};
 }
 
-Job Dispatcher::MakeJob(Request request) const {
+Job Dispatcher::MakeJob(Request& request) const {
   const Route* route = request.Method == "POST" ? routes_.FindPath(request.Path) : nullptr;
   Require(route != nullptr, ErrorCode::NotFound, "There is no such operation");
   Require(request.Body.size() <= Protocol::MaxFrameBytes || request.Path == Protocol::WriteStorage::Path,
@@ -165,13 +195,20 @@ void Dispatcher::Deliver(const Push& push) {
   if (push.EndsSessionsAt != 0) EndSessions(push.UserIds, push.EndsSessionsAt, hearers);
 }
 
-void Dispatcher::EndSessions(const std::vector<std::string>& userIds, std::int64_t endedAt,
-                             const std::vector<PlayerSocket*>& sockets) {
-  if (sessionEnds_.size() >= SessionEndsKept) sessionEnds_ = RecentSessionEnds(*database_->Connect(), env_.Clock());
+void Dispatcher::NoteSessionEnds(const std::vector<std::string>& userIds, std::int64_t endedAt) {
+  if (sessionEnds_.size() >= forgetEndsAt_) {
+    ForgetOldEnds(sessionEnds_, env_.Clock());
+    forgetEndsAt_ = std::max(SessionEndsKept, 2 * sessionEnds_.size());
+  }
   for (const std::string& userId : userIds) {
     std::int64_t& kept = sessionEnds_[userId];
     kept = std::max(kept, endedAt);
   }
+}
+
+void Dispatcher::EndSessions(const std::vector<std::string>& userIds, std::int64_t endedAt,
+                             const std::vector<PlayerSocket*>& sockets) {
+  NoteSessionEnds(userIds, endedAt);
   for (PlayerSocket* socket : sockets) {
     if (HasEnded(sessionEnds_, socket->Session())) socket->Finish();
   }

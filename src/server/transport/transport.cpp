@@ -164,8 +164,11 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   void Handle() {
     HttpRequest& message = parser_->get();
     keepAlive_ = message.keep_alive();
+    error_code unknown;
+    const auto peer = socket_.remote_endpoint(unknown);
     Request request{std::string(message.method_string()), std::string(message.target()),
-                    std::string(message[http::field::authorization]), std::move(message.body())};
+                    std::string(message[http::field::authorization]), std::move(message.body()),
+                    unknown ? std::string() : peer.address().to_string()};
     if (!websocket::is_upgrade(message)) {
       handler_.OnRequest(std::move(request),
                          [self = shared_from_this()](Response response) { self->Write(std::move(response)); });
@@ -181,6 +184,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     reply_ = {};
     reply_.result(static_cast<unsigned>(response.Status));
     reply_.set(http::field::content_type, response.ContentType);
+    if (response.RetryAfter > 0) reply_.set(http::field::retry_after, std::to_string(response.RetryAfter));
     reply_.keep_alive(keepAlive_);
     reply_.body() = std::move(response.Body);
     reply_.prepare_payload();

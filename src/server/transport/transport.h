@@ -15,12 +15,16 @@ struct Request {
   std::string Path;
   std::string Authorization;
   std::string Body;
+  /// The address of the connection's other end, such as "127.0.0.1".
+  std::string ClientAddress;
 };
 
 struct Response {
   int Status = 200;
   std::string Body;
   const char* ContentType = "application/json";
+  /// Seconds; sent as Retry-After when nonzero.
+  int RetryAfter = 0;
 };
 
 using Responder = std::function<void(Response)>;
