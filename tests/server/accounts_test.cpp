@@ -227,6 +227,8 @@ TEST_P(Accounts, SigningOutAndUnlinkingEndEverySessionOfTheAccountOnEveryServer)
     Ear& others = Listen(other, &otherDoor);
     end(device);
     PollUntil([&] { return !others.Socket->IsConnected(); });
+    ASSERT_EQ(others.Notifications.size(), 1u);
+    EXPECT_EQ(others.Notifications[0].Code, 101);
     EXPECT_EQ(Try(device, GetAccount{}), 401);
     EXPECT_EQ(StatusOf(otherDoor.Call(other, GetAccount{})), 401);
     EXPECT_EQ(StatusOf(otherDoor.ConnectSocket(other)), 401);

@@ -2,9 +2,7 @@
 
 #include "protocol/accounts.h"
 #include "protocol/limits.h"
-#include "protocol/socket.h"
 #include "server/accounts/sessions.h"
-#include "server/core/random_ids.h"
 #include "server/core/unicode_text.h"
 #include "server/core/validation.h"
 
@@ -79,13 +77,7 @@ void ReportCheat(Call& call, const Protocol::CheatReport& report) {
   CheckText("The message", report.Message, 0, Protocol::MaxDescriptionLength);
   call.Db.Query("INSERT INTO cheat_reports (user_id, reason, message, reported_at) VALUES ($1, $2, $3, $4)",
                 {call.UserId, report.Reason, report.Message, ToMilliseconds(call.Now)});
-  const Protocol::Notification notice{.Id = RandomId(),
-                                      .Subject = "Session ended",
-                                      .Content = Protocol::Encode(report),
-                                      .Code = Protocol::DropSessionCode,
-                                      .CreateTime = call.Now.ToString()};
-  const Protocol::Frame frame{.Type = std::string(Protocol::NotificationFrame), .Body = Protocol::Encode(notice)};
-  EndSessions(call, call.UserId, Protocol::Encode(frame));
+  EndSessions(call, call.UserId, Protocol::Encode(report));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "protocol/socket.h"
+#include "server/core/random_ids.h"
 
 namespace Crownspire::Server {
 namespace {
@@ -27,7 +29,7 @@ std::optional<std::int64_t> LastEnd(const Call& call, const std::string& userId)
 
 }  // namespace
 
-void EndSessions(Call& call, const std::string& userId, std::string frame) {
+void EndSessions(Call& call, const std::string& userId, const std::string& content) {
   // Rounded up, so that every session issued until now is over, whichever way its own second was rounded. A session
   // issued after the last end counts from the second after it, which this end must cover too.
   std::int64_t endedAt = SecondAfter(call.Now);
@@ -36,7 +38,13 @@ void EndSessions(Call& call, const std::string& userId, std::string frame) {
       "INSERT INTO session_ends (user_id, ended_at) VALUES ($1, $2)"
       " ON CONFLICT (user_id) DO UPDATE SET ended_at = excluded.ended_at",
       {userId, endedAt});
-  call.Pushes.push_back({.UserIds = {userId}, .Frame = std::move(frame), .EndsSessionsAt = endedAt});
+  const Protocol::Notification notice{.Id = RandomId(),
+                                      .Subject = "Session ended",
+                                      .Content = content,
+                                      .Code = Protocol::DropSessionCode,
+                                      .CreateTime = call.Now.ToString()};
+  const Protocol::Frame frame{.Type = std::string(Protocol::NotificationFrame), .Body = Protocol::Encode(notice)};
+  call.Pushes.push_back({.UserIds = {userId}, .Frame = Protocol::Encode(frame), .EndsSessionsAt = endedAt});
 }
 
 std::string StartSession(const Call& call, const std::string& userId) {

@@ -8,9 +8,9 @@
 
 namespace Crownspire::Server {
 
-/// Ends every session of the account on every server once the call's changes are stored. Its sockets hear the frame,
-/// if there is one, and are then closed. A session issued later is good.
-void EndSessions(Call& call, const std::string& userId, std::string frame = {});
+/// Ends every session of the account on every server once the call's changes are stored. Its sockets hear notification
+/// 101 with the content, and are then closed. A session issued later is good.
+void EndSessions(Call& call, const std::string& userId, const std::string& content = "{}");
 
 /// A new session of the account, issued after any end of its sessions.
 std::string StartSession(const Call& call, const std::string& userId);

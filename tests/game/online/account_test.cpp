@@ -2,6 +2,7 @@
 #include "drive/inspector.h"
 #include "engine/render/sprite_data.h"
 #include "game/foundation/resources/resource_loader.h"
+#include "game/online/client/connection.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
 #include "game/online/social/social.h"
@@ -66,8 +67,16 @@ TEST_F(Account, LoggingOutReturnsToTheDevicesOwnAccount) {
   SignIn("ada");
   EXPECT_EQ(NakamaClient::Self()->Id, shared);
   EXPECT_NE(CloudService::FacebookId(), "");
+  const Services::Session signedIn = Connection::Session();
 
   Await(CloudService::FacebookLogout());
+  // The session that the sign-in gave is over on the server, for anyone who might have kept it.
+  try {
+    Await(Connection::Client().Call(signedIn, Protocol::GetAccount{}));
+    ADD_FAILURE() << "The session outlived the sign-out";
+  } catch (const Services::BackendError& error) {
+    EXPECT_EQ(error.Status(), 401);
+  }
   EXPECT_EQ(NakamaClient::Self()->Id, own);
   EXPECT_EQ(CloudService::FacebookId(), "");
   Resume("Laptop");
