@@ -27,10 +27,9 @@ struct Push {
   std::vector<std::string> UserIds;
   /// Empty for a notification.
   std::string ChannelId;
-  /// May be empty when the push ends sessions.
   std::string Frame;
-  /// When nonzero, the players' sessions issued up to this second since 1970 are over, and their sockets are closed
-  /// after the frame.
+  /// When nonzero, the players' sessions issued up to this second since 1970 are over. Only their sockets hear the
+  /// frame, and are then closed.
   std::int64_t EndsSessionsAt = 0;
 
   void Visit(Protocol::Fields& field) {

@@ -187,12 +187,17 @@ void Dispatcher::Deliver(const Push& push) {
     const auto [first, last] = openSockets_.equal_range(userId);
     for (auto entry = first; entry != last; ++entry) hearers.push_back(entry->second);
   }
-  const DateTime now = env_.Clock();
-  if (!push.Frame.empty()) {
-    const auto frame = std::make_shared<const std::string>(push.Frame);
-    for (PlayerSocket* socket : hearers) socket->Hear(push.ChannelId, frame, now);
+  if (push.EndsSessionsAt != 0) {
+    // Only the sockets that it ends hear of it: one opened since then belongs to a good session.
+    NoteSessionEnds(push.UserIds, push.EndsSessionsAt);
+    std::erase_if(hearers, [this](const PlayerSocket* socket) { return !HasEnded(sessionEnds_, socket->Session()); });
   }
-  if (push.EndsSessionsAt != 0) EndSessions(push.UserIds, push.EndsSessionsAt, hearers);
+  const auto frame = std::make_shared<const std::string>(push.Frame);
+  const DateTime now = env_.Clock();
+  for (PlayerSocket* socket : hearers) {
+    socket->Hear(push.ChannelId, frame, now);
+    if (push.EndsSessionsAt != 0) socket->Finish();
+  }
 }
 
 void Dispatcher::NoteSessionEnds(const std::vector<std::string>& userIds, std::int64_t endedAt) {
@@ -203,14 +208,6 @@ void Dispatcher::NoteSessionEnds(const std::vector<std::string>& userIds, std::i
   for (const std::string& userId : userIds) {
     std::int64_t& kept = sessionEnds_[userId];
     kept = std::max(kept, endedAt);
-  }
-}
-
-void Dispatcher::EndSessions(const std::vector<std::string>& userIds, std::int64_t endedAt,
-                             const std::vector<PlayerSocket*>& sockets) {
-  NoteSessionEnds(userIds, endedAt);
-  for (PlayerSocket* socket : sockets) {
-    if (HasEnded(sessionEnds_, socket->Session())) socket->Finish();
   }
 }
 

@@ -40,9 +40,6 @@ class Dispatcher final : public RequestHandler {
   void Submit(Job job);
   void Deliver(const Push& push);
   void NoteSessionEnds(const std::vector<std::string>& userIds, std::int64_t endedAt);
-  /// Notes the end and closes the sockets whose sessions it ends. Sockets may close meanwhile, so they are given.
-  void EndSessions(const std::vector<std::string>& userIds, std::int64_t endedAt,
-                   const std::vector<PlayerSocket*>& sockets);
 
   SocketsByUser openSockets_;
   Routes routes_;
