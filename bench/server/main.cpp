@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <list>
+#include <map>
 #include <random>
 
 #include "base/digest.h"
 #include "base/files.h"
 #include "protocol/accounts.h"
 #include "protocol/board_ids.h"
+#include "protocol/identity.h"
 #include "protocol/leaderboards.h"
 #include "protocol/procedures.h"
 #include "server/core/descriptors.h"
@@ -56,7 +58,7 @@ class Target {
   }
 
   const Files::TemporaryFolder Folder;
-  const Testing::ServerProcess Process{Folder.Path()};
+  const Testing::ServerProcess Process{Folder.Path(), {}, {"--identity"}};
   const std::uint16_t Port = std::stoi(Process.Url.substr(Process.Url.rfind(':') + 1));
 
  private:
@@ -142,6 +144,31 @@ void MeasureBigBoard(const Target& target, int records) {
   report("own rank", ownRank);
 }
 
+/// How long an honest sign-in takes alone, and while a flood of wrong passphrases for another name is waiting.
+void MeasureSignInDuringAFlood(const Target& target, int guesses) {
+  const auto signIn = [&](const char* name, const char* passphrase) {
+    return RawConnection::Post(PathOf<SignIn>(), std::string(KeyPrefix) + target.Process.ServerKey,
+                               Encode(SignIn{name, passphrase}));
+  };
+  for (const char* name : {"Victim", "Honest"}) Exchange(target.Port, signIn(name, "the right one"));
+  const auto timeHonest = [&] {
+    const Stopwatch watch;
+    Exchange(target.Port, signIn("Honest", "the right one"));
+    return watch.Seconds() * 1000;
+  };
+  const double alone = timeHonest();
+
+  std::list<RawConnection> flood;
+  for (int guess = 0; guess < guesses; ++guess) flood.emplace_back(target.Port).Write(signIn("Victim", "a guess"));
+  const double during = timeHonest();
+  std::map<std::string, int> statuses;
+  for (const RawConnection& connection : flood) ++statuses[connection.ReadReply().substr(9, 3)];
+  std::string tally;
+  for (const auto& [status, count] : statuses) tally += fmt::format(" {} x {}", count, status);
+  fmt::print("{:<44}{:>9.0f} ms  floor {:.0f} ms alone; the guesses got{}\n",
+             fmt::format("a sign-in while {} guesses flood another", guesses), during, alone, tally);
+}
+
 void MeasureIdleSockets(const Target& target, int sockets) {
   const double before = target.Process.ResidentMegabytes();
   std::list<RawConnection> open;
@@ -171,6 +198,7 @@ int main(int argc, char** argv) {
     MeasureGetTime(target, seconds);
     MeasureWrites(target, seconds);
     MeasureBigBoard(target, records);
+    MeasureSignInDuringAFlood(target, 300);
     MeasureIdleSockets(target, sockets);
     return 0;
   } catch (const std::exception& error) {

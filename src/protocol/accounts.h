@@ -127,9 +127,17 @@ struct LinkIdentity {
   void Visit(Fields& field) { field("IdentityToken", IdentityToken); }
 };
 
-/// Removes whichever identity the account is linked to.
+/// Removes whichever identity the account is linked to, and ends every session of the account, the caller's too.
 struct UnlinkIdentity {
   static constexpr std::string_view Path = "/v1/account/unlink-social";
+  using Reply = Empty;
+
+  void Visit(Fields&) {}
+};
+
+/// Ends every session of the account on every server, the caller's too; its sockets are closed.
+struct SignOut {
+  static constexpr std::string_view Path = "/v1/account/sign-out";
   using Reply = Empty;
 
   void Visit(Fields&) {}

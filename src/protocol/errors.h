@@ -13,6 +13,8 @@ enum class ErrorCode {
   NotFound = 404,
   Conflict = 409,
   TooLarge = 413,
+  /// Too many wrong passphrases; `ErrorReply::RetryAfter` says when to try again.
+  TooManyRequests = 429,
   Internal = 500,
   Unavailable = 503,
 };
@@ -21,10 +23,13 @@ enum class ErrorCode {
 struct ErrorReply {
   int Code = 0;
   std::string Message;
+  /// Seconds, for a 429; the same as the header Retry-After.
+  int RetryAfter = 0;
 
   void Visit(Fields& field) {
     field("Code", Code);
     field("Message", Message);
+    field("RetryAfter", RetryAfter);
   }
 };
 

@@ -48,6 +48,21 @@ int Main(int argc, char** argv) {
   app.add_option("--database", options.DatabaseUrl, "Keep the data in PostgreSQL, which several servers can share")
       ->type_name("postgresql://...");
   app.add_flag("--identity", options.IdentityService, "Let players sign in with a name and a passphrase");
+  SignInLimits& limits = options.SignIns;
+  app.add_option("--sign-in-tries", limits.TriesPerName, "Wrong passphrases for one name before the waits begin")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--sign-in-address-tries", limits.TriesPerAddress,
+                 "Wrong passphrases from one address before its waits begin")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--sign-in-wait", limits.FirstWait, "The first wait in seconds; each wrong try after it doubles it")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--sign-in-longest-wait", limits.LongestWait,
+                 "The longest wait in seconds; quiet for this long, a name or an address starts afresh")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   try {

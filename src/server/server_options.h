@@ -13,6 +13,17 @@ namespace Crownspire::Server {
 constexpr const char* SqliteFileName = "crownspire.sqlite";
 constexpr const char* ServerKeyFileName = "server.key";
 
+/// How wrong passphrases are held back. A wait begins once the free tries are used up, and doubles with each wrong one
+/// after it. A name or an address that stays quiet for the longest wait starts afresh; a right passphrase frees its
+/// name.
+struct SignInLimits {
+  int TriesPerName = 5;
+  /// Higher, since players behind one router or proxy share an address.
+  int TriesPerAddress = 30;
+  std::chrono::seconds FirstWait{2};
+  std::chrono::seconds LongestWait{900};
+};
+
 struct ServerOptions {
   std::string DataFolder;
   std::string Host = "127.0.0.1";
@@ -26,6 +37,7 @@ struct ServerOptions {
   std::function<DateTime()> Clock = DateTime::SystemNow;
   /// The real time that a connection may take over one request, or stay idle between two.
   std::chrono::milliseconds StallLimit{30'000};
+  SignInLimits SignIns;
 };
 
 }  // namespace Crownspire::Server

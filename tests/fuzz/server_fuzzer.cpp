@@ -1,4 +1,5 @@
 // Feeds a real server over a real socket. The first byte of an input picks an operation, and the rest is its body.
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -42,6 +43,8 @@ const std::vector<Sample> Samples = {LoginWithDevice{"a-device-id"},
                                      UserMetadata{"1", "2", "3", "4"},
                                      GetUsers{{"{1}"}},
                                      CheatReport{2, "Gems"},
+                                     SignOut{},
+                                     UnlinkIdentity{},
                                      WriteRecord{"{2}", 5, 0, Card},
                                      ListRecords{"{2}", {"{1}"}, 1, ""},
                                      WriteStorage{"saves", "user_save", "{}"},
@@ -67,16 +70,16 @@ const std::vector<Sample> Samples = {LoginWithDevice{"a-device-id"},
 enum class Raw { Http, SocketBytes, SocketMessage, Count };
 const std::size_t Operations = Samples.size() + static_cast<std::size_t>(Raw::Count);
 
+constexpr const char* Devices[] = {"first-device", "second-device"};
+
 class Victim {
  public:
   Victim() {
-    for (const char* device : {"first-device", "second-device"}) {
-      tokens_.push_back(Decode<TokenReply>(BodyOf(Send(LoginWithDevice{device}, 0))).Token);
-    }
+    for (const char* device : Devices) tokens_.push_back(LogIn(device));
     clanId_ = Decode<ClanInfo>(BodyOf(Send(CreateGroup{"Masons", "Motto"}, 0))).Id;
   }
 
-  void Feed(std::uint8_t selector, const std::string& input) const {
+  void Feed(std::uint8_t selector, const std::string& input) {
     const std::size_t operation = selector % Operations;
     const std::size_t variant = selector / Operations;
     const std::string_view boards[] = {PrestigeBoardId, ClanChallengeBoardId, TowerBoards[0].Id, ClansBoardId};
@@ -86,6 +89,9 @@ class Victim {
       Sample request = Samples[operation];
       request.Body = body;
       Send(request, variant % 2);
+      // These end the player's sessions, which would leave the rest of the run at the door.
+      const std::string endsSessions[] = {PathOf<CheatReport>(), PathOf<SignOut>(), PathOf<UnlinkIdentity>()};
+      if (std::ranges::count(endsSessions, request.Path) > 0) tokens_[variant % 2] = LogIn(Devices[variant % 2]);
       return;
     }
     const auto raw = static_cast<Raw>(operation - Samples.size());
@@ -102,6 +108,10 @@ class Victim {
   }
 
   static std::string BodyOf(const std::string& reply) { return reply.substr(reply.find('{')); }
+
+  std::string LogIn(const char* device) const {
+    return Decode<TokenReply>(BodyOf(Send(LoginWithDevice{device}, 0))).Token;
+  }
 
   std::string Send(const Sample& request, std::size_t player) const {
     const bool needsKey = request.Path.starts_with("/v1/login/") || request.Path.starts_with("/v1/identity/");
@@ -144,7 +154,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Crownspire::Testing::Victim victim;
+  static Crownspire::Testing::Victim victim;
   if (size > 0) victim.Feed(data[0], std::string(data + 1, data + size));
   return 0;
 }

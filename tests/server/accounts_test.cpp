@@ -1,7 +1,9 @@
 #include <filesystem>
 
 #include "base/digest.h"
+#include "protocol/identity.h"
 #include "protocol/storage.h"
+#include "server/support/raw_connection.h"
 #include "server/support/server_fixture.h"
 
 namespace Crownspire::Testing {
@@ -75,6 +77,63 @@ TEST_P(Accounts, SecretsAreNotKeptInTheClear) {
   }
 }
 
+/// The status of a sign-in, and the seconds that a 429 asks for.
+std::pair<int, int> Outcome(const std::function<void()>& signIn) {
+  try {
+    signIn();
+    return {Ok, 0};
+  } catch (const Services::BackendError& error) {
+    return {error.Status(), error.RetryAfter()};
+  }
+}
+
+TEST_P(Accounts, WrongPassphrasesForANameWaitLongerEachTimeAndHoldUpNoOtherName) {
+  const auto signIn = [&](const char* name, const char* passphrase) {
+    return Outcome([&] { Await(client_->SignIn(name, passphrase)); });
+  };
+  const std::pair<int, int> ok{Ok, 0}, wrong{401, 0};
+  EXPECT_EQ(signIn("Ann", "open sesame"), ok);
+  for (int tries = 0; tries < 5; ++tries) EXPECT_EQ(signIn("ANN ", "a guess"), wrong);
+  EXPECT_EQ(signIn("Ann", "open sesame"), std::pair(429, 2));
+  EXPECT_EQ(signIn("Bob", "swordfish"), ok);
+  Advance(1);
+  EXPECT_EQ(signIn("ann", "a guess"), std::pair(429, 1));
+  Advance(1);
+  EXPECT_EQ(signIn("ann", "a guess"), wrong);
+
+  const RawConnection raw(server_->Port());
+  raw.Write(RawConnection::Post(std::string(SignIn::Path), "Key " + server_->ServerKey(),
+                                R"({"Name":"Ann","Passphrase":"open sesame"})"));
+  const std::string reply = raw.ReadReply();
+  EXPECT_TRUE(reply.starts_with("HTTP/1.1 429")) << reply;
+  EXPECT_THAT(reply, HasSubstr("Retry-After: 4"));
+  Advance(4);
+  EXPECT_EQ(signIn("Ann", "open sesame"), ok);
+  EXPECT_EQ(signIn("Ann", "a guess"), wrong);
+
+  // A flood hashes next to nothing, and someone else's sign-in goes ahead at once.
+  std::vector<Promise<IdentitySession>> flood;
+  for (int tries = 0; tries < 300; ++tries) flood.push_back(client_->SignIn("Ann", "a guess"));
+  EXPECT_EQ(signIn("Bob", "swordfish"), ok);
+  std::map<int, int> statuses;
+  for (const auto& attempt : flood) ++statuses[StatusOf(attempt)];
+  EXPECT_LE(statuses[401], 4);
+  EXPECT_EQ(statuses[401] + statuses[429], 300);
+}
+
+TEST_P(Accounts, WrongPassphrasesFromOneAddressMakeItWaitWhateverTheName) {
+  options_.SignIns = {.TriesPerName = 5, .TriesPerAddress = 3, .FirstWait = std::chrono::seconds(10)};
+  Restart();
+  const char* names[] = {"Ann", "Bob", "Cat", "Dan"};
+  for (const char* name : names) Await(client_->SignIn(name, "open sesame"));
+  for (const char* name : {"Ann", "Bob", "Cat"}) EXPECT_EQ(StatusOf(client_->SignIn(name, "a guess")), 401);
+  EXPECT_EQ(Outcome([&] { Await(client_->SignIn("Dan", "open sesame")); }), std::pair(429, 10));
+  Advance(10);
+  EXPECT_EQ(StatusOf(client_->SignIn("Dan", "open sesame")), Ok);
+  EXPECT_EQ(StatusOf(client_->SignIn("Dan", "a guess")), 401);
+  EXPECT_EQ(StatusOf(client_->SignIn("Ann", "open sesame")), 429);
+}
+
 TEST_P(Accounts, AnIdentityLinksToOneAccountAndMakesFriends) {
   const IdentitySession identity = Await(client_->SignIn("Ann", "open sesame"));
   EXPECT_EQ(StatusOf(client_->SignIn("ann", "let me in")), 401);
@@ -118,18 +177,65 @@ TEST_P(Accounts, AnIdentitysAvatarIsTheOneItsAccountChose) {
   EXPECT_EQ(StatusOf(client_->GetIdentityAvatar("no-such-identity")), 404);
 }
 
-TEST_P(Accounts, ACheatReportIsRecordedAndReachesEverySocketOfTheCaller) {
-  const Session ann = Login("ann");
+TEST_P(Accounts, ACheatReportIsRecordedAndEndsEverySessionOfTheCaller) {
+  const Session phone = Login("ann");
+  const Session tablet = Login("ann");
   const Session bob = Login("bob");
-  Ear& phone = Listen(ann);
-  Ear& tablet = Listen(Login("ann"));
-  Ear& other = Listen(bob);
-  EXPECT_EQ(Await(client_->Rpc(ann, "ban_me", R"({"Reason": 2, "Message": "Gems Diff: 9"})")), "success");
-  PollUntil([&] { return !phone.Notifications.empty() && !tablet.Notifications.empty(); });
-  EXPECT_EQ(phone.Notifications[0].Code, 101);
-  EXPECT_EQ(Db().QueryInt("SELECT reason FROM cheat_reports WHERE user_id = $1", {ann.UserId()}), 2);
-  Drain(bob, other);
-  EXPECT_EQ(Decode<CheatReport>(other.Notifications[0].Content).Reason, 1);
+  Ear& phones = Listen(phone);
+  Ear& tablets = Listen(tablet);
+  Ear& bobs = Listen(bob);
+  EXPECT_EQ(Await(client_->Rpc(phone, "ban_me", R"({"Reason": 2, "Message": "Gems Diff: 9"})")), "success");
+  for (Ear* ear : {&phones, &tablets}) {
+    PollUntil([&] { return !ear->Socket->IsConnected(); });
+    ASSERT_EQ(ear->Notifications.size(), 1u);
+    EXPECT_EQ(ear->Notifications[0].Code, 101);
+  }
+  EXPECT_EQ(Db().QueryInt("SELECT reason FROM cheat_reports WHERE user_id = $1", {phone.UserId()}), 2);
+  for (const Session& ended : {phone, tablet}) {
+    EXPECT_EQ(Try(ended, GetAccount{}), 401);
+    EXPECT_EQ(Try(ended, GetTime{}), 401);
+    EXPECT_EQ(StatusOf(client_->ConnectSocket(ended)), 401);
+  }
+  EXPECT_TRUE(bobs.Socket->IsConnected());
+  EXPECT_EQ(Try(bob, GetAccount{}), Ok);
+
+  // In the same second, the next login is good, and the ended one stays ended after a restart.
+  const Session again = Login("ann");
+  EXPECT_EQ(again.UserId(), phone.UserId());
+  Restart();
+  EXPECT_EQ(Try(phone, GetAccount{}), 401);
+  EXPECT_EQ(Try(again, GetAccount{}), Ok);
+  EXPECT_EQ(StatusOf(client_->ConnectSocket(again)), Ok);
+}
+
+TEST_P(Accounts, SigningOutAndUnlinkingEndEverySessionOfTheAccountOnEveryServer) {
+  // With PostgreSQL the other device uses a second server.
+  std::optional<Server::GameServer> second;
+  if (postgres_) second.emplace(options_);
+  BackendClient& otherDoor = ClientOf(second ? second->Url() : server_->Url(), server_->ServerKey());
+  const Session bob = Login("bob");
+  const std::function<void(const Session&)> ends[] = {
+      [&](const Session& session) { Do(session, SignOut{}); },
+      [&](const Session& session) { Do(session, UnlinkIdentity{}); },
+  };
+  // All in the same second, in which each end must still catch the sessions that began after the one before.
+  for (const auto& end : ends) {
+    const std::string identity = Await(client_->SignIn("Ann", "open sesame")).Token;
+    const Session device = Login("ann");
+    Do(device, LinkIdentity{identity});
+    const Session other = Await(otherDoor.AuthenticateIdentity(identity));
+    Ear& others = Listen(other, &otherDoor);
+    end(device);
+    PollUntil([&] { return !others.Socket->IsConnected(); });
+    ASSERT_EQ(others.Notifications.size(), 1u);
+    EXPECT_EQ(others.Notifications[0].Code, 101);
+    EXPECT_EQ(Try(device, GetAccount{}), 401);
+    EXPECT_EQ(StatusOf(otherDoor.Call(other, GetAccount{})), 401);
+    EXPECT_EQ(StatusOf(otherDoor.ConnectSocket(other)), 401);
+    EXPECT_EQ(Try(Login("ann"), GetAccount{}), Ok);
+    EXPECT_EQ(Try(bob, GetAccount{}), Ok);
+    Do(Login("ann"), UnlinkIdentity{});
+  }
 }
 
 TEST_P(Accounts, ASaveComesBackByteForByteToItsOwnerAlone) {

@@ -2,8 +2,8 @@
 
 #include "protocol/accounts.h"
 #include "protocol/limits.h"
-#include "protocol/socket.h"
-#include "server/core/random_ids.h"
+#include "server/accounts/sessions.h"
+#include "server/core/unicode_text.h"
 #include "server/core/validation.h"
 
 namespace Crownspire::Server {
@@ -37,11 +37,12 @@ Protocol::User GetAccount(Call& call, const Protocol::GetAccount&) {
 }
 
 void UpdateAccount(Call& call, const Protocol::UpdateAccount& request) {
-  CheckPlayerCard(request.DisplayName, request.AvatarUrl, request.Location);
+  const std::string displayName = Tidy(request.DisplayName);
+  CheckPlayerCard(displayName, request.AvatarUrl, request.Location);
   call.Db.Query(
       "UPDATE users SET display_name = COALESCE(NULLIF($2, ''), display_name),"
       " avatar = COALESCE(NULLIF($3, ''), avatar), location = COALESCE(NULLIF($4, ''), location) WHERE id = $1",
-      {call.UserId, request.DisplayName, request.AvatarUrl, request.Location});
+      {call.UserId, displayName, request.AvatarUrl, request.Location});
 }
 
 void UpdateUserMetadata(Call& call, const Protocol::UserMetadata& metadata) {
@@ -76,13 +77,7 @@ void ReportCheat(Call& call, const Protocol::CheatReport& report) {
   CheckText("The message", report.Message, 0, Protocol::MaxDescriptionLength);
   call.Db.Query("INSERT INTO cheat_reports (user_id, reason, message, reported_at) VALUES ($1, $2, $3, $4)",
                 {call.UserId, report.Reason, report.Message, ToMilliseconds(call.Now)});
-  const Protocol::Notification notice{.Id = RandomId(),
-                                      .Subject = "Session ended",
-                                      .Content = Protocol::Encode(report),
-                                      .Code = Protocol::DropSessionCode,
-                                      .CreateTime = call.Now.ToString()};
-  const Protocol::Frame frame{.Type = std::string(Protocol::NotificationFrame), .Body = Protocol::Encode(notice)};
-  call.Pushes.push_back({.UserIds = {call.UserId}, .Frame = Protocol::Encode(frame)});
+  EndSessions(call, call.UserId, Protocol::Encode(report));
 }
 
 }  // namespace

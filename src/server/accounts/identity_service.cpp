@@ -8,6 +8,7 @@
 #include "protocol/limits.h"
 #include "server/accounts/identity_picture.h"
 #include "server/core/random_ids.h"
+#include "server/core/unicode_text.h"
 #include "server/core/validation.h"
 
 namespace Crownspire::Server {
@@ -18,6 +19,8 @@ constexpr std::uint64_t HashCost = 1 << 15;
 constexpr std::uint64_t HashBlockSize = 8;
 constexpr std::uint64_t HashMemoryLimit = 64 << 20;
 constexpr std::size_t HashBytes = 32;
+// The rules of `NameKey` that the stored keys follow.
+constexpr std::int64_t KeyRules = 1;
 
 struct Identity {
   Protocol::IdentityProfile Profile;
@@ -42,8 +45,7 @@ void RequireService(const Call& call) {
 std::optional<Identity> FindByName(Connection& db, const std::string& name) {
   std::optional<Row> row;
   db.Transaction(Access::Read, [&] {
-    row = db.QueryOne("SELECT id, name, salt, passphrase_hash FROM identities WHERE name_key = $1",
-                      {Strings::ToLower(name)});
+    row = db.QueryOne("SELECT id, name, salt, passphrase_hash FROM identities WHERE name_key = $1", {NameKey(name)});
   });
   if (!row) return std::nullopt;
   return Identity{{row->Text(0), row->Text(1)}, row->Text(2), row->Text(3)};
@@ -53,9 +55,9 @@ std::optional<Identity> FindByName(Connection& db, const std::string& name) {
 void Register(Connection& db, const std::string& name, const std::string& salt, const std::string& hash) {
   db.Transaction(Access::Write, [&] {
     db.Query(
-        "INSERT INTO identities (id, name_key, name, salt, passphrase_hash) VALUES ($1, $2, $3, $4, $5)"
+        "INSERT INTO identities (id, name_key, name, salt, passphrase_hash, key_rules) VALUES ($1, $2, $3, $4, $5, $6)"
         " ON CONFLICT DO NOTHING",
-        {RandomId(), Strings::ToLower(name), name, salt, hash});
+        {RandomId(), NameKey(name), name, salt, hash, KeyRules});
   });
 }
 
@@ -63,6 +65,7 @@ Protocol::IdentitySession SignIn(Call& call, const Protocol::SignIn& request) {
   RequireService(call);
   const std::string name = Strings::Trim(request.Name);
   CheckText("The name", name, Protocol::MinIdentityNameLength, Protocol::MaxIdentityNameLength);
+  if (const std::string fault = NameFault(name); !fault.empty()) throw Refusal(ErrorCode::BadRequest, fault);
   CheckText("The passphrase", request.Passphrase, Protocol::MinPassphraseLength, Protocol::MaxPassphraseLength);
 
   auto identity = FindByName(call.Db, name);
@@ -109,6 +112,19 @@ void AddIdentityRoutes(Routes& routes) {
   routes.Add(Lane::Read, GetProfile, Credential::ServerKey);
   routes.Add(Lane::Read, GetAvatar, Credential::ServerKey);
   routes.Add(Lane::Read, GetPicture, Credential::ServerKey).ContentType = "image/png";
+}
+
+void UpdateNameKeys(Connection& db) {
+  db.Transaction(Access::Write, [&] {
+    for (const Row& row : db.Query("SELECT id, name FROM identities WHERE key_rules < $1 ORDER BY id", {KeyRules})) {
+      // Of two old names that are one now, one keeps its old key, which no name can reach any more.
+      db.Query(
+          "UPDATE identities SET name_key = $2 WHERE id = $1"
+          " AND NOT EXISTS (SELECT 1 FROM identities WHERE name_key = $2 AND id <> $1)",
+          {row.Text(0), NameKey(row.Text(1))});
+      db.Query("UPDATE identities SET key_rules = $2 WHERE id = $1", {row.Text(0), KeyRules});
+    }
+  });
 }
 
 std::string VerifyIdentity(const Call& call, const std::string& token) {

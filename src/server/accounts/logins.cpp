@@ -3,6 +3,7 @@
 #include "protocol/accounts.h"
 #include "protocol/limits.h"
 #include "server/accounts/identity_service.h"
+#include "server/accounts/sessions.h"
 #include "server/core/random_ids.h"
 #include "server/core/validation.h"
 
@@ -40,20 +41,16 @@ std::string ClaimIdentity(Call& call, const std::string& token, const std::funct
   return owner;
 }
 
-Protocol::TokenReply StartSession(const Call& call, const std::string& userId) {
-  return {call.Env.Secrets.IssueToken(TokenKind::Session, userId, call.Now)};
-}
-
 Protocol::TokenReply LoginWithDevice(Call& call, const Protocol::LoginWithDevice& request) {
-  return StartSession(call, ClaimLoginId(call, "device", request.Id, [&] { return CreateAccount(call); }));
+  return {StartSession(call, ClaimLoginId(call, "device", request.Id, [&] { return CreateAccount(call); }))};
 }
 
 Protocol::TokenReply LoginWithCustomId(Call& call, const Protocol::LoginWithCustomId& request) {
-  return StartSession(call, ClaimLoginId(call, "custom", request.Id, [&] { return CreateAccount(call); }));
+  return {StartSession(call, ClaimLoginId(call, "custom", request.Id, [&] { return CreateAccount(call); }))};
 }
 
 Protocol::TokenReply LoginWithIdentity(Call& call, const Protocol::LoginWithIdentity& request) {
-  return StartSession(call, ClaimIdentity(call, request.IdentityToken, [&] { return CreateAccount(call); }));
+  return {StartSession(call, ClaimIdentity(call, request.IdentityToken, [&] { return CreateAccount(call); }))};
 }
 
 void LinkDevice(Call& call, const Protocol::LinkDevice& request) {
@@ -70,8 +67,14 @@ void LinkIdentity(Call& call, const Protocol::LinkIdentity& request) {
   Require(owner == call.UserId, ErrorCode::Conflict, "This identity belongs to another account");
 }
 
+/// A device that came in through the identity must not stay in without it.
 void UnlinkIdentity(Call& call, const Protocol::UnlinkIdentity&) {
   call.Db.Query("DELETE FROM social_links WHERE user_id = $1", {call.UserId});
+  EndSessions(call, call.UserId);
+}
+
+void SignOut(Call& call, const Protocol::SignOut&) {
+  EndSessions(call, call.UserId);
 }
 
 }  // namespace
@@ -83,6 +86,7 @@ void AddLoginRoutes(Routes& routes) {
   routes.Add(Lane::Write, LinkDevice);
   routes.Add(Lane::Write, LinkIdentity);
   routes.Add(Lane::Write, UnlinkIdentity);
+  routes.Add(Lane::Write, SignOut);
 }
 
 }  // namespace Crownspire::Server

@@ -8,6 +8,7 @@
 #include "server/accounts/accounts.h"
 #include "server/clans/roster.h"
 #include "server/core/random_ids.h"
+#include "server/core/unicode_text.h"
 #include "server/core/validation.h"
 
 namespace Crownspire::Server {
@@ -62,7 +63,8 @@ void LeaveChat(Call& call, const Protocol::LeaveChat& request) {
 void WriteMessage(Call& call, const Protocol::WriteChatMessage& request) {
   RequireMembership(call, request.ChannelId);
   auto payload = Protocol::Decode<Protocol::ChatMessagePayload>(request.Content);
-  payload.Message = Strings::Trim(payload.Message);
+  payload.Message = Strings::Trim(Tidy(payload.Message));
+  payload.DisplayName = Tidy(payload.DisplayName);
   CheckText("The message", payload.Message, 1, call.Env.Clans.MessageMaxLength);
   CheckPlayerCard(payload.DisplayName, payload.Avatar, payload.Location);
   Post(call, request.ChannelId, Protocol::MessageCode::Chat, Protocol::Encode(payload));

@@ -8,6 +8,7 @@
 #include "protocol/limits.h"
 #include "server/clans/roster.h"
 #include "server/core/random_ids.h"
+#include "server/core/unicode_text.h"
 #include "server/core/validation.h"
 #include "server/leaderboards/ranking.h"
 
@@ -61,7 +62,7 @@ std::optional<Row> FindIdByCode(Connection& db, const std::string& code) {
 }
 
 std::string CheckedMotto(const Call& call, const std::string& text) {
-  std::string motto = Strings::Trim(text);
+  std::string motto = Strings::Trim(Tidy(text));
   CheckText("The motto", motto, call.Env.Clans.MottoMinLength, call.Env.Clans.MottoMaxLength);
   return motto;
 }
@@ -93,7 +94,7 @@ Protocol::ClanSearchResult FindByCode(Call& call, const Protocol::FindGroupByCod
 }
 
 Protocol::ClanInfo Create(Call& call, const Protocol::CreateGroup& request) {
-  const std::string name = Strings::Trim(request.Name);
+  const std::string name = Strings::Trim(Tidy(request.Name));
   CheckText("The name", name, call.Env.Clans.NameMinLength, call.Env.Clans.NameMaxLength);
   const std::string motto = CheckedMotto(call, request.Motto);
   std::string code = RandomCode(CodeLength);

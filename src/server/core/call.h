@@ -28,11 +28,15 @@ struct Push {
   /// Empty for a notification.
   std::string ChannelId;
   std::string Frame;
+  /// When nonzero, the players' sessions issued up to this second since 1970 are over. Only their sockets hear the
+  /// frame, and are then closed.
+  std::int64_t EndsSessionsAt = 0;
 
   void Visit(Protocol::Fields& field) {
     field("UserIds", UserIds);
     field("ChannelId", ChannelId);
     field("Frame", Frame);
+    field("EndsSessionsAt", EndsSessionsAt);
   }
 };
 

@@ -29,6 +29,10 @@ std::string_view Purpose(TokenKind kind) {
 
 }  // namespace
 
+std::int64_t SessionIssuedAt(const Protocol::TokenClaims& session) {
+  return session.ExpiresAt - std::int64_t{SessionDays} * 86'400;
+}
+
 Keys::Keys(Connection& db) {
   db.Transaction(Access::Write, [&] {
     serverKey_ = KeptOrStored(db, "server", RandomCode(ServerKeyLength));

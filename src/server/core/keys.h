@@ -13,6 +13,9 @@ class Connection;
 /// What a token proves. One made for the one purpose is worthless for the other.
 enum class TokenKind { Session, Identity };
 
+/// The second since 1970 at which a session token was issued, to within a second.
+std::int64_t SessionIssuedAt(const Protocol::TokenClaims& session);
+
 /// The server's secrets. They are made on the first start and kept in the database, where every server finds them.
 class Keys {
  public:

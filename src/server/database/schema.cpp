@@ -100,6 +100,17 @@ constexpr Sql Migrations[] = {R"(
         content TEXT NOT NULL,
         PRIMARY KEY (clan_id, sent_at)
     );
+)",
+                              R"(
+    -- Sessions issued up to this second since 1970 are over. A row older than a session's life changes nothing.
+    CREATE TABLE session_ends (
+        user_id ORDERED_TEXT PRIMARY KEY REFERENCES users (id),
+        ended_at BIGINT NOT NULL
+    );
+    CREATE INDEX session_ends_by_time ON session_ends (ended_at);
+    -- Which rules made name_key. The server brings older keys up to date as it starts.
+    ALTER TABLE identities ADD COLUMN key_rules BIGINT NOT NULL DEFAULT 0;
+    CREATE INDEX identities_by_key_rules ON identities (key_rules);
 )"};
 
 }  // namespace

@@ -2,15 +2,18 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "protocol/identity.h"
 #include "protocol/limits.h"
 #include "protocol/storage.h"
 #include "server/accounts/accounts.h"
 #include "server/accounts/identity_service.h"
 #include "server/accounts/logins.h"
+#include "server/accounts/sessions.h"
 #include "server/clans/challenge.h"
 #include "server/clans/chat.h"
 #include "server/clans/clan_directory.h"
 #include "server/clans/membership.h"
+#include "server/core/unicode_text.h"
 #include "server/database/schema.h"
 #include "server/dispatch/error_response.h"
 #include "server/leaderboards/leaderboards.h"
@@ -20,6 +23,9 @@ namespace Crownspire::Server {
 namespace {
 
 constexpr const char* TooLargeMessage = "The request is too large";
+constexpr const char* SessionEndedMessage = "The session has ended; log in again";
+// Ends older than a session's life are dropped once there are this many, or twice as many as the last time.
+constexpr std::size_t SessionEndsKept = 10'000;
 
 Routes AllRoutes() {
   Routes routes;
@@ -44,6 +50,7 @@ std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListen
 Environment LoadEnvironment(const ServerOptions& options, Database& database) {
   const auto db = database.Connect();
   MigrateSchema(*db);
+  UpdateNameKeys(*db);
   return {.Secrets = Keys(*db),
           .Clans = ClanRules::Load(Files::AssetFolder() + "/gamedata/ClanSettings.json"),
           .IdentityService = options.IdentityService,
@@ -64,7 +71,13 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
                                post([this, event = std::move(event)] { Deliver(Protocol::Decode<Push>(event)); });
                              })),
       env_(LoadEnvironment(options, *database_)),
-      writers_(Lane::Write, *database_, env_, post),
+      sessionEnds_(RecentSessionEnds(*database_->Connect(), env_.Clock())),
+      signIns_(options.SignIns),
+      signInRoute_(routes_.FindPath(Protocol::PathOf<Protocol::SignIn>())),
+      writers_(Lane::Write, *database_, env_, post,
+               [this](const std::vector<Push>& ends) {
+                 for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
+               }),
       readers_(Lane::Read, *database_, env_, post),
       slowWorkers_(Lane::Slow, *database_, env_, post) {}
 
@@ -77,12 +90,34 @@ void Dispatcher::OnRequest(Request request, Responder respond) {
   Job job;
   try {
     response = AnswerAtOnce(request);
-    if (!response) job = MakeJob(std::move(request));
+    if (!response) job = MakeJob(request);
   } catch (const std::exception&) {
     response = ResponseToCurrentException();
   }
   if (response) return respond(std::move(*response));
   job.Respond = std::move(respond);
+  if (job.Target == signInRoute_) return SubmitSignIn(std::move(job), request);
+  Submit(std::move(job));
+}
+
+void Dispatcher::SubmitSignIn(Job job, const Request& request) {
+  std::string name;
+  try {
+    name = NameKey(Protocol::Decode<Protocol::SignIn>(job.Body).Name);
+  } catch (const std::exception&) {
+    // The workers refuse it, as they refuse any request that they can't read.
+    return Submit(std::move(job));
+  }
+  const DateTime now = env_.Clock();
+  if (const int wait = signIns_.Admit(name, request.ClientAddress, now)) {
+    return job.Respond(TooManyTriesResponse(wait));
+  }
+  job.Respond = [this, name, address = request.ClientAddress, respond = std::move(job.Respond)](Response response) {
+    using enum SignInGuard::Outcome;
+    const auto outcome = response.Status == 200 ? Right : response.Status == 401 ? Wrong : Neither;
+    signIns_.Finish(name, address, outcome, env_.Clock());
+    respond(std::move(response));
+  };
   Submit(std::move(job));
 }
 
@@ -102,6 +137,7 @@ Response Dispatcher::OnUnreadable(bool tooLarge) {
 
 void Dispatcher::OnFrame(const Protocol::TokenClaims& session, const Protocol::Frame& frame, Responder respond) {
   Require(!session.HasExpired(env_.Clock()), ErrorCode::Unauthenticated, "The token has expired");
+  Require(!HasEnded(sessionEnds_, session), ErrorCode::Unauthenticated, SessionEndedMessage);
   const Route* route = routes_.FindFrameType(frame.Type);
   Require(route != nullptr, ErrorCode::NotFound, "There is no such type of frame");
   Submit({route, session.Subject, frame.Body, std::move(respond)});
@@ -116,7 +152,7 @@ std::optional<Response> Dispatcher::AnswerAtOnce(const Request& request) const {
   return Response{.Body = std::to_string(ToMilliseconds(env_.Clock()) / 1000), .ContentType = TextContent};
 }
 
-Job Dispatcher::MakeJob(Request request) const {
+Job Dispatcher::MakeJob(Request& request) const {
   const Route* route = request.Method == "POST" ? routes_.FindPath(request.Path) : nullptr;
   Require(route != nullptr, ErrorCode::NotFound, "There is no such operation");
   Require(request.Body.size() <= Protocol::MaxFrameBytes || request.Path == Protocol::WriteStorage::Path,
@@ -132,7 +168,10 @@ Job Dispatcher::MakeJob(Request request) const {
 }
 
 Protocol::TokenClaims Dispatcher::VerifySession(const Request& request) const {
-  return env_.Secrets.VerifyToken(TokenKind::Session, CredentialAfter(Protocol::BearerPrefix, request), env_.Clock());
+  auto session =
+      env_.Secrets.VerifyToken(TokenKind::Session, CredentialAfter(Protocol::BearerPrefix, request), env_.Clock());
+  Require(!HasEnded(sessionEnds_, session), ErrorCode::Unauthenticated, SessionEndedMessage);
+  return session;
 }
 
 void Dispatcher::Submit(Job job) {
@@ -148,9 +187,28 @@ void Dispatcher::Deliver(const Push& push) {
     const auto [first, last] = openSockets_.equal_range(userId);
     for (auto entry = first; entry != last; ++entry) hearers.push_back(entry->second);
   }
+  if (push.EndsSessionsAt != 0) {
+    // Only the sockets that it ends hear of it: one opened since then belongs to a good session.
+    NoteSessionEnds(push.UserIds, push.EndsSessionsAt);
+    std::erase_if(hearers, [this](const PlayerSocket* socket) { return !HasEnded(sessionEnds_, socket->Session()); });
+  }
   const auto frame = std::make_shared<const std::string>(push.Frame);
   const DateTime now = env_.Clock();
-  for (PlayerSocket* socket : hearers) socket->Hear(push.ChannelId, frame, now);
+  for (PlayerSocket* socket : hearers) {
+    socket->Hear(push.ChannelId, frame, now);
+    if (push.EndsSessionsAt != 0) socket->Finish();
+  }
+}
+
+void Dispatcher::NoteSessionEnds(const std::vector<std::string>& userIds, std::int64_t endedAt) {
+  if (sessionEnds_.size() >= forgetEndsAt_) {
+    ForgetOldEnds(sessionEnds_, env_.Clock());
+    forgetEndsAt_ = std::max(SessionEndsKept, 2 * sessionEnds_.size());
+  }
+  for (const std::string& userId : userIds) {
+    std::int64_t& kept = sessionEnds_[userId];
+    kept = std::max(kept, endedAt);
+  }
 }
 
 }  // namespace Crownspire::Server

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "server/accounts/sessions.h"
 #include "server/core/routes.h"
 #include "server/dispatch/player_socket.h"
+#include "server/dispatch/sign_in_guard.h"
 #include "server/dispatch/workers.h"
 #include "server/server_options.h"
 #include "server/transport/transport.h"
@@ -30,15 +32,24 @@ class Dispatcher final : public RequestHandler {
  private:
   /// The replies that need no database.
   std::optional<Response> AnswerAtOnce(const Request& request) const;
-  Job MakeJob(Request request) const;
+  /// Takes the body.
+  Job MakeJob(Request& request) const;
   Protocol::TokenClaims VerifySession(const Request& request) const;
+  /// Submits a sign-in unless its name or its address must wait.
+  void SubmitSignIn(Job job, const Request& request);
   void Submit(Job job);
   void Deliver(const Push& push);
+  void NoteSessionEnds(const std::vector<std::string>& userIds, std::int64_t endedAt);
 
   SocketsByUser openSockets_;
   Routes routes_;
   std::unique_ptr<Database> database_;
   Environment env_;
+  /// For the transport's thread. Every server hears of every end, so a token is refused on all of them at once.
+  SessionEnds sessionEnds_;
+  std::size_t forgetEndsAt_ = 0;
+  SignInGuard signIns_;
+  const Route* signInRoute_;
   Workers writers_;
   Workers readers_;
   Workers slowWorkers_;

@@ -1,5 +1,7 @@
 #include "server/dispatch/error_response.h"
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "server/database/database.h"
 
@@ -8,6 +10,14 @@ namespace Crownspire::Server {
 Response ErrorResponse(ErrorCode code, const std::string& message) {
   const int status = static_cast<int>(code);
   return {status, Protocol::Encode(Protocol::ErrorReply{status, message})};
+}
+
+Response TooManyTriesResponse(int waitSeconds) {
+  const int status = static_cast<int>(ErrorCode::TooManyRequests);
+  const std::string message = fmt::format("Too many tries; try again in {} s", waitSeconds);
+  return {.Status = status,
+          .Body = Protocol::Encode(Protocol::ErrorReply{status, message, waitSeconds}),
+          .RetryAfter = waitSeconds};
 }
 
 Response ResponseToCurrentException() {

@@ -25,6 +25,9 @@ class PlayerSocket final : public SocketHandler {
   void OnMessage(std::string message, std::function<void(std::string)> reply) override;
   void OnClose() override;
 
+  const Protocol::TokenClaims& Session() const { return session_; }
+  /// Closes the socket once what it has been sent is on its way.
+  void Finish() { peer_->Finish(); }
   /// May close the socket.
   void Hear(const std::string& channelId, const std::shared_ptr<const std::string>& frame, DateTime now);
 

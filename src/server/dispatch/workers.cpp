@@ -22,8 +22,8 @@ LaneShape ShapeOf(Lane lane) {
 
 }  // namespace
 
-Workers::Workers(Lane lane, Database& database, const Environment& env, Poster post)
-    : lane_(lane), env_(env), post_(std::move(post)) {
+Workers::Workers(Lane lane, Database& database, const Environment& env, Poster post, EndsListener onEnds)
+    : lane_(lane), env_(env), post_(std::move(post)), onEnds_(std::move(onEnds)) {
   // Connecting may throw, so it is over before any thread starts.
   std::vector<std::unique_ptr<Connection>> connections(ShapeOf(lane).Threads);
   for (auto& connection : connections) connection = database.Connect();
@@ -58,8 +58,11 @@ void Workers::Stop() {
 
 void Workers::Serve(Connection& db) {
   for (auto jobs = WaitForJobs(); !jobs.empty(); jobs = WaitForJobs()) {
-    auto responses = RunAll(db, jobs);
-    post_([done = std::move(jobs), responses = std::move(responses)]() mutable {
+    std::vector<Push> ends;
+    auto responses = RunAll(db, jobs, ends);
+    post_([this, done = std::move(jobs), responses = std::move(responses), ends = std::move(ends)]() mutable {
+      // Every server hears of them through the database too, but this one must refuse the sessions before it replies.
+      if (!ends.empty() && onEnds_) onEnds_(ends);
       for (std::size_t index = 0; index < done.size(); ++index) done[index].Respond(std::move(responses[index]));
     });
   }
@@ -76,10 +79,12 @@ std::vector<Job> Workers::WaitForJobs() {
   return jobs;
 }
 
-std::vector<Response> Workers::RunAll(Connection& db, const std::vector<Job>& jobs) const {
+std::vector<Response> Workers::RunAll(Connection& db, const std::vector<Job>& jobs, std::vector<Push>& ends) const {
   std::vector<Response> responses;
   const auto runEach = [&] {
-    for (const Job& job : jobs) responses.push_back(jobs.size() > 1 ? RunInSavepoint(db, job) : Run(db, job));
+    for (const Job& job : jobs) {
+      responses.push_back(jobs.size() > 1 ? RunInSavepoint(db, job, ends) : Run(db, job, ends));
+    }
   };
   try {
     if (lane_ == Lane::Slow) {
@@ -89,15 +94,16 @@ std::vector<Response> Workers::RunAll(Connection& db, const std::vector<Job>& jo
     }
   } catch (const std::exception&) {
     responses.assign(jobs.size(), ResponseToCurrentException());
+    ends.clear();
   }
   return responses;
 }
 
-Response Workers::RunInSavepoint(Connection& db, const Job& job) const {
+Response Workers::RunInSavepoint(Connection& db, const Job& job, std::vector<Push>& ends) const {
   Response response;
   db.Query("SAVEPOINT job");
   try {
-    response = Run(db, job);
+    response = Run(db, job, ends);
   } catch (const std::exception&) {
     response = ResponseToCurrentException();
     db.Query("ROLLBACK TO SAVEPOINT job");
@@ -106,10 +112,13 @@ Response Workers::RunInSavepoint(Connection& db, const Job& job) const {
   return response;
 }
 
-Response Workers::Run(Connection& db, const Job& job) const {
+Response Workers::Run(Connection& db, const Job& job, std::vector<Push>& ends) const {
   Call call{.Env = env_, .Db = db, .Now = env_.Clock(), .UserId = job.UserId};
   Response response{.Body = job.Target->Run(call, job.Body), .ContentType = job.Target->ContentType};
-  for (Push& push : call.Pushes) db.Publish(Protocol::Encode(std::move(push)));
+  for (Push& push : call.Pushes) {
+    db.Publish(Protocol::Encode(push));
+    if (push.EndsSessionsAt != 0) ends.push_back(std::move(push));
+  }
   return response;
 }
 

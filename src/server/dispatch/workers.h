@@ -14,6 +14,8 @@ namespace Crownspire::Server {
 
 /// Runs work on the transport's thread.
 using Poster = std::function<void(std::function<void()>)>;
+/// Hears, on the transport's thread, of the pushes that end sessions as soon as they are stored, before the replies.
+using EndsListener = std::function<void(const std::vector<Push>& ends)>;
 
 struct Job {
   const Route* Target = nullptr;
@@ -26,7 +28,7 @@ struct Job {
 /// The threads of one lane, each with a database connection of its own.
 class Workers {
  public:
-  Workers(Lane lane, Database& database, const Environment& env, Poster post);
+  Workers(Lane lane, Database& database, const Environment& env, Poster post, EndsListener onEnds = {});
   ~Workers();
 
   /// Answers at once that the server is busy when too much is waiting already.
@@ -38,13 +40,15 @@ class Workers {
   void Serve(Connection& db);
   /// Empty when it is time to stop.
   std::vector<Job> WaitForJobs();
-  std::vector<Response> RunAll(Connection& db, const std::vector<Job>& jobs) const;
-  Response RunInSavepoint(Connection& db, const Job& job) const;
-  Response Run(Connection& db, const Job& job) const;
+  /// Adds the pushes that end sessions to `ends`.
+  std::vector<Response> RunAll(Connection& db, const std::vector<Job>& jobs, std::vector<Push>& ends) const;
+  Response RunInSavepoint(Connection& db, const Job& job, std::vector<Push>& ends) const;
+  Response Run(Connection& db, const Job& job, std::vector<Push>& ends) const;
 
   Lane lane_;
   const Environment& env_;
   Poster post_;
+  EndsListener onEnds_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> waiting_;

@@ -11,6 +11,7 @@
 #include "protocol/limits.h"
 #include "server/clans/challenge.h"
 #include "server/clans/roster.h"
+#include "server/core/unicode_text.h"
 #include "server/core/validation.h"
 #include "server/leaderboards/ranking.h"
 
@@ -31,7 +32,8 @@ Ranking CurrentRanking(Call& call, const std::string& boardId) {
 void WriteRecord(Call& call, const Protocol::WriteRecord& request) {
   Require(request.BoardId != Protocol::ClansBoardId, ErrorCode::Forbidden, "Only the server writes this leaderboard");
   Ranking ranking = CurrentRanking(call, request.BoardId);
-  const auto metadata = Protocol::Decode<Protocol::RecordMetadata>(request.Metadata);
+  auto metadata = Protocol::Decode<Protocol::RecordMetadata>(request.Metadata);
+  metadata.DisplayName = Tidy(metadata.DisplayName);
   CheckPlayerCard(metadata.DisplayName, metadata.Avatar, metadata.Location);
   CheckText("The version", metadata.Version, 0, Protocol::MaxDescriptionLength);
 

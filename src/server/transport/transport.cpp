@@ -55,7 +55,7 @@ class SocketSession final : public Peer, public std::enable_shared_from_this<Soc
   }
 
   void Send(std::shared_ptr<const std::string> message) override {
-    if (closed_) return;
+    if (closed_ || finishing_) return;
     unsentBytes_ += message->size();
     if (unsentBytes_ > MaxUnsentBytes) return Close();
     outbox_.push_back(std::move(message));
@@ -68,6 +68,11 @@ class SocketSession final : public Peer, public std::enable_shared_from_this<Soc
       (void)stream_.next_layer().close(ignored);
       handler_->OnClose();
     }
+  }
+
+  void Finish() override {
+    if (closed_ || std::exchange(finishing_, true)) return;
+    if (!busy_) CloseWithFrame();
   }
 
  private:
@@ -86,6 +91,7 @@ class SocketSession final : public Peer, public std::enable_shared_from_this<Soc
 
   void WriteNext() {
     busy_ = !outbox_.empty();
+    if (!busy_ && finishing_) return CloseWithFrame();
     if (!busy_) return;
     stream_.async_write(asio::buffer(*outbox_.front()), [self = shared_from_this()](error_code error, std::size_t) {
       if (error) return self->Close();
@@ -93,6 +99,11 @@ class SocketSession final : public Peer, public std::enable_shared_from_this<Soc
       self->outbox_.pop_front();
       self->WriteNext();
     });
+  }
+
+  void CloseWithFrame() {
+    busy_ = true;
+    stream_.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) { self->Close(); });
   }
 
   websocket::stream<Socket, false> stream_;
@@ -103,6 +114,7 @@ class SocketSession final : public Peer, public std::enable_shared_from_this<Soc
   // The handshake or a message is being written.
   bool busy_ = true;
   bool closed_ = false;
+  bool finishing_ = false;
 };
 
 // One HTTP connection. It takes one request at a time, which bounds what a client can make the server hold.
@@ -152,8 +164,11 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   void Handle() {
     HttpRequest& message = parser_->get();
     keepAlive_ = message.keep_alive();
+    error_code unknown;
+    const auto peer = socket_.remote_endpoint(unknown);
     Request request{std::string(message.method_string()), std::string(message.target()),
-                    std::string(message[http::field::authorization]), std::move(message.body())};
+                    std::string(message[http::field::authorization]), std::move(message.body()),
+                    unknown ? std::string() : peer.address().to_string()};
     if (!websocket::is_upgrade(message)) {
       handler_.OnRequest(std::move(request),
                          [self = shared_from_this()](Response response) { self->Write(std::move(response)); });
@@ -169,6 +184,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     reply_ = {};
     reply_.result(static_cast<unsigned>(response.Status));
     reply_.set(http::field::content_type, response.ContentType);
+    if (response.RetryAfter > 0) reply_.set(http::field::retry_after, std::to_string(response.RetryAfter));
     reply_.keep_alive(keepAlive_);
     reply_.body() = std::move(response.Body);
     reply_.prepare_payload();

@@ -15,12 +15,16 @@ struct Request {
   std::string Path;
   std::string Authorization;
   std::string Body;
+  /// The address of the connection's other end, such as "127.0.0.1".
+  std::string ClientAddress;
 };
 
 struct Response {
   int Status = 200;
   std::string Body;
   const char* ContentType = "application/json";
+  /// Seconds; sent as Retry-After when nonzero.
+  int RetryAfter = 0;
 };
 
 using Responder = std::function<void(Response)>;
@@ -32,6 +36,8 @@ class Peer {
   /// Closes the socket instead when too much is already waiting to be read.
   virtual void Send(std::shared_ptr<const std::string> message) = 0;
   virtual void Close() = 0;
+  /// Sends what is waiting, then closes the socket with a close frame. Later messages are dropped.
+  virtual void Finish() = 0;
 };
 
 /// The receiving side of one WebSocket.

@@ -8,7 +8,7 @@ BackendError BackendError::From(const HttpResponse& response) {
   if (response.Status == 0) return BackendError("The server can't be reached: " + response.Error);
   try {
     const auto refusal = Protocol::Decode<Protocol::ErrorReply>(response.Body);
-    if (!refusal.Message.empty()) return BackendError(refusal.Message, response.Status);
+    if (!refusal.Message.empty()) return BackendError(refusal.Message, response.Status, refusal.RetryAfter);
   } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch)
     // A proxy's error page, most likely.
   }

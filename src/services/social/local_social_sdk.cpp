@@ -7,10 +7,20 @@ namespace Crownspire::Services {
 namespace {
 
 SignInProblem ProblemOf(const std::exception& error) {
+  using enum Protocol::ErrorCode;
   const auto* refusal = dynamic_cast<const BackendError*>(&error);
-  if (refusal != nullptr && refusal->Is(Protocol::ErrorCode::Unauthenticated)) return SignInProblem::WrongPassphrase;
-  if (refusal != nullptr && refusal->Is(Protocol::ErrorCode::NotFound)) return SignInProblem::NotOffered;
+  if (refusal == nullptr) return SignInProblem::Unreachable;
+  // The lengths were checked here, so the server refused the name's letters.
+  if (refusal->Is(BadRequest)) return SignInProblem::NameNotAllowed;
+  if (refusal->Is(Unauthenticated)) return SignInProblem::WrongPassphrase;
+  if (refusal->Is(TooManyRequests)) return SignInProblem::TooManyTries;
+  if (refusal->Is(NotFound)) return SignInProblem::NotOffered;
   return SignInProblem::Unreachable;
+}
+
+int WaitOf(const std::exception& error) {
+  const auto* refusal = dynamic_cast<const BackendError*>(&error);
+  return refusal != nullptr ? refusal->RetryAfter() : 0;
 }
 
 }  // namespace
@@ -51,9 +61,12 @@ Promise<std::string> LocalSocialSdk::GetPicture(const std::string& id) {
 
 void LocalSocialSdk::SignIn(const std::string& name, const std::string& passphrase) {
   if (!attempt_) return;
-  if (Strings::Length(Strings::Trim(name)) < Protocol::MinIdentityNameLength ||
-      Strings::Length(passphrase) < Protocol::MinPassphraseLength) {
-    return host_->ShowProblem(SignInProblem::TooShort);
+  const auto nameLength = Strings::Length(Strings::Trim(name));
+  if (nameLength < Protocol::MinIdentityNameLength || Strings::Length(passphrase) < Protocol::MinPassphraseLength) {
+    return host_->ShowProblem(SignInProblem::TooShort, 0);
+  }
+  if (nameLength > Protocol::MaxIdentityNameLength || Strings::Length(passphrase) > Protocol::MaxPassphraseLength) {
+    return host_->ShowProblem(SignInProblem::NameNotAllowed, 0);
   }
   server_.SignIn(name, passphrase)
       .While(attempt_.get())
@@ -62,7 +75,7 @@ void LocalSocialSdk::SignIn(const std::string& name, const std::string& passphra
         SetToken(session.Token);
         Finish({});
       })
-      .Catch([this](const std::exception& error) { host_->ShowProblem(ProblemOf(error)); });
+      .Catch([this](const std::exception& error) { host_->ShowProblem(ProblemOf(error), WaitOf(error)); });
 }
 
 void LocalSocialSdk::Finish(const SocialLoginResult& result) {

@@ -6,7 +6,7 @@
 
 namespace Crownspire::Services {
 
-enum class SignInProblem { TooShort, WrongPassphrase, NotOffered, Unreachable };
+enum class SignInProblem { TooShort, NameNotAllowed, WrongPassphrase, TooManyTries, NotOffered, Unreachable };
 
 /// What the local sign-in needs of the program around it: a dialog, a private place for its token, and the pictures of
 /// the avatars that players choose.
@@ -21,7 +21,8 @@ class SignInHost {
 
   /// The dialog stays until it is closed from here. After `Submit` it waits for that, or for a problem to show.
   virtual void OpenDialog(Answers answers) = 0;
-  virtual void ShowProblem(SignInProblem problem) = 0;
+  /// `waitSeconds` is for `TooManyTries`: how long the server asks to wait.
+  virtual void ShowProblem(SignInProblem problem, int waitSeconds) = 0;
   virtual void CloseDialog() = 0;
 
   virtual std::string LoadToken() = 0;

@@ -1,6 +1,8 @@
 #include "base/files.h"
+#include "drive/inspector.h"
 #include "engine/render/sprite_data.h"
 #include "game/foundation/resources/resource_loader.h"
+#include "game/online/client/connection.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
 #include "game/online/social/social.h"
@@ -37,9 +39,20 @@ TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
           press Passphrase
           type a wild guess
           press Submit
-          wait-for Hint That name already has another passphrase.
-          back
-          wait-gone SignInDialog)");
+          wait-for Hint That name already has another passphrase.)");
+  // A hidden sign between the letters, and then the same name: each try waits for its own answer.
+  const std::string hiddenSign =
+      "press SignInDialog/Name\ntype A\u200bda\npress Submit\n"
+      "wait-for Hint A name is up to 32 letters of one alphabet, with no hidden signs.\npress SignInDialog/Name\n";
+  for (int tries = 2; tries <= 5; ++tries) {
+    Play(hiddenSign + "type ada\npress Submit\nwait-for Hint That name already has another passphrase.");
+  }
+  // The server's wait began with the fifth wrong try, a moment ago.
+  Play("press SignInDialog/Name\ntype ada\npress Submit");
+  const auto hint = [&] { return Drive::TextsOf(Player().Find("Hint")); };
+  Player().WaitUntil("the wait", [&] { return hint().at(0).starts_with("Too many tries."); });
+  EXPECT_THAT(hint(), ElementsAre(testing::MatchesRegex("Too many tries\\. Try again in [12] s\\.")));
+  Play("back\nwait-gone SignInDialog");
   EXPECT_TRUE(Await(cancelled));
   EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
 }
@@ -54,8 +67,16 @@ TEST_F(Account, LoggingOutReturnsToTheDevicesOwnAccount) {
   SignIn("ada");
   EXPECT_EQ(NakamaClient::Self()->Id, shared);
   EXPECT_NE(CloudService::FacebookId(), "");
+  const Services::Session signedIn = Connection::Session();
 
   Await(CloudService::FacebookLogout());
+  // The session that the sign-in gave is over on the server, for anyone who might have kept it.
+  try {
+    Await(Connection::Client().Call(signedIn, Protocol::GetAccount{}));
+    ADD_FAILURE() << "The session outlived the sign-out";
+  } catch (const Services::BackendError& error) {
+    EXPECT_EQ(error.Status(), 401);
+  }
   EXPECT_EQ(NakamaClient::Self()->Id, own);
   EXPECT_EQ(CloudService::FacebookId(), "");
   Resume("Laptop");

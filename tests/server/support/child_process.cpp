@@ -86,9 +86,21 @@ int ChildProcess::Stop(int signal) {
   return Wait();
 }
 
-ServerProcess::ServerProcess(const std::string& folder, const std::string& databaseUrl)
-    : ChildProcess({ServerProgram(), "--data-dir", folder, "--listen", "127.0.0.1:0", "--database", databaseUrl},
-                   folder + "/server.log"),
+namespace {
+
+std::vector<std::string> ServerCommand(const std::string& folder, const std::string& databaseUrl,
+                                       const std::vector<std::string>& options) {
+  std::vector<std::string> command{ServerProgram(), "--data-dir", folder,     "--listen",
+                                   "127.0.0.1:0",   "--database", databaseUrl};
+  command.insert(command.end(), options.begin(), options.end());
+  return command;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::string& folder, const std::string& databaseUrl,
+                             const std::vector<std::string>& options)
+    : ChildProcess(ServerCommand(folder, databaseUrl, options), folder + "/server.log"),
       Url(WaitForOutput("Listening on ")),
       ServerKey(Strings::Trim(Files::Read(folder + "/" + Server::ServerKeyFileName).value())) {}
 

@@ -33,7 +33,9 @@ class ChildProcess {
 /// The real `crownspire-server`, on a free port.
 class ServerProcess : public ChildProcess {
  public:
-  explicit ServerProcess(const std::string& folder, const std::string& databaseUrl = {});
+  /// `options` are more of its command line, such as "--identity".
+  explicit ServerProcess(const std::string& folder, const std::string& databaseUrl = {},
+                         const std::vector<std::string>& options = {});
 
   const std::string Url;
   const std::string ServerKey;

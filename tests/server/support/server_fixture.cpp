@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include "protocol/chat.h"
+#include "server/core/call.h"
+
 namespace Crownspire::Testing {
 
 using namespace std::chrono_literals;
@@ -54,9 +57,16 @@ Ear& ServerTest::Listen(const Session& session, BackendClient* through) {
 }
 
 void ServerTest::Drain(const Session& session, Ear& ear) {
-  // Pushes keep their order, so a notification of our own marks the end.
+  if (!postgres_) {
+    // A server on SQLite hands out the pushes of a write before its reply, and a socket sends in order.
+    StatusOf(ear.Socket->Call(JoinChat{"the end of what was sent"}));
+    return;
+  }
+  // Every server hears the database's events in order, so one of our own marks the end.
   const auto heard = ear.Notifications.size();
-  Do(session, CheatReport{.Reason = 1});
+  const Frame mark{.Type = std::string(NotificationFrame), .Body = Encode(Notification{.Subject = "mark"})};
+  Db().Transaction(Server::Access::Write,
+                   [&] { Db().Publish(Encode(Server::Push{.UserIds = {session.UserId()}, .Frame = Encode(mark)})); });
   PollUntil([&] { return ear.Notifications.size() > heard; });
 }
 

@@ -54,7 +54,17 @@ Promise<> NakamaClient::LinkFacebook() {
 }
 
 Promise<> NakamaClient::UnlinkFacebook() {
-  return Self() == nullptr ? Promise<>::Resolved() : Send("UnlinkFacebook", Protocol::UnlinkIdentity{});
+  if (Self() == nullptr) return Promise<>::Resolved();
+  // The social login would now open another account, so the device brings the player back to this one.
+  return Send("UnlinkFacebook", Protocol::UnlinkIdentity{}).Then([] {
+    Disconnect();
+    ForgetStoredSession();
+    return DeviceLogin();
+  });
+}
+
+Promise<> NakamaClient::SignOut() {
+  return Send("SignOut", Protocol::SignOut{});
 }
 
 Promise<> NakamaClient::LinkDevice(const std::string& deviceId) {

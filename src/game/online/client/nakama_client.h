@@ -79,7 +79,10 @@ class NakamaClient {
   static Promise<> UpdateLocation(const std::string& countryCode);
   static Promise<> UpdateMetadata(const std::string& json);
   static Promise<> LinkFacebook();
+  /// The server ends every session of the account, so this logs in again with the device.
   static Promise<> UnlinkFacebook();
+  /// Ends every session of the account on the server, on every device; the caller's too.
+  static Promise<> SignOut();
   static Promise<> LinkDevice(const std::string& deviceId);
   static Promise<std::vector<Protocol::User>> FetchUsersById(const std::vector<std::string>& ids);
 

@@ -135,10 +135,14 @@ Promise<> CloudService::MoveToLinkedAccount(const std::exception& linkError) {
 }
 
 Promise<> CloudService::FacebookLogout() {
-  NakamaClient::ForgetStoredSession();
   Sdk().LogOut();
-  NakamaClient::Disconnect();
-  return NakamaClient::DeviceLogin();
+  // The server ends the account's sessions first, so that the device's own login comes after the end.
+  const Promise<> signedOut = NakamaClient::Connected() ? NakamaClient::SignOut() : Promise<>::Resolved();
+  return TaskUtils::OrElse(signedOut, [](const std::exception&) { return Promise<>::Resolved(); }).Then([] {
+    NakamaClient::ForgetStoredSession();
+    NakamaClient::Disconnect();
+    return NakamaClient::DeviceLogin();
+  });
 }
 
 void CloudService::InviteFriends() {

@@ -1,5 +1,7 @@
 #include "game/online/social/sign_in_dialog.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/kit/theme.h"
 #include "engine/locale/localization.h"
@@ -15,11 +17,20 @@ std::string_view TermOf(Services::SignInProblem problem) {
   using enum Services::SignInProblem;
   switch (problem) {
     case TooShort: return "sign_in.too_short";
+    case NameNotAllowed: return "sign_in.name_not_allowed";
     case WrongPassphrase: return "sign_in.wrong_passphrase";
+    case TooManyTries: return "sign_in.too_many_tries";
     case NotOffered: return "sign_in.not_offered";
     case Unreachable: break;
   }
   return "sign_in.unreachable";
+}
+
+std::vector<std::string> ValuesOf(Services::SignInProblem problem, int waitSeconds) {
+  using enum Services::SignInProblem;
+  if (problem == TooManyTries) return {std::to_string(std::max(waitSeconds, 1))};
+  if (problem == NameNotAllowed) return {std::to_string(Protocol::MaxIdentityNameLength)};
+  return {std::to_string(Protocol::MinIdentityNameLength), std::to_string(Protocol::MinPassphraseLength)};
 }
 
 }  // namespace
@@ -31,9 +42,8 @@ void SignInDialog::Awake() {
   passphrase_->Options.Secure = true;
 }
 
-void SignInDialog::ShowProblem(Services::SignInProblem problem) {
-  hint_->SetTerm(TermOf(problem),
-                 {std::to_string(Protocol::MinIdentityNameLength), std::to_string(Protocol::MinPassphraseLength)});
+void SignInDialog::ShowProblem(Services::SignInProblem problem, int waitSeconds) {
+  hint_->SetTerm(TermOf(problem), ValuesOf(problem, waitSeconds));
   hint_->SetColor(Colors::Red);
   SetWaiting(false);
 }

@@ -18,7 +18,7 @@ class SignInDialog : public Component {
   void Layout(Node root);
 
   /// Also lets the player try again.
-  void ShowProblem(Services::SignInProblem problem);
+  void ShowProblem(Services::SignInProblem problem, int waitSeconds);
 
  private:
   void Awake() override;

@@ -27,8 +27,8 @@ class GameSignInHost final : public Services::SignInHost {
     root.With<Canvas>(Canvas::SystemOrder + 1).InScene().Object().KeepAcrossScenes();
   }
 
-  void ShowProblem(Services::SignInProblem problem) override {
-    if (dialog_) dialog_->ShowProblem(problem);
+  void ShowProblem(Services::SignInProblem problem, int waitSeconds) override {
+    if (dialog_) dialog_->ShowProblem(problem, waitSeconds);
   }
 
   void CloseDialog() override {

@@ -1,0 +1,76 @@
+#include "server/dispatch/sign_in_guard.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Crownspire::Server {
+namespace {
+
+// Tallies that have nothing to hold back any more are dropped once there are this many.
+constexpr std::size_t TalliesKept = 10'000;
+// The doubling stops here, long before it could overflow.
+constexpr int MostDoublings = 30;
+
+double SecondsOf(std::chrono::seconds span) {
+  return static_cast<double>(span.count());
+}
+
+int SecondsUntil(DateTime then, DateTime now) {
+  return std::max(1, static_cast<int>(std::ceil((then - now).TotalSeconds())));
+}
+
+}  // namespace
+
+int SignInGuard::Admit(const std::string& nameKey, const std::string& address, DateTime now) {
+  Tally& name = TallyOf(names_, nameKey, now);
+  const Tally& from = TallyOf(addresses_, address, now);
+  const DateTime until = std::max(name.WaitUntil, from.WaitUntil);
+  if (until > now) return SecondsUntil(until, now);
+  // The try under way may well be the one that starts a wait.
+  if (name.Trying) return 1;
+  name.Trying = true;
+  return 0;
+}
+
+void SignInGuard::Finish(const std::string& nameKey, const std::string& address, Outcome outcome, DateTime now) {
+  Tally& name = TallyOf(names_, nameKey, now);
+  name.Trying = false;
+  if (outcome == Outcome::Right) {
+    // Nothing of the address is forgiven, or one's own account would unlock guessing at everyone else's.
+    names_.erase(nameKey);
+  } else if (outcome == Outcome::Wrong) {
+    CountWrong(name, limits_.TriesPerName, now);
+    CountWrong(TallyOf(addresses_, address, now), limits_.TriesPerAddress, now);
+  }
+  if (names_.size() > TalliesKept) Forget(names_, now);
+  if (addresses_.size() > TalliesKept) Forget(addresses_, now);
+}
+
+SignInGuard::Tally& SignInGuard::TallyOf(Tallies& tallies, const std::string& key, DateTime now) {
+  Tally& tally = tallies[key];
+  if (!tally.Trying && tally.Wrong > 0 && now >= tally.LastWrong.AddSeconds(SecondsOf(limits_.LongestWait)) &&
+      now >= tally.WaitUntil) {
+    tally = {};
+  }
+  return tally;
+}
+
+void SignInGuard::CountWrong(Tally& tally, int freeTries, DateTime now) const {
+  ++tally.Wrong;
+  tally.LastWrong = now;
+  const int beyond = tally.Wrong - freeTries + 1;
+  if (beyond <= 0) return;
+  const double wait = std::min(SecondsOf(limits_.FirstWait) * std::exp2(std::min(beyond - 1, MostDoublings)),
+                               SecondsOf(limits_.LongestWait));
+  tally.WaitUntil = now.AddSeconds(wait);
+}
+
+void SignInGuard::Forget(Tallies& tallies, DateTime now) const {
+  std::erase_if(tallies, [&](const auto& entry) {
+    const Tally& tally = entry.second;
+    return !tally.Trying && tally.WaitUntil <= now &&
+           (tally.Wrong == 0 || now >= tally.LastWrong.AddSeconds(SecondsOf(limits_.LongestWait)));
+  });
+}
+
+}  // namespace Crownspire::Server
