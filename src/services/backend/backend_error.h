@@ -12,7 +12,8 @@ struct HttpResponse;
 /// Why a request to the game server failed. The message is the server's own when it refused, and holds no secret.
 class BackendError : public std::runtime_error {
  public:
-  explicit BackendError(const std::string& message, int status = 0) : std::runtime_error(message), status_(status) {}
+  explicit BackendError(const std::string& message, int status = 0, bool slow = false)
+      : std::runtime_error(message), status_(status), slow_(slow) {}
 
   /// Describes a refusal, whatever its body may hold, or a request that got no reply.
   static BackendError From(const HttpResponse& response);
@@ -20,9 +21,12 @@ class BackendError : public std::runtime_error {
   /// The HTTP status of the refusal, or zero when no usable reply came.
   int Status() const { return status_; }
   bool Is(Protocol::ErrorCode code) const { return status_ == static_cast<int>(code); }
+  /// The server took the connection but gave no reply in time: it is there, only slow.
+  bool IsSlow() const { return slow_; }
 
  private:
   int status_;
+  bool slow_;
 };
 
 }  // namespace Crownspire::Services
