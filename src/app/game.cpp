@@ -5,12 +5,15 @@
 #include "engine/locale/localization.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/user_folders.h"
+#include "engine/render/text/fonts.h"
 #include "game/foundation/platform/mobile.h"
 #include "game/ui/widgets/view_setup.h"
 
 namespace Crownspire {
 
 Game::Surroundings::Surroundings(const GameOptions& options) {
+  // First, as nothing is open yet that would have to be closed again.
+  Fonts::Open();
   UserFolders::Open(options.DataFolder);
   PrefFiles::Open();
   Localization::Open(options.FirstLanguage.empty() ? Localization::SystemLanguage() : options.FirstLanguage);

@@ -1,12 +1,15 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/startup_failure.h"
 #include "base/build_info.h"
 #include "base/log.h"
 #include "engine/platform/window.h"
+#include "engine/prefs/user_folders.h"
 
 using namespace Crownspire;
 
@@ -26,9 +29,26 @@ int main(int argc, char** argv) try {
   if (!BuildInfo::IsDevelopment()) Log::SetConsoleLevel(Log::Level::Warning);
 
   const auto [width, height] = size.empty() ? std::pair(0, 0) : ParseSize(size);
-  Window window(width, height);
-  Game game(options);
-  window.Run(game.GetRuntime());
+  // Started from the desktop, the game has no terminal: what stops it before its window opens must be shown.
+  std::optional<Window> window;
+  std::optional<Game> game;
+  try {
+    window.emplace(width, height);
+    game.emplace(options);
+    UserFolders::Listen();
+  } catch (const UserFolders::TakenError& error) {
+    // The game that has the folders comes forward, which is what the player wanted of this one.
+    if (error.AskedToShow()) throw;
+    window.reset();
+    ReportStartupFailure(error.what());
+    return 1;
+  } catch (const std::exception& error) {
+    // An empty window behind the message would only puzzle.
+    window.reset();
+    ReportStartupFailure(error.what());
+    return 1;
+  }
+  window->Run(game->GetRuntime());
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "crownspire: " << error.what() << '\n';

@@ -1,4 +1,5 @@
 #include "app/managers.h"
+#include "app/online_setup.h"
 #include "app/scenes.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,7 @@
 #include "game/progression/gifts/gift_success_panel.h"
 #include "game/ui/main_menu/city_unlock_popup.h"
 #include "game/ui/navigation/main_ui_system.h"
+#include "game/ui/navigation/notices.h"
 #include "game/ui/navigation/plain_screens.h"
 #include "game/ui/settings/consent_popup.h"
 #include "game/ui/settings/languages_screen.h"
@@ -72,6 +74,7 @@ void BuildMainMenuScene() {
   ui.LoadingScreen = LoadingScreen;
   GameObject::Create("DataShareSystem").AddComponent<Utils::DataShareSystem>(App::Managers());
   MenuPanels(ui).In(ui.Object());
+  if (App::OnlineSetup::TakeFreshStart()) ShowNotice("ServerResetPopup", "own_server.reset_title", "own_server.reset");
 }
 
 }  // namespace Crownspire

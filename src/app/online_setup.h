@@ -23,6 +23,10 @@ class OnlineSetup {
   /// player, when the settings make no sense. An embedded server that can't start only leaves the game offline.
   void Start(const std::string& serverUrl, std::function<DateTime()> serverClock = DateTime::SystemNow);
 
+  /// Whether the embedded server found its data damaged and began afresh since the last call: the player is to be told
+  /// once.
+  static bool TakeFreshStart();
+
  private:
   std::unique_ptr<Server::GameServer> embedded_;
 };

@@ -35,6 +35,9 @@ struct ServerOptions {
   bool IdentityService = false;
   /// The time in UTC. It is called from several of the server's threads at once.
   std::function<DateTime()> Clock = DateTime::SystemNow;
+  /// Hears that the SQLite file was damaged: it has been set aside under the name given, and a fresh one begun. Without
+  /// it, such a file stops the server from starting.
+  std::function<void(const std::string& setAsideAs)> OnDamagedData;
   /// The real time that a connection may take over one request, or stay idle between two.
   std::chrono::milliseconds StallLimit{30'000};
   SignInLimits SignIns;

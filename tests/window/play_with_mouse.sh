@@ -20,9 +20,40 @@ refuses() {
   [[ $output == *"$text"* && $output != *$'\n'* ]] || fail "$* said: $output"
 }
 
+# The message window's title is UTF-8, which xdotool's search can't read.
+message_window() {
+  xwininfo -root -tree | awk '/"Crownspire can.t start"/ { print $1 }'
+}
+
+# Expects the command to fail with the same line on the standard error and in a message window, which Enter closes.
+refuses_in_a_window() {
+  local text=$1 output="$data/refusal" box=""
+  shift
+  "$@" 2>"$output" &
+  for _ in $(seq 600); do
+    box=$(message_window)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "$* showed no message"
+  xdotool key --window "$box" Return
+  wait $! && fail "$* succeeded"
+  [[ $(<"$output") == *"$text"* && $(wc -l <"$output") == 1 ]] || fail "$* said: $(<"$output")"
+  xdotool search --name "^Crownspire" && fail "$* left a window open"
+  return 0
+}
+
 refuses --bogus "$game" --bogus
-refuses /proc/nowhere "$game" --data-dir /proc/nowhere
+refuses_in_a_window /proc/nowhere "$game" --data-dir /proc/nowhere
+# Without a display there is nowhere for a window, so the line is all there is (and a notification, where one can go).
 refuses display env -u DISPLAY "$game" --data-dir "$data"
+# With its font damaged, no screen of the game could say so.
+damaged=$(mktemp -d)
+mkdir -p "$damaged/bin" "$damaged/share/crownspire/fonts"
+cp "$game" "$damaged/bin/"
+echo damaged >"$damaged/share/crownspire/fonts/Manrope-ExtraBold.ttf"
+refuses_in_a_window "install the game again" "$damaged/bin/crownspire" --data-dir "$data"
+rm -rf "$damaged"
 
 echo "save plain" | "$driver" --data-dir "$data" -
 LANG=C "$game" --data-dir "$data" --size 540x960 &
@@ -44,7 +75,11 @@ for _ in $(seq 40); do
 done
 switched || fail "the clicks never reached the sound switch"
 
+# A second launch on the same folder brings the running game's window back, hidden as it may be, and says why it stops.
+xdotool windowunmap --sync "$window"
 refuses already "$game" --data-dir "$data"
+timeout 20 xdotool search --sync --onlyvisible --name '^Crownspire$' >/dev/null || fail "the running game didn't come forward"
+[ -z "$(message_window)" ] || fail "a message was shown beside the running game"
 rm -f "$data/file.sv" "$data/Save.json"
 kill -TERM $player
 wait $player || fail "the game did not close cleanly"

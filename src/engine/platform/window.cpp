@@ -13,6 +13,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 
@@ -85,6 +86,13 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
   }
 }
 
+/// For a second launch of the game, which finds this one running: hidden or minimised, it comes back, on top.
+void ComeForward(SDL_Window* window) {
+  SDL_ShowWindow(window);
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+}
+
 /// The editor has one line, so it gets the clipboard's first.
 void Paste() {
   char* clipboard = SDL_GetClipboardText();
@@ -129,6 +137,7 @@ void Window::Run(Runtime& runtime) {
     const FramePacer::Due due = pacer.Take(Now());
     if (due.AfterGap && !wasPaused) runtime.ResumeAfterGap();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, runtime);
+    if (UserFolders::TakeShowRequest()) ComeForward(surface_.Handle());
     if (runtime.IsPaused()) continue;
 
     for (int update = 0; update < due.Updates; ++update) runtime.Step();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,9 +15,13 @@
 namespace Crownspire::UserFolders {
 namespace {
 
+// A named pipe beside the lock: whoever finds the folders taken writes to it, and the game that has them reads.
+constexpr const char* ShowRequestName = "/show-window";
+
 std::string dataFolder;
 std::string configFolder;
 int lockFile = -1;
+int showRequests = -1;
 
 std::string StandardFolder(const char* variable, const char* belowHome) {
   const char* base = std::getenv(variable);
@@ -36,13 +41,23 @@ void Prepare(const std::string& folder) {
   if (access(folder.c_str(), W_OK | X_OK) != 0) ThrowUnwritable(folder);
 }
 
+/// Opening fails at once when nobody reads, so a game that has the folders but no window is not counted.
+bool AskToShow(const std::string& folder) {
+  const int pipe = open((folder + ShowRequestName).c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (pipe < 0) return false;
+  struct stat status {};
+  const bool asked = fstat(pipe, &status) == 0 && S_ISFIFO(status.st_mode) && write(pipe, "!", 1) == 1;
+  close(pipe);
+  return asked;
+}
+
 /// The system drops the lock when the process ends, however it ends.
 int Lock(const std::string& folder) {
   const int file = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (file < 0) ThrowUnwritable(folder);
   if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(file);
-    throw std::runtime_error("Crownspire is already running with the data in " + folder);
+    throw TakenError("Crownspire is already running with the data in " + folder, AskToShow(folder));
   }
   return file;
 }
@@ -65,12 +80,31 @@ void Open(const std::string& folder) {
 }
 
 void Close() {
+  if (showRequests >= 0) close(showRequests);
+  showRequests = -1;
   if (IsOpen()) close(lockFile);
   lockFile = -1;
 }
 
 bool IsOpen() {
   return lockFile >= 0;
+}
+
+void Listen() {
+  if (!IsOpen() || showRequests >= 0) return;
+  const std::string path = dataFolder + ShowRequestName;
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && !S_ISFIFO(status.st_mode)) unlink(path.c_str());
+  if (mkfifo(path.c_str(), 0600) != 0 && errno != EEXIST) return;
+  showRequests = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool TakeShowRequest() {
+  if (showRequests < 0) return false;
+  bool asked = false;
+  char bytes[64];
+  while (read(showRequests, bytes, sizeof bytes) > 0) asked = true;
+  return asked;
 }
 
 const std::string& Data() {

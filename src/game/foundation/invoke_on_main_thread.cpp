@@ -8,10 +8,14 @@
 namespace Crownspire::Utils {
 namespace {
 
+using Actions = std::deque<std::function<void()>>;
+
 Ref<InvokeOnMainThread> instance;
-// Recursive, because a queued action may post another.
-std::recursive_mutex lockObj;
-std::deque<std::function<void()>> actions;
+std::mutex lockObj;
+Actions actions;
+// The batch that the main thread is running. The lock is held only to take the batch, never while an action runs, so
+// an action may wait for a thread that is itself posting. What the main thread posts meanwhile joins the batch.
+thread_local Actions* draining = nullptr;
 
 }  // namespace
 
@@ -22,15 +26,29 @@ void InvokeOnMainThread::CreateInstance() {
 }
 
 void InvokeOnMainThread::Action(std::function<void()> action) {
+  if (draining != nullptr) {
+    draining->push_back(std::move(action));
+    return;
+  }
   const std::scoped_lock lock(lockObj);
   actions.push_back(std::move(action));
 }
 
 void InvokeOnMainThread::Update() {
-  const std::scoped_lock lock(lockObj);
-  while (!actions.empty()) {
-    const std::function<void()> action = std::move(actions.front());
-    actions.pop_front();
+  Actions batch;
+  {
+    const std::scoped_lock lock(lockObj);
+    batch.swap(actions);
+  }
+  struct Draining {
+    explicit Draining(Actions& batch) { draining = &batch; }
+    ~Draining() { draining = nullptr; }
+    Draining(const Draining&) = delete;
+    Draining& operator=(const Draining&) = delete;
+  } const scope(batch);
+  while (!batch.empty()) {
+    const std::function<void()> action = std::move(batch.front());
+    batch.pop_front();
     Log::Guarded("a queued action", action);
   }
 }

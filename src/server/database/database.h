@@ -75,6 +75,9 @@ class Database {
 using EventListener = std::function<void(std::string event)>;
 
 std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, EventListener listener);
+/// When the file is not a database or its pages are damaged, renames it and its journal to a free name beside it and
+/// returns that name. Call it before the file's first connection.
+std::optional<std::string> SetAsideIfDamaged(const std::filesystem::path& file);
 std::unique_ptr<Database> OpenPostgres(const std::string& url, EventListener listener);
 
 }  // namespace Crownspire::Server

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/files.h"
 #include "server/database/database.h"
 
 namespace Crownspire::Server {
@@ -125,7 +126,41 @@ class SqliteDatabase final : public Database {
   EventListener listener_;
 };
 
+bool IsDamage(int status) {
+  return (status & 0xff) == SQLITE_NOTADB || (status & 0xff) == SQLITE_CORRUPT;
+}
+
+// Reads every page, which takes a moment for a large file but is the only way to find a cut-off one.
+bool IsDamaged(const std::filesystem::path& file) {
+  if (!Files::Exists(file)) return false;
+  sqlite3* opened = nullptr;
+  int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const Handle handle(opened, sqlite3_close);
+  if (status != SQLITE_OK) return IsDamage(status);
+  // Closing would copy the journal into the file, which is to be kept as it was found.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(opened, BusyTimeoutMs);
+  sqlite3_stmt* prepared = nullptr;
+  status = sqlite3_prepare_v2(opened, "PRAGMA quick_check", -1, &prepared, nullptr);
+  const Statement statement(prepared, sqlite3_finalize);
+  if (status != SQLITE_OK) return IsDamage(status);
+  status = sqlite3_step(prepared);
+  if (status != SQLITE_ROW) return IsDamage(status);
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+  return verdict == nullptr || std::string_view(verdict) != "ok";
+}
+
 }  // namespace
+
+std::optional<std::string> SetAsideIfDamaged(const std::filesystem::path& file) {
+  if (!IsDamaged(file)) return std::nullopt;
+  const std::string aside = Files::SetAside(file);
+  // The journal goes with it, under the name SQLite looks for, so the two can still be opened together.
+  std::error_code ignored;
+  std::filesystem::rename(file.string() + "-wal", aside + "-wal", ignored);
+  std::filesystem::remove(file.string() + "-shm", ignored);
+  return aside;
+}
 
 std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, EventListener listener) {
   return std::make_unique<SqliteDatabase>(file, std::move(listener));

@@ -44,7 +44,11 @@ Routes AllRoutes() {
 std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListener listener) {
   Files::CreateFolder(options.DataFolder);
   if (!options.DatabaseUrl.empty()) return OpenPostgres(options.DatabaseUrl, std::move(listener));
-  return OpenSqlite(options.DataFolder + "/" + SqliteFileName, std::move(listener));
+  const std::string file = options.DataFolder + "/" + SqliteFileName;
+  if (options.OnDamagedData) {
+    if (const auto aside = SetAsideIfDamaged(file)) options.OnDamagedData(*aside);
+  }
+  return OpenSqlite(file, std::move(listener));
 }
 
 Environment LoadEnvironment(const ServerOptions& options, Database& database) {

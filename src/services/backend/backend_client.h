@@ -37,6 +37,8 @@ class BackendClient {
 
   /// Call it once a frame.
   void Poll() { http_.Poll(); }
+  /// Grows each time the server takes a connection, so a request that timed out can tell a slow server from none.
+  std::uint64_t Connections() const { return http_.Connections(); }
 
   /// A login creates the account when there is none.
   Promise<Session> AuthenticateDevice(const std::string& deviceId);

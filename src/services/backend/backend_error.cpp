@@ -5,6 +5,9 @@
 namespace Crownspire::Services {
 
 BackendError BackendError::From(const HttpResponse& response) {
+  if (response.Status == 0 && response.TimedOut && response.Connected) {
+    return BackendError("The server is slow to answer: " + response.Error, 0, 0, true);
+  }
   if (response.Status == 0) return BackendError("The server can't be reached: " + response.Error);
   try {
     const auto refusal = Protocol::Decode<Protocol::ErrorReply>(response.Body);

@@ -12,8 +12,8 @@ struct HttpResponse;
 /// Why a request to the game server failed. The message is the server's own when it refused, and holds no secret.
 class BackendError : public std::runtime_error {
  public:
-  explicit BackendError(const std::string& message, int status = 0, int retryAfter = 0)
-      : std::runtime_error(message), status_(status), retryAfter_(retryAfter) {}
+  explicit BackendError(const std::string& message, int status = 0, int retryAfter = 0, bool slow = false)
+      : std::runtime_error(message), status_(status), retryAfter_(retryAfter), slow_(slow) {}
 
   /// Describes a refusal, whatever its body may hold, or a request that got no reply.
   static BackendError From(const HttpResponse& response);
@@ -23,10 +23,13 @@ class BackendError : public std::runtime_error {
   bool Is(Protocol::ErrorCode code) const { return status_ == static_cast<int>(code); }
   /// For a 429: the seconds to wait before trying again.
   int RetryAfter() const { return retryAfter_; }
+  /// The server took the connection but gave no reply in time: it is there, only slow.
+  bool IsSlow() const { return slow_; }
 
  private:
   int status_;
   int retryAfter_;
+  bool slow_;
 };
 
 }  // namespace Crownspire::Services

@@ -15,6 +15,10 @@ class HttpClient::Core {
   explicit Core(std::string authoritiesFile) : Thread(std::make_unique<Network>(std::move(authoritiesFile))) {}
 
   void Deliver(const NetworkEvent& event) {
+    if (event.Kind == NetworkEvent::Kinds::Connected) {
+      ++Connections;
+      return;
+    }
     if (auto request = Requests.extract(event.Id)) {
       Call(request.mapped(), event.Result);
       return;
@@ -24,6 +28,7 @@ class HttpClient::Core {
     // The handler may destroy its own socket.
     const auto handlers = found->second;
     switch (event.Kind) {
+      case NetworkEvent::Kinds::Connected: return;
       case NetworkEvent::Kinds::Response: return Call(std::exchange(handlers->OnConnect, nullptr), event.Result);
       case NetworkEvent::Kinds::Message: return Call(handlers->OnMessage, event.Result.Body);
       case NetworkEvent::Kinds::Closed: return Call(handlers->OnClosed, event.Result.Error);
@@ -33,6 +38,7 @@ class HttpClient::Core {
   // Null once the client is gone, though sockets may still hold the core.
   std::unique_ptr<Network> Thread;
   std::uint64_t LastId = 0;
+  std::uint64_t Connections = 0;
   std::map<std::uint64_t, std::function<void(const HttpResponse&)>> Requests;
   std::map<std::uint64_t, std::shared_ptr<WebSocketRequest>> Sockets;
 
@@ -89,6 +95,10 @@ std::unique_ptr<WebSocket> HttpClient::OpenWebSocket(WebSocketRequest request) {
 void HttpClient::Poll() {
   const auto core = core_;
   for (const auto& event : core->Thread->TakeEvents()) core->Deliver(event);
+}
+
+std::uint64_t HttpClient::Connections() const {
+  return core_->Connections;
 }
 
 }  // namespace Crownspire::Services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ struct HttpResponse {
   std::string Body;
   std::string Error;
   bool TimedOut = false;
+  /// Whether the server had taken the connection: then a time-out means a slow server, not one out of reach.
+  bool Connected = false;
 
   bool Succeeded() const { return Status >= 200 && Status < 300; }
 };
@@ -72,6 +75,8 @@ class HttpClient {
 
   /// Delivers whatever has arrived. A callback may start requests, close sockets or destroy the client.
   void Poll();
+  /// How many requests and sockets have had their connection taken by their server, as of the last `Poll`.
+  std::uint64_t Connections() const;
 
  private:
   class Core;

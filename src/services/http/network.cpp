@@ -239,6 +239,8 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
       connection_ = std::make_unique<Connection>(loop_.Io());
       co_await connection_->Open(url, loop_.TlsFor(url));
     }
+    connected_ = true;
+    loop_.Report(id_, NetworkEvent::Kinds::Connected, {});
 
     http::request<http::string_body> message;
     message.method_string(request.Method);
@@ -260,6 +262,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   void Finish(HttpResponse response) {
     if (!ticket_) return;
+    response.Connected = connected_;
     deadline_.cancel();
     if (connection_) connection_->Close();
     loop_.Report(id_, NetworkEvent::Kinds::Response, std::move(response));
@@ -271,6 +274,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   Ticket ticket_;
   asio::steady_timer deadline_;
   std::unique_ptr<Connection> connection_;
+  bool connected_ = false;
 };
 
 // One WebSocket, from the connection attempt to its end.
@@ -303,6 +307,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
 
   void End(HttpResponse why) {
     if (std::exchange(ended_, true)) return;
+    why.Connected = connected_;
     stream_.next_layer().Close();
     deadline_.cancel();
     loop_.Report(id_, opened_ ? NetworkEvent::Kinds::Closed : NetworkEvent::Kinds::Response, std::move(why));
@@ -313,6 +318,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
   asio::awaitable<void> Connect() {
     const Url url = CheckedUrl(request_.Url, request_.Headers);
     co_await stream_.next_layer().Open(url, loop_.TlsFor(url));
+    connected_ = true;
+    loop_.Report(id_, NetworkEvent::Kinds::Connected, {});
     stream_.read_message_max(MaxReplyBytes);
     stream_.set_option(websocket::stream_base::timeout{request_.Timeout, SocketSilenceLimit, true});
     stream_.set_option(websocket::stream_base::decorator([this](websocket::request_type& upgrade) {
@@ -386,6 +393,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
   asio::steady_timer deadline_;
   std::deque<Ticket> awaited_;
   std::deque<std::string> outbox_;
+  bool connected_ = false;
   bool opened_ = false;
   bool writing_ = false;
   bool ended_ = false;

@@ -8,7 +8,8 @@ namespace Crownspire::Services {
 
 /// Something that happened on the network thread to the request or socket with this id.
 struct NetworkEvent {
-  enum class Kinds { Response, Message, Closed };
+  /// `Connected` tells that the server has taken the connection, before anything else of that id.
+  enum class Kinds { Connected, Response, Message, Closed };
 
   std::uint64_t Id = 0;
   Kinds Kind = Kinds::Response;

@@ -1,6 +1,7 @@
 #include "game/economy/economy_test.h"
 #include "game/economy/income/passive_check_service.h"
 #include "game/economy/modifiers/modificator.h"
+#include "game/online/client/nakama_exception.h"
 
 namespace Crownspire {
 namespace {
@@ -25,8 +26,10 @@ class IncomeTest : public EconomyTest {
       "Hotel": {"PassiveCoins": "0x"}, "Airport": {"PassiveCoins": "0x"}})");
     Checker().GetOnlineTime = [this] {
       ++serverCalls_;
-      return serverIsUp_ ? Promise<DateTime>::Resolved(TrueTime())
-                         : Promise<DateTime>::Rejected(std::runtime_error("no connection"));
+      if (serverIsUp_) return Promise<DateTime>::Resolved(TrueTime());
+      const Promise<DateTime> failed;
+      failed.Reject(failure_);
+      return failed;
     };
   }
 
@@ -42,6 +45,7 @@ class IncomeTest : public EconomyTest {
 
   int serverCalls_ = 0;
   bool serverIsUp_ = true;
+  std::exception_ptr failure_ = std::make_exception_ptr(std::runtime_error("no connection"));
 };
 
 TEST_F(IncomeTest, AHandPickedBuildingHoldsOnePeriodAndIsNotPickedDuringAnUpgrade) {
@@ -169,6 +173,20 @@ TEST_F(IncomeTest, WithoutTheServerTheIncomeWaitsForThePlayersAnswer) {
   Play("press PassiveIncomePopup/Cancel\nwait-gone PassiveIncomePopup");
   serverIsUp_ = true;
   EXPECT_EQ(EarnedAway(Hour), 100);
+}
+
+TEST_F(IncomeTest, AServerThatTookTheRequestButAnsweredTooLateIsNotCalledAConnectionThatIsDown) {
+  const std::string slow =
+      "The server is there but slow to answer right now. Your coins are waiting: try again in a moment.";
+  serverIsUp_ = false;
+  failure_ = std::make_exception_ptr(Cloud::TimeoutException(true));
+  EarnedAway(Hour);
+  Play("expect PassiveIncomePopup/Message " + slow + "\npress PassiveIncomePopup/Ok\nwait 1");
+  Play("expect PassiveIncomePopup/Message " + slow);
+  failure_ = std::make_exception_ptr(Cloud::TimeoutException(false));
+  Play(
+      "press PassiveIncomePopup/Ok\nwait 1\nexpect PassiveIncomePopup/Message Still no connection. Check it and try "
+      "again.");
 }
 
 TEST_F(IncomeTest, ARetryThatFindsTheClockChangedDropsTheIncomeAndSaysSo) {

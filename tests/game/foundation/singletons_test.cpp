@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "engine/core/scenes.h"
@@ -66,6 +70,28 @@ TEST(InvokeOnMainThread, ActionsRunInOrderInOneFrameEvenAfterOneThrows) {
   EXPECT_EQ(ran, "abcd");
   runtime.Step();
   EXPECT_EQ(ran, "abcd");
+}
+
+TEST(InvokeOnMainThread, AnActionMayWaitForAThreadThatPostsAndWhatThatThreadPostsRunsNextFrame) {
+  Runtime runtime;
+  InvokeOnMainThread::CreateInstance();
+  bool posterFinished = false;
+  auto laterRan = std::make_shared<std::atomic<bool>>(false);
+  InvokeOnMainThread::Action([&] {
+    std::promise<void> posted;
+    std::future<void> done = posted.get_future();
+    // Detached and bounded, so that a queue that blocks its posters fails the test in place of hanging it.
+    std::thread([laterRan, posted = std::move(posted)]() mutable {
+      InvokeOnMainThread::Action([laterRan] { *laterRan = true; });
+      posted.set_value();
+    }).detach();
+    posterFinished = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  });
+  runtime.Step();
+  EXPECT_TRUE(posterFinished);
+  EXPECT_FALSE(*laterRan);
+  runtime.Step();
+  EXPECT_TRUE(*laterRan);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "app/online_settings.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
@@ -145,6 +148,39 @@ TEST_F(Connection, GarbageRejectsEveryLoginAndNoSecretReachesTheLog) {
                                     NakamaClient::ServerData().ServerKey, std::string("a-bots-secret-id")}) {
     EXPECT_THAT(log, testing::Not(HasSubstr(secret)));
   }
+}
+
+TEST_F(Connection, ATimeOutTellsAServerThatTookTheRequestFromOneThatIsOutOfReach) {
+  ExpectError("Nakama error");
+  NewGame("Ada");
+  const Testing::ScriptedServer silent("");
+  std::string refused;
+  {
+    const Testing::ScriptedServer closed("");
+    refused = closed.PortSuffix();
+  }
+  const auto ask = [&](const std::string& portSuffix) {
+    auto address = NakamaClient::ServerData();
+    App::SetAddress(address, "http://127.0.0.1" + portSuffix);
+    NakamaClient::Init(address);
+    const Promise<DateTime> asked = AskTime();
+    if (portSuffix == silent.PortSuffix()) {
+      silent.WaitForRequest();
+      NakamaClient::ExecuteActions(5.1f);
+    }
+    // A refusal comes at once, with no time-out.
+    while (asked.IsPending()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      NakamaClient::ExecuteActions(0);
+    }
+    bool slow = false;
+    asked.Catch([&](const std::exception& error) { slow = IsSlowServer(error); });
+    return slow;
+  };
+  EXPECT_TRUE(ask(silent.PortSuffix()));
+  EXPECT_FALSE(ask(refused));
+  NakamaClient::Init();
+  EXPECT_NO_THROW(Await(AskTime()));
 }
 
 TEST_F(Connection, ACheatReportDropsTheSessionUntilTheNextCall) {

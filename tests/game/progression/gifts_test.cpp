@@ -1,8 +1,10 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/ui/button.h"
+#include "game/online/client/nakama_client.h"
 #include "game/progression/gifts/daily_gifts_service.h"
 #include "game/progression/progression_test.h"
+#include "services/http/scripted_server.h"
 
 namespace Crownspire {
 namespace {
@@ -158,6 +160,23 @@ TEST_F(OfflineGiftsTest, NoGiftWithoutTheServer) {
   ExpectError("");
   Play("save plain\npress Gifts\npress Day1\nwait-for GiftError\nexpect-no GiftBox\nexpect-gems 0");
   EXPECT_FALSE(Store::DailyGiftsService::Instance()->HaveInternet());
+}
+
+TEST_F(OfflineGiftsTest, AServerThatTookTheRequestButAnswersTooLateIsNotCalledOutOfReach) {
+  ExpectError("");
+  Play("save plain\npress Gifts\nwait-for Day1");
+  const Testing::ScriptedServer silent("");
+  auto address = Cloud::NakamaClient::ServerData();
+  address.Host = "127.0.0.1";
+  address.Port = std::stoi(silent.PortSuffix().substr(1));
+  Cloud::NakamaClient::Init(address);
+  // What a tap on the day does, without the frames after it, which would wait for the request.
+  Store::DailyGiftsService::Instance()->ActivateTodayGift();
+  silent.WaitForRequest();
+  Cloud::NakamaClient::ExecuteActions(5.1f);
+  // Another client ends the request that the game's clock waits for.
+  Cloud::NakamaClient::Init();
+  Play("wait-for GiftError The server is slow to answer right now. Tap the gift again in a moment.\nexpect-no GiftBox");
 }
 
 }  // namespace

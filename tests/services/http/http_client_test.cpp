@@ -64,14 +64,31 @@ TEST(HttpClient, ReadsEveryKindOfReplyAndReportsBrokenOnes) {
   }
 }
 
-TEST(HttpClient, GivesUpOnASilentServerAndOnAMissingOne) {
+TEST(HttpClient, GivesUpOnASilentServerAndOnAMissingOneAndTellsThemApart) {
   HttpClient client;
   std::optional<ScriptedServer> silent("");
   const std::string url = AddressOf(*silent);
-  EXPECT_TRUE(Get(client, url, 50ms).TimedOut);
+  const HttpResponse slow = Get(client, url, 50ms);
+  EXPECT_TRUE(slow.TimedOut);
+  EXPECT_TRUE(slow.Connected);
+  EXPECT_TRUE(BackendError::From(slow).IsSlow());
+  EXPECT_EQ(client.Connections(), 1);
+
+  std::optional<HttpResponse> socketSlow;
+  const auto socket = client.OpenWebSocket(
+      {.Url = url, .Timeout = 50ms, .OnConnect = [&](const HttpResponse& response) { socketSlow = response; }});
+  Settle(client);
+  EXPECT_TRUE(socketSlow.value().TimedOut);
+  EXPECT_TRUE(BackendError::From(*socketSlow).IsSlow());
+
   silent.reset();
+  for (const HttpResponse& missing : {Get(client, url), Get(client, "nonsense")}) {
+    EXPECT_FALSE(missing.Connected);
+    EXPECT_FALSE(BackendError::From(missing).IsSlow());
+  }
   EXPECT_THAT(Get(client, url).Error, HasSubstr("refused"));
   EXPECT_THAT(Get(client, "nonsense").Error, HasSubstr("address"));
+  EXPECT_EQ(client.Connections(), 2);
 }
 
 TEST(HttpClient, TrustsOnlyTheRightCertificateForTheRightName) {

@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <stdexcept>
 
 namespace Crownspire::Testing {
 namespace {
@@ -32,12 +34,15 @@ std::shared_ptr<SSL_CTX> SelfSignedContext(const std::string& certificateFile) {
   return context;
 }
 
-void Answer(int connection, SSL_CTX* tls, const std::string& reply) {
+void Answer(int connection, SSL_CTX* tls, const std::string& reply, std::atomic<int>& requests) {
   BIO* socket = BIO_new_socket(connection, BIO_CLOSE);
   const Bio stream(tls != nullptr ? BIO_push(BIO_new_ssl(tls, 0), socket) : socket, BIO_free_all);
   std::string request;
   char byte = 0;
-  while ((reply.empty() || !request.ends_with("\r\n\r\n")) && BIO_read(stream.get(), &byte, 1) == 1) request += byte;
+  while ((reply.empty() || !request.ends_with("\r\n\r\n")) && BIO_read(stream.get(), &byte, 1) == 1) {
+    request += byte;
+    if (request.ends_with("\r\n\r\n") && request.find("\r\n\r\n") == request.size() - 4) ++requests;
+  }
   BIO_write(stream.get(), reply.data(), static_cast<int>(reply.size()));
 }
 
@@ -56,9 +61,16 @@ ScriptedServer::ScriptedServer(std::string reply, const std::string& certificate
   const auto tls = certificateFile.empty() ? nullptr : SelfSignedContext(certificateFile);
   thread_ = std::thread([this, tls, reply = std::move(reply)] {
     for (int connection = 0; (connection = accept(listener_, nullptr, nullptr)) >= 0;) {
-      Answer(connection, tls.get(), reply);
+      Answer(connection, tls.get(), reply, requests_);
     }
   });
+}
+
+void ScriptedServer::WaitForRequest() const {
+  for (int waited = 0; requests_ == 0; ++waited) {
+    if (waited == 10'000) throw std::runtime_error("No request came in");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 ScriptedServer::~ScriptedServer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -15,10 +16,13 @@ class ScriptedServer {
 
   /// Such as ":41234".
   const std::string& PortSuffix() const { return portSuffix_; }
+  /// Returns once a request's head has come in, which the client sends only when it has seen its connection taken.
+  void WaitForRequest() const;
 
  private:
   int listener_;
   std::string portSuffix_;
+  std::atomic<int> requests_ = 0;
   std::thread thread_;
 };
 

@@ -54,7 +54,9 @@ struct Font {
   explicit Font(const FontFile& file) {
     const std::string path = Files::AssetFolder() + "/fonts/" + file.Name;
     FT_Face face = nullptr;
-    if (FT_New_Face(Library(), path.c_str(), 0, &face) != 0) throw std::runtime_error("Can't read the font " + path);
+    if (FT_New_Face(Library(), path.c_str(), 0, &face) != 0) {
+      throw std::runtime_error("The game's font is missing or damaged (" + path + "). Please install the game again.");
+    }
     Face.reset(face);
     const Owner<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path.c_str()));
     const Owner<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
@@ -126,6 +128,10 @@ GlyphImage CopyImage(const FT_BitmapGlyphRec& glyph) {
 }
 
 }  // namespace
+
+void Open() {
+  GetFont(0);
+}
 
 bool HasCharacter(char32_t character) {
   return FontHas(FontFor(character), character);

@@ -32,6 +32,10 @@ struct GlyphImage {
 /// The height of a capital letter.
 constexpr float CapHeight = 0.72f;
 
+/// Opens the typeface, which every screen needs, even the one that says other files are damaged. Throws, with a line
+/// fit for the player, when it can't be read.
+void Open();
+
 bool HasCharacter(char32_t character);
 
 /// One line's glyphs from left to right, each from the first font that has it.

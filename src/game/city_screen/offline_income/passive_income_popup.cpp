@@ -26,12 +26,12 @@ void PassiveIncomePopup::SetValue(double value) {
   currency_->SetValue(Utils::NumberFormat::ToFormattedString(value, '.', 2), Enums::Currency::Coins);
 }
 
-void PassiveIncomePopup::SetNormalView() {
-  SetView("icons/piggy", "offline.need_internet");
+void PassiveIncomePopup::SetNormalView(bool serverIsSlow) {
+  SetView("icons/piggy", serverIsSlow ? "offline.server_slow" : "offline.need_internet");
 }
 
-void PassiveIncomePopup::SetErrorView() {
-  SetView("icons/warning", "offline.internet_error");
+void PassiveIncomePopup::SetErrorView(bool serverIsSlow) {
+  SetView("icons/warning", serverIsSlow ? "offline.server_slow" : "offline.internet_error");
   ShakeText();
 }
 

@@ -19,8 +19,9 @@ class PassiveIncomePopup : public SceneSingleton<PassiveIncomePopup> {
   void Layout(Node root);
 
   void SetValue(double value);
-  void SetNormalView();
-  void SetErrorView();
+  /// A server that is there but slow is told apart from a connection that is down.
+  void SetNormalView(bool serverIsSlow = false);
+  void SetErrorView(bool serverIsSlow = false);
 
   static void OkClick();
   static void CancelClick();

@@ -14,6 +14,7 @@
 #include "game/foundation/formula/number_format.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/time_helper.h"
+#include "game/online/client/nakama_exception.h"
 #include "game/online/cloud_service.h"
 #include "game/ui/navigation/main_ui_system.h"
 
@@ -90,7 +91,7 @@ void PassiveCheckService::AskServer(bool firstTime) {
         JudgeClock(serverTime, firstTime);
         EndCheck();
       })
-      .Catch([this, firstTime](const std::exception&) { OfferRetry(firstTime); });
+      .Catch([this, firstTime](const std::exception& error) { OfferRetry(firstTime, Cloud::IsSlowServer(error)); });
 }
 
 void PassiveCheckService::JudgeClock(DateTime serverTime, bool firstTime) {
@@ -115,14 +116,14 @@ void PassiveCheckService::JudgeClock(DateTime serverTime, bool firstTime) {
   AbortIncome();
 }
 
-void PassiveCheckService::OfferRetry(bool firstTime) {
+void PassiveCheckService::OfferRetry(bool firstTime, bool serverIsSlow) {
   if (firstTime) {
-    UI::MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::PassiveIncome, true, nullptr, [] {
+    UI::MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::PassiveIncome, true, nullptr, [serverIsSlow] {
       UI::PassiveIncomePopup::Instance()->SetValue(PassiveCheckService::Instance()->PreparedCoins());
-      UI::PassiveIncomePopup::Instance()->SetNormalView();
+      UI::PassiveIncomePopup::Instance()->SetNormalView(serverIsSlow);
     });
   } else {
-    UI::PassiveIncomePopup::Instance()->SetErrorView();
+    UI::PassiveIncomePopup::Instance()->SetErrorView(serverIsSlow);
   }
 }
 

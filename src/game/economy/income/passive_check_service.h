@@ -56,7 +56,7 @@ class PassiveCheckService : public PersistentSingleton<PassiveCheckService> {
   Routine HandleAutocollect(bool firstTime);
   void AskServer(bool firstTime);
   void JudgeClock(DateTime serverTime, bool firstTime);
-  void OfferRetry(bool firstTime);
+  void OfferRetry(bool firstTime, bool serverIsSlow);
   void EndCheck();
 
   std::vector<PreparedIncome> prepared_;

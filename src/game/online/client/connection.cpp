@@ -57,6 +57,10 @@ void ReplaceSocket(std::shared_ptr<Services::RealtimeSocket> socket) {
   if (const auto replaced = std::exchange(Get().Socket, std::move(socket))) replaced->Close();
 }
 
+std::uint64_t Connections() {
+  return Get().Client ? Get().Client->Connections() : 0;
+}
+
 Promise<> HandleConnection() {
   if (NakamaClient::Connected()) return Promise<>::Resolved();
   Get().GroupChannel.reset();

@@ -39,10 +39,15 @@ void ReplaceSocket(std::shared_ptr<Services::RealtimeSocket> socket);
 Promise<> HandleConnection();
 void LogError(std::string_view action, const std::exception& error);
 
+/// How many connections the server has taken so far.
+std::uint64_t Connections();
+
 /// Rejects the promise unless it settles in time.
 template <class T>
 Promise<T> HandleTimeout(const Promise<T>& promise) {
-  Get().Timers.Start(NakamaClient::Timeout / 1000.0f, [promise] { promise.Reject(TimeoutException()); });
+  const std::uint64_t before = Connections();
+  Get().Timers.Start(NakamaClient::Timeout / 1000.0f,
+                     [promise, before] { promise.Reject(TimeoutException(Connections() > before)); });
   return promise;
 }
 

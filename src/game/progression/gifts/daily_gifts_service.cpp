@@ -10,6 +10,7 @@
 #include "game/foundation/analytics/analytics_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/time_helper.h"
+#include "game/online/client/nakama_exception.h"
 #include "game/online/cloud_service.h"
 #include "game/progression/gifts/daily_gifts_ui_system.h"
 #include "game/ui/navigation/main_ui_system.h"
@@ -79,7 +80,7 @@ void DailyGiftsService::FinishActivation() {
   if (CanActivate()) return screen.ShowGiftBox(TakeGift());
 
   LogRefusal();
-  if (!haveInternet_) screen.ShowInternetError();
+  if (!haveInternet_) serverIsSlow_ ? screen.ShowSlowServerError() : screen.ShowInternetError();
   if (timeCheated_) screen.ShowTimeError();
   screen.SetTimeToNextBonus();
 }
@@ -107,7 +108,10 @@ Promise<DateTime> DailyGiftsService::CheckInternetTime() {
     return serverTime;
   };
   const Promise<DateTime> request = Cloud::CloudService::Instance()->GetOnlineTime();
-  return request.While(this).Then(compareClocks).Catch([this](const std::exception&) { haveInternet_ = false; });
+  return request.While(this).Then(compareClocks).Catch([this](const std::exception& error) {
+    haveInternet_ = false;
+    serverIsSlow_ = Cloud::IsSlowServer(error);
+  });
 }
 
 void DailyGiftsService::LogRefusal() const {

@@ -53,6 +53,8 @@ class DailyGiftsService : public Utils::PersistentSingleton<DailyGiftsService> {
   DateTime nextGiftTime_;
   Obscured<bool> todayGiftReceived_ = false;
   bool haveInternet_ = true;
+  /// Without the server's time: because the server took the request but answered too late.
+  bool serverIsSlow_ = false;
   bool timeCheated_ = false;
 };
 

@@ -30,6 +30,7 @@ class DailyGiftsUiSystem : public SceneSingleton<DailyGiftsUiSystem> {
   void ShowWaiting();
 
   void ShowInternetError() { ShowError("GiftsScreen/no_internet"); }
+  void ShowSlowServerError() { ShowError("GiftsScreen/server_slow"); }
   void ShowTimeError() { ShowError("GiftsScreen/wrong_time"); }
   void HideError();
 
