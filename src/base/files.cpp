@@ -113,6 +113,33 @@ std::optional<std::string> Unseal(std::string_view sealed) {
   return std::string(bytes);
 }
 
+std::string PreviousOf(const std::string& path) {
+  return path + ".prev";
+}
+
+void WriteSealed(const std::string& path, std::string_view bytes) {
+  std::optional<std::string> present;
+  try {
+    present = Read(path);
+  } catch (const std::system_error&) {
+  }
+  if (present && Unseal(*present)) {
+    // A second name for the present file costs no copy; where links can't be made, it is copied.
+    const std::string previous = PreviousOf(path);
+    const std::string linked = previous + ".new";
+    unlink(linked.c_str());
+    if (link(path.c_str(), linked.c_str()) != 0 || rename(linked.c_str(), previous.c_str()) != 0) {
+      unlink(linked.c_str());
+      // Should the copy fail, the older generation stays, which still serves.
+      try {
+        Write(previous, *present);
+      } catch (const std::system_error&) {
+      }
+    }
+  }
+  Write(path, Seal(bytes));
+}
+
 void SetWriteFault(std::function<bool(const std::string&, WriteStep)> fault) {
   writeFault = std::move(fault);
 }

@@ -202,7 +202,7 @@ TEST_F(SaveSystemTest, AnotherSaveReplacesTheGameFromInsideACityUnlessItCannotBe
   FailWrites("", Files::WriteStep::Write);
   EXPECT_FALSE(Saver().SetLastSave(other));
   Files::SetWriteFault({});
-  EXPECT_EQ(Saves::LoadFromStores().value().Gems, 5000);
+  EXPECT_EQ(Saves::LoadFromStores().Save.value().Gems, 5000);
 
   Utils::DataShareSystem::Instance()->ResetGameWithSave(other);
   SetFocused(false);

@@ -65,9 +65,7 @@ bool WritePreferenceCopy(const OnlineSaveData& save) {
   return SecurePrefs::Flush();
 }
 
-std::optional<OnlineSaveData> LoadFromFile() {
-  Log::Info("Load from file");
-  const std::string path = GetSavePath();
+std::optional<OnlineSaveData> LoadFromFile(const std::string& path) {
   std::optional<OnlineSaveData> save = TryLoadFromTextFile(path);
   if (!save && Files::Exists(path)) {
     Log::Warning("Save file corrupted");
@@ -84,7 +82,8 @@ std::string GetSavePath() {
 }
 
 void SaveToTextFile(const std::string& path, const OnlineSaveData& save) {
-  Files::Write(path, IsReadableForm(path) ? EncodeReadable(save) : Files::Seal(save.ToBinary()));
+  if (IsReadableForm(path)) return Files::Write(path, EncodeReadable(save));
+  Files::WriteSealed(path, save.ToBinary());
 }
 
 std::optional<OnlineSaveData> TryLoadFromTextFile(const std::string& path) {
@@ -116,14 +115,34 @@ bool SaveToFileAndPrefs(const OnlineSaveData& save) {
   return true;
 }
 
-std::optional<OnlineSaveData> LoadFromStores() {
-  std::optional<OnlineSaveData> fromFile = LoadFromFile();
+StoredGame LoadFromStores() {
+  Log::Info("Load from file");
+  const std::string path = GetSavePath();
+  const bool fileThere = Files::Exists(path);
+  std::optional<OnlineSaveData> fromFile = LoadFromFile(path);
   const std::string outdated = SecurePrefs::GetString(PrefNames::OutdatedSaveFile);
-  if (fromFile && (outdated.empty() || outdated != FileChecksum())) return fromFile;
+  const bool fileIsNewest = outdated.empty() || outdated != FileChecksum();
+  const bool prefsRolledBack = PrefFiles::SecureFound() == PrefFiles::Found::Previous;
+  if (fromFile && fileIsNewest) return {std::move(fromFile), LoadOutcome::Newest};
 
   Log::Info("Load from prefs");
-  std::optional<OnlineSaveData> fromPrefs = TryLoadFromPrefs();
-  return fromPrefs ? fromPrefs : fromFile;
+  if (std::optional<OnlineSaveData> fromPrefs = TryLoadFromPrefs()) {
+    const bool older = (fileThere && !fromFile) || prefsRolledBack;
+    return {std::move(fromPrefs), older ? LoadOutcome::RolledBack : LoadOutcome::Newest};
+  }
+  // The preference copy that was newer than the file is gone.
+  if (fromFile) return {std::move(fromFile), LoadOutcome::RolledBack};
+
+  const std::string previous = Files::PreviousOf(path);
+  const bool previousThere = Files::Exists(previous);
+  if (previousThere) {
+    Log::Info("Load from the previous save file");
+    if (std::optional<OnlineSaveData> fromPrevious = LoadFromFile(previous)) {
+      return {std::move(fromPrevious), LoadOutcome::RolledBack};
+    }
+  }
+  const bool anyThere = fileThere || previousThere || PrefFiles::SecureFound() == PrefFiles::Found::Damaged;
+  return {std::nullopt, anyThere ? LoadOutcome::Lost : LoadOutcome::New};
 }
 
 void DeleteStores() {
@@ -131,6 +150,7 @@ void DeleteStores() {
   SecurePrefs::DeleteKey(PrefNames::OutdatedSaveFile);
   SecurePrefs::Flush();
   Files::Remove(GetSavePath());
+  Files::Remove(Files::PreviousOf(GetSavePath()));
 }
 
 }  // namespace Crownspire::Saves

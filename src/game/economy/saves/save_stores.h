@@ -22,8 +22,26 @@ std::optional<OnlineSaveData> TryLoadFromPrefs();
 
 /// A failure of either store is logged. Tells whether the next load will give this record.
 bool SaveToFileAndPrefs(const OnlineSaveData& save);
-/// The newest record that can be read, or none. An unreadable file is set aside.
-std::optional<OnlineSaveData> LoadFromStores();
+
+enum class LoadOutcome {
+  /// There was no game stored.
+  New,
+  /// The newest game stored.
+  Newest,
+  /// A store was damaged, and an older copy of the game took its place.
+  RolledBack,
+  /// Games were stored, but none could be read.
+  Lost,
+};
+
+struct StoredGame {
+  std::optional<OnlineSaveData> Save;
+  LoadOutcome Outcome = LoadOutcome::New;
+};
+
+/// The newest record that can be read, falling back on each store's previous generation. Unreadable files are set
+/// aside.
+StoredGame LoadFromStores();
 void DeleteStores();
 
 }  // namespace Crownspire::Saves
