@@ -105,6 +105,38 @@ TEST_F(SaveSystemTest, ADamagedFileIsSetAsideAndThePreferenceCopyServes) {
   }
 }
 
+TEST_F(SaveSystemTest, WithBothStoresDamagedTheGenerationBeforeComesBackAndThePlayerIsTold) {
+  ExpectError("The save file");
+  const std::string data = Options().DataFolder;
+  const auto flip = [](const std::string& path) {
+    std::string bytes = Files::Read(path).value();
+    bytes[bytes.size() / 2] ^= 1;
+    Files::Write(path, bytes);
+  };
+  Start({.Gems = 1});
+  const std::string file = Saves::GetSavePath();
+  for (int gem = 2; gem <= 3; ++gem) {
+    Score().AddGems(1);
+    Saver().SaveToAllLocation();
+  }
+  Quit();
+  flip(file);
+  flip(data + "/secure-prefs");
+  Launch();
+  EXPECT_EQ(Score().Gems(), 2);
+  Play("wait-for SaveRolledBackPopup/Message\ntap SaveRolledBackPopup/Ok\nwait-gone SaveRolledBackPopup");
+
+  // With every generation of both damaged, the player hears that the game starts over.
+  Quit();
+  for (const std::string& path : {file, data + "/secure-prefs"}) {
+    flip(path);
+    flip(Files::PreviousOf(path));
+  }
+  Launch();
+  EXPECT_EQ(Score().Gems(), 0);
+  Play("wait-for SaveLostPopup/Message\nexpect-no AccountLostPopup");
+}
+
 TEST_F(SaveSystemTest, TheBinaryFileRefusesEveryFlippedBit) {
   ExpectError("checksum");
   Log::SetConsoleLevel(Log::Level::Error);
@@ -139,6 +171,33 @@ TEST_F(SaveSystemTest, WhicheverStepOfTheWriteFailsTheNewestStoredGameIsLoaded) 
       EXPECT_EQ(Score().Gems(), wholeDisk ? 11 : 12);
     }
   }
+}
+
+TEST_F(SaveSystemTest, AFailingDiskIsToldAtOnceAndTheNewestGameIsWrittenWhenItTakesWritesAgain) {
+  ExpectError("No space left");
+  Start({.Gems = 1});
+  const std::string path = Saves::GetSavePath();
+  const auto stored = [&] { return Saves::TryLoadFromTextFile(path).value().Gems; };
+  FailWrites("", Files::WriteStep::Write);
+  Score().AddGems(1);
+  Saver().SaveToAllLocation();
+  Play(R"(wait-for SaveFailedPopup/Message
+          expect SaveFailedPopup/Title Your game isn't saved
+          tap SaveFailedPopup/Ok
+          wait-gone SaveFailedPopup)");
+
+  // It keeps trying, without telling the player again each time.
+  Score().AddGems(5);
+  Wait(Saves::SaveSystem::RetrySaveTime * 3);
+  Play("expect-no SaveFailedPopup");
+  EXPECT_EQ(stored(), 1);
+
+  Files::SetWriteFault({});
+  Score().AddGems(10);
+  Wait(Saves::SaveSystem::RetrySaveTime + 1);
+  EXPECT_EQ(stored(), 17);
+  Restart();
+  EXPECT_EQ(Score().Gems(), 17);
 }
 
 TEST_F(SaveSystemTest, AnOddSaveIsRepaired) {

@@ -1,14 +1,11 @@
-#include <filesystem>
-
 #include "base/files.h"
+#include "game/economy/saves/save_stores.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
 #include "game/support/online_test.h"
 
 namespace Crownspire::Cloud {
 namespace {
-
-namespace fs = std::filesystem;
 
 class DamagedStore : public OnlineTest {
  protected:
@@ -83,18 +80,21 @@ TEST_F(DamagedStore, WithEveryGenerationOfTheStoreGoneTheSaveNamesTheAccountAndT
   Play("wait-for SignInAgainPopup/Message\nexpect-no AccountLostPopup");
 }
 
-TEST_F(DamagedStore, AnAccountThatCannotBeFoundIsTold) {
+TEST_F(DamagedStore, AnAccountThatCannotBeFoundAgainIsTold) {
   NewGame("Ada");
+  PlayAndSave();
   const std::string account = NakamaClient::Self()->Id;
   PickUp("Ada");
-  const std::string data = FolderOf("Ada");
-  for (const auto& entry : fs::directory_iterator(data)) {
-    if (entry.is_regular_file()) fs::remove(entry);
+  // Saves that name no device, with a store that can't be read.
+  for (const std::string& path : {Path("Ada", "file.sv"), Files::PreviousOf(Path("Ada", "file.sv"))}) {
+    Saves::OnlineSaveData save = Saves::TryLoadFromTextFile(path).value();
+    save.DeviceId.clear();
+    Saves::SaveToTextFile(path, save);
   }
-  Files::Write(data + "/secure-prefs", "junk");
+  for (const char* file : {"secure-prefs.prev", "install-key", "install-key.prev"}) Files::Remove(Path("Ada", file));
   Resume("Ada");
   EXPECT_NE(NakamaClient::Self()->Id, account);
-  Play("wait-for AccountLostPopup/Message");
+  Play("wait-for AccountLostPopup/Message\nexpect-no SaveLostPopup");
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ void SaveSystem::TellHowTheGameCameBack(LoadOutcome outcome) const {
   } else if (outcome == LoadOutcome::Lost) {
     UI::ShowNotice("SaveLostPopup", "stored.lost_title", "stored.lost");
   }
-  const bool storeLost = PrefFiles::SecureFound() == PrefFiles::Found::Damaged;
+  // Where the game itself is lost, that says it all.
+  const bool storeLost = PrefFiles::SecureFound() == PrefFiles::Found::Damaged && outcome != LoadOutcome::Lost;
   if (!RecoverDeviceId(*lastSave_) && storeLost) {
     UI::ShowNotice("AccountLostPopup", "stored.account_lost_title", "stored.account_lost");
   }
