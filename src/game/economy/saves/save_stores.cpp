@@ -1,5 +1,6 @@
 #include "game/economy/saves/save_stores.h"
 
+#include <regex>
 #include <stdexcept>
 
 #include "base/build_info.h"
@@ -65,8 +66,17 @@ bool WritePreferenceCopy(const OnlineSaveData& save) {
   return SecurePrefs::Flush();
 }
 
+/// Another installation's file, copied over this one's, would bring in its game in place of this device's.
+bool IsForeign(const OnlineSaveData& save) {
+  const std::string own = SecurePrefs::GetString(PrefNames::NakamaUsedId);
+  if (own.empty() || !IsDeviceId(save.DeviceId) || save.DeviceId == own) return false;
+  Log::Warning("The save file was written by another installation");
+  return true;
+}
+
 std::optional<OnlineSaveData> LoadFromFile(const std::string& path) {
   std::optional<OnlineSaveData> save = TryLoadFromTextFile(path);
+  if (save && IsForeign(*save)) save.reset();
   if (!save && Files::Exists(path)) {
     Log::Warning("Save file corrupted");
     Log::Guarded("setting the save file aside",
@@ -76,6 +86,11 @@ std::optional<OnlineSaveData> LoadFromFile(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsDeviceId(const std::string& id) {
+  static const std::regex form("[0-9]+-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  return std::regex_match(id, form);
+}
 
 std::string GetSavePath() {
   return UserFolders::Data() + (BuildInfo::IsDevelopment() ? "/Save.json" : "/file.sv");

@@ -11,6 +11,9 @@ namespace Crownspire::Saves {
 /// "Save.json" in the development build, which holds JSON; otherwise "file.sv", which holds the binary form.
 std::string GetSavePath();
 
+/// Whether the text has the form of the login id that an installation makes for itself.
+bool IsDeviceId(const std::string& id);
+
 /// Replaces the file as a whole. Throws when that fails, and leaves the old one as it was.
 void SaveToTextFile(const std::string& path, const OnlineSaveData& save);
 /// A file that can't be read is logged and gives none.

@@ -1,7 +1,5 @@
 #include "game/economy/saves/save_system.h"
 
-#include <regex>
-
 #include "base/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
@@ -106,8 +104,7 @@ void WriteProgression(OnlineSaveData& save) {
 /// the copy brings the same account back. Only an id of this device's own form is taken.
 bool RecoverDeviceId(const OnlineSaveData& save) {
   if (!SecurePrefs::GetString(PrefNames::NakamaUsedId).empty()) return true;
-  static const std::regex form("[0-9]+-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-  if (!std::regex_match(save.DeviceId, form)) return false;
+  if (!IsDeviceId(save.DeviceId)) return false;
   Log::Warning("The device's login id came back from the save");
   SecurePrefs::SetString(PrefNames::NakamaUsedId, save.DeviceId);
   SecurePrefs::Flush();
