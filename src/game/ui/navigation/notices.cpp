@@ -15,7 +15,7 @@ void ShowNotice(const std::string& name, std::string_view titleTerm, std::string
     panel = &MessagePopup(name, Kit::Icon("icons/warning", 200), titleTerm, textTerm).In(ui->Object()).Object();
     panel->SetActive(false);
   }
-  if (ui->IsShowing(*panel)) return;
+  if (ui->IsShowingOrQueued(*panel)) return;
   ui->AddPopupAsFirst(Enums::Popups::Custom, false, panel);
 }
 
