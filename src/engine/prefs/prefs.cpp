@@ -267,6 +267,14 @@ PrefFiles::Found PrefFiles::SecureFound() {
   return secureFound;
 }
 
+void PrefFiles::ForgetPrevious() {
+  Flush();
+  for (const std::string& path : {store<PrefKind::Plain>.Path, store<PrefKind::Secure>.Path}) {
+    if (!path.empty())
+      Log::Guarded("forgetting the preferences before", [&] { Files::Remove(Files::PreviousOf(path)); });
+  }
+}
+
 bool PrefFiles::TakeTamperingAlarm() {
   return std::exchange(tamperingAlarm, false);
 }

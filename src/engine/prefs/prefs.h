@@ -61,6 +61,8 @@ void Close();
 /// Call it every frame: changes are written in batches, a few seconds after the first.
 void Update(float seconds);
 bool Flush();
+/// Flushes, and drops the generations before the present files, for a change that going back must not undo.
+void ForgetPrevious();
 /// True once, after `Open` has found the encrypted file changed from outside.
 bool TakeTamperingAlarm();
 

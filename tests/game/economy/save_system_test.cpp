@@ -248,7 +248,10 @@ TEST_F(SaveSystemTest, EventsAndTheClockWriteTheFile) {
 TEST_F(SaveSystemTest, ResettingProgressLeavesNoCopyBehind) {
   Start(SaveRecipe::Rich());
   Saver().DeleteAll();
-  Restart();
+  Quit();
+  // Not even in a generation before, should the present one be lost.
+  Files::Remove(Options().DataFolder + "/secure-prefs");
+  Launch();
   EXPECT_EQ(Score().Gems(), 0);
   EXPECT_EQ(Upgrade("Cafe").Level, 0);
   EXPECT_TRUE(Save().Tutorials);

@@ -163,7 +163,7 @@ StoredGame LoadFromStores() {
 void DeleteStores() {
   SecurePrefs::DeleteKey(PrefNames::SaveData);
   SecurePrefs::DeleteKey(PrefNames::OutdatedSaveFile);
-  SecurePrefs::Flush();
+  PrefFiles::ForgetPrevious();
   Files::Remove(GetSavePath());
   Files::Remove(Files::PreviousOf(GetSavePath()));
 }

@@ -179,7 +179,8 @@ void SaveSystem::TellHowTheGameCameBack(LoadOutcome outcome) const {
     UI::ShowNotice("AccountLostPopup", "stored.account_lost_title", "stored.account_lost");
   }
   // The save says that the player was signed in, but the sign-in was lost with the store.
-  if (!lastSave_->FacebookId.empty() && SecurePrefs::GetString(PrefNames::SignInToken).empty()) {
+  const bool storeWhole = PrefFiles::SecureFound() == PrefFiles::Found::Sound;
+  if (!storeWhole && !lastSave_->FacebookId.empty() && SecurePrefs::GetString(PrefNames::SignInToken).empty()) {
     UI::ShowNotice("SignInAgainPopup", "stored.sign_in_again_title", "stored.sign_in_again");
   }
 }
