@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/digest.h"
+#include "base/log.h"
 
 namespace Crownspire::Files {
 namespace {
@@ -118,24 +119,21 @@ std::string PreviousOf(const std::string& path) {
 }
 
 void WriteSealed(const std::string& path, std::string_view bytes) {
-  std::optional<std::string> present;
+  // The generation before is kept as well as can be: should that fail, the older one stays, which still serves.
   try {
-    present = Read(path);
-  } catch (const std::system_error&) {
-  }
-  if (present && Unseal(*present)) {
-    // A second name for the present file costs no copy; where links can't be made, it is copied.
-    const std::string previous = PreviousOf(path);
-    const std::string linked = previous + ".new";
-    unlink(linked.c_str());
-    if (link(path.c_str(), linked.c_str()) != 0 || rename(linked.c_str(), previous.c_str()) != 0) {
+    const std::optional<std::string> present = Read(path);
+    if (present && Unseal(*present)) {
+      // A second name for the present file costs no copy; where links can't be made, it is copied.
+      const std::string previous = PreviousOf(path);
+      const std::string linked = previous + ".new";
       unlink(linked.c_str());
-      // Should the copy fail, the older generation stays, which still serves.
-      try {
+      if (link(path.c_str(), linked.c_str()) != 0 || rename(linked.c_str(), previous.c_str()) != 0) {
+        unlink(linked.c_str());
         Write(previous, *present);
-      } catch (const std::system_error&) {
       }
     }
+  } catch (const std::system_error& error) {
+    Log::Warning("The generation before {} wasn't kept: {}", path, error.what());
   }
   Write(path, Seal(bytes));
 }
