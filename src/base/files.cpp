@@ -122,6 +122,7 @@ void WriteSealed(const std::string& path, std::string_view bytes) {
   // The generation before is kept as well as can be: should that fail, the older one stays, which still serves.
   try {
     const std::optional<std::string> present = Read(path);
+    if (present && !Unseal(*present)) SetAside(path);
     if (present && Unseal(*present)) {
       // A second name for the present file costs no copy; where links can't be made, it is copied.
       const std::string previous = PreviousOf(path);

@@ -30,7 +30,7 @@ std::optional<std::string> Unseal(std::string_view sealed);
 /// Where the generation before the present one of a file is kept.
 std::string PreviousOf(const std::string& path);
 /// Seals the bytes and writes them as `Write` does. The file they replace, when it passes its checksum, becomes the
-/// previous generation first, so that one damaged file never leaves nothing to go back to.
+/// previous generation first, so that one damaged file never leaves nothing to go back to; a damaged one is set aside.
 void WriteSealed(const std::string& path, std::string_view bytes);
 
 enum class WriteStep { Open, Write, Sync, Rename };

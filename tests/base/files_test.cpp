@@ -36,10 +36,11 @@ TEST(Files, ASealedWriteKeepsTheLastSoundGenerationBeside) {
   EXPECT_EQ(Unseal(Read(path).value()), "three");
   EXPECT_EQ(previous(), "two");
 
-  // A damaged file is no generation to go back to: the sound one before it stays.
+  // A damaged file is no generation to go back to: the sound one before it stays, and it is set aside.
   Write(path, "damaged");
   WriteSealed(path, "four");
   EXPECT_EQ(previous(), "two");
+  EXPECT_EQ(Read(path + ".bad"), "damaged");
 }
 
 }  // namespace

@@ -101,8 +101,18 @@ TEST_F(SaveSystemTest, ADamagedFileIsSetAsideAndThePreferenceCopyServes) {
     EXPECT_EQ(Score().Gems(), 42);
     EXPECT_EQ(Save().PlayerDisplayName, "Tester");
     EXPECT_EQ(Files::Read(path + ".bad"), damaged);
+    Play("wait-for SaveRolledBackPopup/Message");
     Files::Remove(path + ".bad");
   }
+
+  // A file that is gone while its generation before is there was lost too.
+  Start({.Gems = 42});
+  Saver().SaveToAllLocation();
+  Quit();
+  Files::Remove(Options().DataFolder + "/file.sv");
+  Launch();
+  EXPECT_EQ(Score().Gems(), 42);
+  Play("wait-for SaveRolledBackPopup/Message");
 }
 
 TEST_F(SaveSystemTest, WithBothStoresDamagedTheGenerationBeforeComesBackAndThePlayerIsTold) {

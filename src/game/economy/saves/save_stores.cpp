@@ -141,15 +141,17 @@ StoredGame LoadFromStores() {
   if (fromFile && fileIsNewest) return {std::move(fromFile), LoadOutcome::Newest};
 
   Log::Info("Load from prefs");
+  const std::string previous = Files::PreviousOf(path);
+  const bool previousThere = Files::Exists(previous);
+  // A file with a generation before it was there, and can't be read or is gone.
+  const bool fileLost = !fromFile && (fileThere || previousThere);
   if (std::optional<OnlineSaveData> fromPrefs = TryLoadFromPrefs()) {
-    const bool older = (fileThere && !fromFile) || prefsRolledBack;
+    const bool older = fileLost || prefsRolledBack;
     return {std::move(fromPrefs), older ? LoadOutcome::RolledBack : LoadOutcome::Newest};
   }
   // The preference copy that was newer than the file is gone.
   if (fromFile) return {std::move(fromFile), LoadOutcome::RolledBack};
 
-  const std::string previous = Files::PreviousOf(path);
-  const bool previousThere = Files::Exists(previous);
   if (previousThere) {
     Log::Info("Load from the previous save file");
     if (std::optional<OnlineSaveData> fromPrevious = LoadFromFile(previous)) {
