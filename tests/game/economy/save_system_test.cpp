@@ -10,6 +10,7 @@
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/events/tower_events.h"
 #include "game/foundation/scenes/data_share_system.h"
+#include "game/foundation/storage/pref_names.h"
 #include "game/progression/achievements/achievement_system.h"
 
 namespace Crownspire {
@@ -275,6 +276,15 @@ TEST_F(SaveSystemTest, AnotherSaveReplacesTheGameFromInsideACityUnlessItCannotBe
   EXPECT_FALSE(Saver().SetLastSave(other));
   Files::SetWriteFault({});
   EXPECT_EQ(Saves::LoadFromStores().Save.value().Gems, 5000);
+
+  // A copy from the cloud names the device that wrote it; the one stored here names this device, whose account the
+  // save must be able to bring back.
+  OnlineSaveData fromCloud = other;
+  fromCloud.DeviceId = "1700000000-00000000-0000-4000-8000-000000000000";
+  SecurePrefs::SetString(Utils::PrefNames::NakamaUsedId, "1600000000-11111111-1111-4111-8111-111111111111");
+  ASSERT_TRUE(Saver().SetLastSave(fromCloud));
+  EXPECT_EQ(Saves::TryLoadFromTextFile(Saves::GetSavePath()).value().DeviceId,
+            "1600000000-11111111-1111-4111-8111-111111111111");
 
   Utils::DataShareSystem::Instance()->ResetGameWithSave(other);
   SetFocused(false);

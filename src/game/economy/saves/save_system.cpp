@@ -152,7 +152,7 @@ void SaveSystem::LoadAll() {
   if (!stored.Save) Log::Info("Load default save");
   lastSave_ = stored.Save ? std::move(*stored.Save) : GetDefaultSave();
   RepairSave(*lastSave_, LocationsList::Shipped());
-  TellHowTheGameCameBack(stored.Outcome);
+  TellHowTheGameCameBack(stored.Outcome, RecoverDeviceId(*lastSave_));
 
   // Should the load fail halfway, the managers' part of a game must not be written over the whole one.
   retired_ = true;
@@ -167,7 +167,7 @@ void SaveSystem::LoadAll() {
   retired_ = false;
 }
 
-void SaveSystem::TellHowTheGameCameBack(LoadOutcome outcome) const {
+void SaveSystem::TellHowTheGameCameBack(LoadOutcome outcome, bool accountKnown) const {
   if (outcome == LoadOutcome::RolledBack) {
     UI::ShowNotice("SaveRolledBackPopup", "stored.rolled_back_title", "stored.rolled_back");
   } else if (outcome == LoadOutcome::Lost) {
@@ -175,7 +175,7 @@ void SaveSystem::TellHowTheGameCameBack(LoadOutcome outcome) const {
   }
   // Where the game itself is lost, that says it all.
   const bool storeLost = PrefFiles::SecureFound() == PrefFiles::Found::Damaged && outcome != LoadOutcome::Lost;
-  if (!RecoverDeviceId(*lastSave_) && storeLost) {
+  if (!accountKnown && storeLost) {
     UI::ShowNotice("AccountLostPopup", "stored.account_lost_title", "stored.account_lost");
   }
   // The save says that the player was signed in, but the sign-in was lost with the store.

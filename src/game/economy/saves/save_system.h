@@ -65,7 +65,7 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
   void RestoreBuildings();
   bool CanSave() const { return lastSave_ && !retired_; }
   void StartAutosaveTimer();
-  void TellHowTheGameCameBack(LoadOutcome outcome) const;
+  void TellHowTheGameCameBack(LoadOutcome outcome, bool accountKnown) const;
   /// A save that no store took is told at once and tried again until one does.
   void NoteSaveResult(bool stored);
 
