@@ -24,14 +24,14 @@ TEST_F(OwnServerDisk, AServerWhoseDiskIsFullIsToldAsTheDiskNotAsTheConnection) {
     NakamaClient::Init(address);
     if (onThisDevice) {
       Play(R"(tap CloudSettingsScreen/Save
-              wait-for SaveFailedPopup/Title Your game isn't saved
+              wait-for ServerDiskPopup/Title The disk is full
               wait 1
               expect-no CloudErrorPopup
-              tap SaveFailedPopup/Ok
-              wait-gone SaveFailedPopup)");
+              tap ServerDiskPopup/Ok
+              wait-gone ServerDiskPopup)");
     } else {
       // Another machine's disk is no business of the player's.
-      Play("tap CloudSettingsScreen/Save\npress CloudErrorPopup/Ok\nexpect-no SaveFailedPopup");
+      Play("tap CloudSettingsScreen/Save\npress CloudErrorPopup/Ok\nexpect-no ServerDiskPopup");
     }
   }
 }

@@ -67,7 +67,9 @@ Promise<> HandleConnection() {
 
 void LogError(std::string_view action, const std::exception& error) {
   Log::Error("Nakama error when '{}':\n'{}'", action, error.what());
-  if (NakamaClient::IsDiskFailure(error)) UI::ShowNotice("SaveFailedPopup", "stored.disk_title", "stored.disk");
+  if (NakamaClient::IsDiskFailure(error)) {
+    UI::ShowNotice("ServerDiskPopup", "stored.server_disk_title", "stored.server_disk");
+  }
 }
 
 }  // namespace Connection

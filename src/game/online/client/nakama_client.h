@@ -58,8 +58,8 @@ class NakamaClient {
   static void ExecuteActions(float deltaTime);
 
   static bool Connected();
-  /// The game's own server refused because the disk under it is full or fails. The player has been told so, in the
-  /// words used for the game's own saves, and needs no word about a connection.
+  /// The game's own server refused because the disk under it is full or fails. The player has been told so, in words
+  /// about the disk, and needs no word about a connection.
   static bool IsDiskFailure(const std::exception& error);
   /// The player's account as it was last fetched; none before the first login.
   static const Protocol::User* Self();
