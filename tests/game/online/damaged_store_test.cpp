@@ -77,7 +77,11 @@ TEST_F(DamagedStore, WithEveryGenerationOfTheStoreGoneTheSaveNamesTheAccountAndT
   }
   Resume("Ada");
   EXPECT_EQ(NakamaClient::Self()->Id, account);
-  Play("wait-for SignInAgainPopup/Message\nexpect-no AccountLostPopup");
+  EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
+  Play("expect-no AccountLostPopup\npress SignInAgainPopup/Action");
+  FillSignIn("ada");
+  EXPECT_TRUE(CloudService::IsFacebookLoggedIn());
+  EXPECT_EQ(NakamaClient::Self()->Id, account);
 }
 
 TEST_F(DamagedStore, AnAccountThatCannotBeFoundAgainIsTold) {

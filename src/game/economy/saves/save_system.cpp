@@ -26,6 +26,7 @@
 #include "game/progression/avatars/avatar_list.h"
 #include "game/progression/gifts/daily_gifts_service.h"
 #include "game/progression/quests/quest_system.h"
+#include "game/ui/buttons/online_buttons.h"
 #include "game/ui/navigation/notices.h"
 #include "game/ui/notch/phone_x_customizer.h"
 
@@ -181,7 +182,8 @@ void SaveSystem::TellHowTheGameCameBack(LoadOutcome outcome, bool accountKnown) 
   // The save says that the player was signed in, but the sign-in was lost with the store.
   const bool storeWhole = PrefFiles::SecureFound() == PrefFiles::Found::Sound;
   if (!storeWhole && !lastSave_->FacebookId.empty() && SecurePrefs::GetString(PrefNames::SignInToken).empty()) {
-    UI::ShowNotice("SignInAgainPopup", "stored.sign_in_again_title", "stored.sign_in_again");
+    UI::ShowNotice("SignInAgainPopup", "stored.sign_in_again_title", "stored.sign_in_again",
+                   UI::NoticeAction{"sign_in.submit", UI::Buttons::FbLoginButton::FbLogin});
   }
 }
 
