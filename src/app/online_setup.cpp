@@ -41,6 +41,7 @@ void OnlineSetup::Start(const std::string& serverUrl, std::function<DateTime()> 
                                 }});
       SetAddress(server, embedded_->Url());
       server.ServerKey = embedded_->ServerKey();
+      server.OnThisDevice = true;
     });
   } else if (server.ServerKey.empty()) {
     Log::Warning("The server's key is missing: put it in {} or {}", OnlineSettings::FileName,

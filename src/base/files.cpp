@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/digest.h"
+#include "base/log.h"
 
 namespace Crownspire::Files {
 namespace {
@@ -111,6 +112,31 @@ std::optional<std::string> Unseal(std::string_view sealed) {
   const std::string_view bytes = sealed.substr(ChecksumSize);
   if (!sealed.starts_with(Digest::Sha256(bytes))) return std::nullopt;
   return std::string(bytes);
+}
+
+std::string PreviousOf(const std::string& path) {
+  return path + ".prev";
+}
+
+void WriteSealed(const std::string& path, std::string_view bytes) {
+  // The generation before is kept as well as can be: should that fail, the older one stays, which still serves.
+  try {
+    const std::optional<std::string> present = Read(path);
+    if (present && !Unseal(*present)) SetAside(path);
+    if (present && Unseal(*present)) {
+      // A second name for the present file costs no copy; where links can't be made, it is copied.
+      const std::string previous = PreviousOf(path);
+      const std::string linked = previous + ".new";
+      unlink(linked.c_str());
+      if (link(path.c_str(), linked.c_str()) != 0 || rename(linked.c_str(), previous.c_str()) != 0) {
+        unlink(linked.c_str());
+        Write(previous, *present);
+      }
+    }
+  } catch (const std::system_error& error) {
+    Log::Warning("The generation before {} wasn't kept: {}", path, error.what());
+  }
+  Write(path, Seal(bytes));
 }
 
 void SetWriteFault(std::function<bool(const std::string&, WriteStep)> fault) {

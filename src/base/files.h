@@ -27,6 +27,12 @@ std::string Seal(std::string_view bytes);
 /// The bytes given to `Seal`, or none when they have been damaged.
 std::optional<std::string> Unseal(std::string_view sealed);
 
+/// Where the generation before the present one of a file is kept.
+std::string PreviousOf(const std::string& path);
+/// Seals the bytes and writes them as `Write` does. The file they replace, when it passes its checksum, becomes the
+/// previous generation first, so that one damaged file never leaves nothing to go back to; a damaged one is set aside.
+void WriteSealed(const std::string& path, std::string_view bytes);
+
 enum class WriteStep { Open, Write, Sync, Rename };
 /// Lets tests fail a step of `Write` as a full disk would, by returning true.
 void SetWriteFault(std::function<bool(const std::string& path, WriteStep step)> fault);

@@ -17,6 +17,8 @@ enum class ErrorCode {
   TooManyRequests = 429,
   Internal = 500,
   Unavailable = 503,
+  /// The server's disk is full or takes no writes. The request changed nothing.
+  InsufficientStorage = 507,
 };
 
 /// The body of every refusal.

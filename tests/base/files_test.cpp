@@ -25,5 +25,23 @@ TEST(Files, ASealShowsDamage) {
   EXPECT_FALSE(Unseal(""));
 }
 
+TEST(Files, ASealedWriteKeepsTheLastSoundGenerationBeside) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "/file";
+  const auto previous = [&] { return Unseal(Read(PreviousOf(path)).value_or("")); };
+  WriteSealed(path, "one");
+  EXPECT_FALSE(Exists(PreviousOf(path)));
+  WriteSealed(path, "two");
+  WriteSealed(path, "three");
+  EXPECT_EQ(Unseal(Read(path).value()), "three");
+  EXPECT_EQ(previous(), "two");
+
+  // A damaged file is no generation to go back to: the sound one before it stays, and it is set aside.
+  Write(path, "damaged");
+  WriteSealed(path, "four");
+  EXPECT_EQ(previous(), "two");
+  EXPECT_EQ(Read(path + ".bad"), "damaged");
+}
+
 }  // namespace
 }  // namespace Crownspire::Files

@@ -87,6 +87,45 @@ TEST_F(Preferences, DamagedAndForgedFilesAreSetAside) {
   EXPECT_EQ(Files::Read(Path("prefs.bad")), "junk");
 }
 
+TEST_F(Preferences, TheEncryptedStoreAndItsKeyComeBackFromTheGenerationBefore) {
+  using enum PrefFiles::Found;
+  const auto flip = [](const std::string& path) {
+    std::string bytes = Files::Read(path).value();
+    bytes[bytes.size() / 2] ^= 1;
+    Files::Write(path, bytes);
+  };
+  const struct {
+    std::function<void()> Harm;
+    int Gems;
+    PrefFiles::Found Found;
+  } cases[] = {
+      {[] {}, 6, Sound},
+      {[&] { flip(Path("secure-prefs")); }, 5, Previous},
+      {[&] { Files::Remove(Path("secure-prefs")); }, 5, Previous},
+      {[&] { Files::Remove(Path("install-key")); }, 6, Sound},
+      {[&] { Files::Write(Path("install-key"), Files::Seal(std::string(32, 'k'))); }, 6, Sound},
+      {[&] { flip(Path("install-key.prev")); }, 6, Sound},
+      {[&] {
+         flip(Path("secure-prefs"));
+         flip(Path("secure-prefs.prev"));
+       },
+       0, Damaged},
+  };
+  for (const auto& [harm, gems, found] : cases) {
+    for (const int value : {5, 6}) {
+      SecurePrefs::SetInt("gems", value);
+      Restart();
+    }
+    PrefFiles::Close();
+    harm();
+    PrefFiles::Open();
+    EXPECT_EQ(SecurePrefs::GetInt("gems"), gems);
+    EXPECT_EQ(PrefFiles::SecureFound(), found);
+    // Both copies of the key hold the one in use again.
+    EXPECT_EQ(Files::Read(Path("install-key")), Files::Read(Path("install-key.prev")));
+  }
+}
+
 TEST_F(Preferences, TheChosenLanguageOutranksTheSystems) {
   Localization::Open("de");
   EXPECT_EQ(Localization::Language(), "de");

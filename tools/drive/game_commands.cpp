@@ -1,13 +1,16 @@
 #include <iostream>
 
+#include "base/files.h"
 #include "base/numbers.h"
 #include "drive/player.h"
 #include "drive/prepared_save.h"
 #include "drive/script.h"
 #include "drive/tower_player.h"
+#include "engine/prefs/user_folders.h"
 #include "game/economy/saves/save_system.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/scenes/data_share_system.h"
+#include "game/online/client/nakama_client.h"
 #include "game/progression/click_bonuses/click_bonus_settings.h"
 #include "game/progression/click_bonuses/click_bonus_spawner.h"
 
@@ -85,6 +88,27 @@ void ExpectGems(Player& player, Arguments& arguments) {
   if (gems != ToInt(arguments.Number())) throw StepFailed("the player has " + std::to_string(gems) + " gems");
 }
 
+/// The id of the account that the game is logged into, as the server knows it.
+void PrintAccount(Player& player, Arguments&) {
+  player.Launch();
+  bool fetched = false;
+  const Promise<> done = Cloud::NakamaClient::FetchSelf().Then([&fetched] { fetched = true; });
+  player.WaitUntil("the account", [&] { return !done.IsPending(); });
+  if (!fetched || Cloud::NakamaClient::Self() == nullptr) throw StepFailed("the game isn't logged in");
+  std::cout << "Account " << Cloud::NakamaClient::Self()->Id << '\n' << std::flush;
+}
+
+/// Every write to the game's folders fails as on a full disk, until `disk ok`.
+void Disk(Player& player, Arguments& arguments) {
+  const std::string state = arguments.Word();
+  if (state != "full" && state != "ok") throw StepFailed("the disk is full or ok");
+  player.Launch();
+  const std::vector<std::string> folders = {UserFolders::Data(), UserFolders::Config()};
+  Files::SetWriteFault(state == "ok" ? nullptr : std::function([folders](const std::string& path, Files::WriteStep) {
+    return std::ranges::any_of(folders, [&](const std::string& folder) { return path.starts_with(folder + "/"); });
+  }));
+}
+
 }  // namespace
 
 Commands GameCommands() {
@@ -95,6 +119,8 @@ Commands GameCommands() {
       {"spawn-bonus", SpawnBonus},
       {"expect-gems", ExpectGems},
       {"keep-saving", KeepSaving},
+      {"print-account", PrintAccount},
+      {"disk", Disk},
       {"open-tower", [](Player& player, Arguments& arguments) { OpenTower(player, arguments.Word()); }},
       {"drop", DropBlocks},
       {"miss", [](Player& player, Arguments&) { DropMiss(player); }},

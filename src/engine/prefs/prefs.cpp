@@ -1,10 +1,12 @@
 #include "engine/prefs/prefs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "base/digest.h"
 #include "base/files.h"
@@ -33,6 +35,7 @@ template <PrefKind Kind>
 Store store;
 float secondsWaited = 0;
 bool tamperingAlarm = false;
+PrefFiles::Found secureFound = PrefFiles::Found::Nothing;
 
 /// What `parse` makes of a sealed file. One that it gives none for, or that can't be read, is set aside.
 template <class Parse>
@@ -50,31 +53,88 @@ auto ReadOrSetAside(const std::string& path, Parse parse) -> decltype(parse(std:
   return std::nullopt;
 }
 
-std::string InstallationKey(const std::string& path) {
-  const auto stored = ReadOrSetAside(path, [](const std::string& bytes) {
-    return bytes.size() == Cipher::KeySize ? std::optional(bytes) : std::nullopt;
-  });
-  if (stored) return *stored;
-  std::string key = Digest::RandomBytes(Cipher::KeySize);
-  Files::Write(path, Files::Seal(key));
-  return key;
+/// What `parse` makes of the newest generation of a sealed file that it takes. Each one that it refuses is set aside.
+template <class Parse>
+auto ReadNewestSound(const std::string& path, Parse parse, PrefFiles::Found& found) -> decltype(parse(std::string())) {
+  const std::string previous = Files::PreviousOf(path);
+  const bool anyThere = Files::Exists(path) || Files::Exists(previous);
+  found = PrefFiles::Found::Sound;
+  if (auto result = ReadOrSetAside(path, parse)) return result;
+  if (auto result = ReadOrSetAside(previous, parse)) {
+    Log::Warning("{} came back from its previous generation", path);
+    found = PrefFiles::Found::Previous;
+    return result;
+  }
+  found = anyThere ? PrefFiles::Found::Damaged : PrefFiles::Found::Nothing;
+  return std::nullopt;
 }
 
-Store Load(const std::string& path, const std::string& key) {
-  const auto entries = ReadOrSetAside(path, [&](const std::string& bytes) -> std::optional<Values> {
-    const std::optional<std::string> text = key.empty() ? bytes : Cipher::Decrypt(key, bytes);
-    if (!text) return std::nullopt;
-    Values values;
-    for (const auto& [name, value] : Json::Parse(*text, "Preferences").Members()) values[name] = value.AsString();
-    return values;
+std::optional<Values> ParseEntries(const std::string& bytes, const std::string& key) {
+  const std::optional<std::string> text = key.empty() ? bytes : Cipher::Decrypt(key, bytes);
+  if (!text) return std::nullopt;
+  Values values;
+  for (const auto& [name, value] : Json::Parse(*text, "Preferences").Members()) values[name] = value.AsString();
+  return values;
+}
+
+/// The installation's key is kept twice, since without it nothing in the encrypted store can be read.
+std::vector<std::string> StoredKeys(const std::string& path) {
+  std::vector<std::string> keys;
+  for (const std::string& copy : {path, Files::PreviousOf(path)}) {
+    const auto key = ReadOrSetAside(copy, [](const std::string& bytes) {
+      return bytes.size() == Cipher::KeySize ? std::optional(bytes) : std::nullopt;
+    });
+    if (key && std::ranges::find(keys, *key) == keys.end()) keys.push_back(*key);
+  }
+  return keys;
+}
+
+/// Both copies of the key end up holding the one in use. A copy with another key is set aside, not overwritten.
+void KeepKey(const std::string& path, const std::string& key) {
+  const auto holdsKey = [&](const std::string& copy) { return Files::Unseal(Files::Read(copy).value_or("")) == key; };
+  if (!holdsKey(path)) {
+    if (Files::Exists(path)) Files::SetAside(path);
+    Files::Write(path, Files::Seal(key));
+  }
+  const std::string previous = Files::PreviousOf(path);
+  Log::Guarded("keeping a second copy of the installation key", [&] {
+    if (holdsKey(previous)) return;
+    if (Files::Exists(previous)) Files::SetAside(previous);
+    Files::Write(previous, Files::Seal(key));
   });
-  return {entries.value_or(Values()), path, key};
+}
+
+Store Load(const std::string& path, PrefFiles::Found& found) {
+  const auto entries = ReadNewestSound(
+      path, [](const std::string& bytes) { return ParseEntries(bytes, ""); }, found);
+  return {entries.value_or(Values()), path, ""};
+}
+
+/// The encrypted store, under whichever copy of the key opens it.
+Store LoadSecure(const std::string& path, const std::string& keyPath, PrefFiles::Found& found) {
+  const std::vector<std::string> keys = StoredKeys(keyPath);
+  std::string used;
+  const auto entries = ReadNewestSound(
+      path,
+      [&](const std::string& bytes) -> std::optional<Values> {
+        for (const std::string& key : keys) {
+          if (auto values = ParseEntries(bytes, key)) {
+            used = key;
+            return values;
+          }
+        }
+        return std::nullopt;
+      },
+      found);
+  if (used.empty()) used = keys.empty() ? Digest::RandomBytes(Cipher::KeySize) : keys.front();
+  KeepKey(keyPath, used);
+  return {entries.value_or(Values()), path, used};
 }
 
 void Save(const Store& saved) {
   Json json = Json::Object();
   for (const auto& [name, value] : saved.Entries) json.Set(name, value);
-  Files::Write(saved.Path, Files::Seal(saved.Key.empty() ? json.Dump() : Cipher::Encrypt(saved.Key, json.Dump())));
+  Files::WriteSealed(saved.Path, saved.Key.empty() ? json.Dump() : Cipher::Encrypt(saved.Key, json.Dump()));
 }
 
 template <class Number>
@@ -181,10 +241,11 @@ template class PrefStore<PrefKind::Secure>;
 
 void PrefFiles::Open() {
   const std::string& data = UserFolders::Data();
-  store<PrefKind::Plain> = Load(UserFolders::Config() + "/prefs", "");
+  Found plainFound{};
+  store<PrefKind::Plain> = Load(UserFolders::Config() + "/prefs", plainFound);
   const std::string securePath = data + "/secure-prefs";
   const bool wasThere = Files::Exists(securePath);
-  store<PrefKind::Secure> = Load(securePath, InstallationKey(data + "/install-key"));
+  store<PrefKind::Secure> = LoadSecure(securePath, data + "/install-key", secureFound);
   // Only a file that fails its checks is set aside.
   tamperingAlarm = wasThere && !Files::Exists(securePath);
   secondsWaited = 0;
@@ -200,6 +261,18 @@ void PrefFiles::Update(float seconds) {
   if (!store<PrefKind::Plain>.Changed && !store<PrefKind::Secure>.Changed) return;
   secondsWaited += seconds;
   if (secondsWaited >= BatchSeconds) Flush();
+}
+
+PrefFiles::Found PrefFiles::SecureFound() {
+  return secureFound;
+}
+
+void PrefFiles::ForgetPrevious() {
+  Flush();
+  for (const std::string& path : {store<PrefKind::Plain>.Path, store<PrefKind::Secure>.Path}) {
+    if (!path.empty())
+      Log::Guarded("forgetting the preferences before", [&] { Files::Remove(Files::PreviousOf(path)); });
+  }
 }
 
 bool PrefFiles::TakeTamperingAlarm() {

@@ -43,13 +43,26 @@ using SecurePrefs = PrefStore<PrefKind::Secure>;
 /// The files behind both stores. While they aren't open, the stores work in memory alone.
 namespace PrefFiles {
 
-/// Reads both from the user's folders. A damaged file is set aside and its store starts empty.
+/// How `Open` found a store's files.
+enum class Found {
+  Nothing,
+  Sound,
+  /// The present file was damaged or missing, and the generation before it serves.
+  Previous,
+  /// No generation could be read: the store starts empty.
+  Damaged,
+};
+
+/// Reads both from the user's folders. A damaged file is set aside, and the generation before it takes its place.
 void Open();
+Found SecureFound();
 /// Flushes and empties both.
 void Close();
 /// Call it every frame: changes are written in batches, a few seconds after the first.
 void Update(float seconds);
 bool Flush();
+/// Flushes, and drops the generations before the present files, for a change that going back must not undo.
+void ForgetPrevious();
 /// True once, after `Open` has found the encrypted file changed from outside.
 bool TakeTamperingAlarm();
 

@@ -16,7 +16,19 @@ namespace Crownspire::Server {
 
 class DatabaseError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Cause {
+    Other,
+    /// The disk under the database is full, or fails, or takes no writes.
+    Disk,
+  };
+
+  explicit DatabaseError(const std::string& message, Cause cause = Cause::Other)
+      : std::runtime_error(message), cause_(cause) {}
+
+  bool IsDiskFailure() const { return cause_ == Cause::Disk; }
+
+ private:
+  Cause cause_;
 };
 
 /// A statement that both databases understand, with parameters $1, $2, ... Only a literal converts to it, so nothing

@@ -28,7 +28,12 @@ Result Checked(PGconn* handle, PGresult* raw) {
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     // Only the primary message: the details quote the values of the row.
     const char* message = PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY);
-    throw DatabaseError(std::string("PostgreSQL: ") + (message != nullptr ? message : PQerrorMessage(handle)));
+    // A full disk, and the class of input and output failures: the machine's trouble, not the request's.
+    const char* code = PQresultErrorField(raw, PG_DIAG_SQLSTATE);
+    const std::string_view state = code != nullptr ? code : "";
+    const bool disk = state == "53100" || state.starts_with("58");
+    throw DatabaseError(std::string("PostgreSQL: ") + (message != nullptr ? message : PQerrorMessage(handle)),
+                        disk ? DatabaseError::Cause::Disk : DatabaseError::Cause::Other);
   }
   return result;
 }

@@ -68,7 +68,11 @@ class SqliteConnection final : public Connection {
 
   int Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-      throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()));
+      const int primary = status & 0xff;
+      const bool disk =
+          primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
+      throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()),
+                          disk ? DatabaseError::Cause::Disk : DatabaseError::Cause::Other);
     }
     return status;
   }

@@ -29,6 +29,8 @@ Response ResponseToCurrentException() {
     return ErrorResponse(ErrorCode::BadRequest, error.what());
   } catch (const DatabaseError& error) {
     Log::Error("A request failed in the database. {}", error.what());
+    if (error.IsDiskFailure())
+      return ErrorResponse(ErrorCode::InsufficientStorage, "The server can't write to its disk");
     return ErrorResponse(ErrorCode::Unavailable, "The server can't reach its data; try again soon");
   } catch (const std::exception& error) {
     Log::Error("A request failed: {}", error.what());

@@ -10,6 +10,7 @@
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/events/tower_events.h"
 #include "game/foundation/scenes/data_share_system.h"
+#include "game/foundation/storage/pref_names.h"
 #include "game/progression/achievements/achievement_system.h"
 
 namespace Crownspire {
@@ -101,8 +102,50 @@ TEST_F(SaveSystemTest, ADamagedFileIsSetAsideAndThePreferenceCopyServes) {
     EXPECT_EQ(Score().Gems(), 42);
     EXPECT_EQ(Save().PlayerDisplayName, "Tester");
     EXPECT_EQ(Files::Read(path + ".bad"), damaged);
+    Play("wait-for SaveRolledBackPopup/Message");
     Files::Remove(path + ".bad");
   }
+
+  // A file that is gone while its generation before is there was lost too.
+  Start({.Gems = 42});
+  Saver().SaveToAllLocation();
+  Quit();
+  Files::Remove(Options().DataFolder + "/file.sv");
+  Launch();
+  EXPECT_EQ(Score().Gems(), 42);
+  Play("wait-for SaveRolledBackPopup/Message");
+}
+
+TEST_F(SaveSystemTest, WithBothStoresDamagedTheGenerationBeforeComesBackAndThePlayerIsTold) {
+  ExpectError("The save file");
+  const std::string data = Options().DataFolder;
+  const auto flip = [](const std::string& path) {
+    std::string bytes = Files::Read(path).value();
+    bytes[bytes.size() / 2] ^= 1;
+    Files::Write(path, bytes);
+  };
+  Start({.Gems = 1});
+  const std::string file = Saves::GetSavePath();
+  for (int gem = 2; gem <= 3; ++gem) {
+    Score().AddGems(1);
+    Saver().SaveToAllLocation();
+  }
+  Quit();
+  flip(file);
+  flip(data + "/secure-prefs");
+  Launch();
+  EXPECT_EQ(Score().Gems(), 2);
+  Play("wait-for SaveRolledBackPopup/Message\ntap SaveRolledBackPopup/Ok\nwait-gone SaveRolledBackPopup");
+
+  // With every generation of both damaged, the player hears that the game starts over.
+  Quit();
+  for (const std::string& path : {file, data + "/secure-prefs"}) {
+    flip(path);
+    flip(Files::PreviousOf(path));
+  }
+  Launch();
+  EXPECT_EQ(Score().Gems(), 0);
+  Play("wait-for SaveLostPopup/Message\nexpect-no AccountLostPopup");
 }
 
 TEST_F(SaveSystemTest, TheBinaryFileRefusesEveryFlippedBit) {
@@ -139,6 +182,33 @@ TEST_F(SaveSystemTest, WhicheverStepOfTheWriteFailsTheNewestStoredGameIsLoaded) 
       EXPECT_EQ(Score().Gems(), wholeDisk ? 11 : 12);
     }
   }
+}
+
+TEST_F(SaveSystemTest, AFailingDiskIsToldAtOnceAndTheNewestGameIsWrittenWhenItTakesWritesAgain) {
+  ExpectError("No space left");
+  Start({.Gems = 1});
+  const std::string path = Saves::GetSavePath();
+  const auto stored = [&] { return Saves::TryLoadFromTextFile(path).value().Gems; };
+  FailWrites("", Files::WriteStep::Write);
+  Score().AddGems(1);
+  Saver().SaveToAllLocation();
+  Play(R"(wait-for SaveFailedPopup/Message
+          expect SaveFailedPopup/Title Your game isn't saved
+          tap SaveFailedPopup/Ok
+          wait-gone SaveFailedPopup)");
+
+  // It keeps trying, without telling the player again each time.
+  Score().AddGems(5);
+  Wait(Saves::SaveSystem::RetrySaveTime * 3);
+  Play("expect-no SaveFailedPopup");
+  EXPECT_EQ(stored(), 1);
+
+  Files::SetWriteFault({});
+  Score().AddGems(10);
+  Wait(Saves::SaveSystem::RetrySaveTime + 1);
+  EXPECT_EQ(stored(), 17);
+  Restart();
+  EXPECT_EQ(Score().Gems(), 17);
 }
 
 TEST_F(SaveSystemTest, AnOddSaveIsRepaired) {
@@ -189,7 +259,10 @@ TEST_F(SaveSystemTest, EventsAndTheClockWriteTheFile) {
 TEST_F(SaveSystemTest, ResettingProgressLeavesNoCopyBehind) {
   Start(SaveRecipe::Rich());
   Saver().DeleteAll();
-  Restart();
+  Quit();
+  // Not even in a generation before, should the present one be lost.
+  Files::Remove(Options().DataFolder + "/secure-prefs");
+  Launch();
   EXPECT_EQ(Score().Gems(), 0);
   EXPECT_EQ(Upgrade("Cafe").Level, 0);
   EXPECT_TRUE(Save().Tutorials);
@@ -202,7 +275,16 @@ TEST_F(SaveSystemTest, AnotherSaveReplacesTheGameFromInsideACityUnlessItCannotBe
   FailWrites("", Files::WriteStep::Write);
   EXPECT_FALSE(Saver().SetLastSave(other));
   Files::SetWriteFault({});
-  EXPECT_EQ(Saves::LoadFromStores().value().Gems, 5000);
+  EXPECT_EQ(Saves::LoadFromStores().Save.value().Gems, 5000);
+
+  // A copy from the cloud names the device that wrote it; the one stored here names this device, whose account the
+  // save must be able to bring back.
+  OnlineSaveData fromCloud = other;
+  fromCloud.DeviceId = "1700000000-00000000-0000-4000-8000-000000000000";
+  SecurePrefs::SetString(Utils::PrefNames::NakamaUsedId, "1600000000-11111111-1111-4111-8111-111111111111");
+  ASSERT_TRUE(Saver().SetLastSave(fromCloud));
+  EXPECT_EQ(Saves::TryLoadFromTextFile(Saves::GetSavePath()).value().DeviceId,
+            "1600000000-11111111-1111-4111-8111-111111111111");
 
   Utils::DataShareSystem::Instance()->ResetGameWithSave(other);
   SetFocused(false);

@@ -1,5 +1,6 @@
 #include "game/economy/saves/save_stores.h"
 
+#include <regex>
 #include <stdexcept>
 
 #include "base/build_info.h"
@@ -65,10 +66,17 @@ bool WritePreferenceCopy(const OnlineSaveData& save) {
   return SecurePrefs::Flush();
 }
 
-std::optional<OnlineSaveData> LoadFromFile() {
-  Log::Info("Load from file");
-  const std::string path = GetSavePath();
+/// Another installation's file, copied over this one's, would bring in its game in place of this device's.
+bool IsForeign(const OnlineSaveData& save) {
+  const std::string own = SecurePrefs::GetString(PrefNames::NakamaUsedId);
+  if (own.empty() || !IsDeviceId(save.DeviceId) || save.DeviceId == own) return false;
+  Log::Warning("The save file was written by another installation");
+  return true;
+}
+
+std::optional<OnlineSaveData> LoadFromFile(const std::string& path) {
   std::optional<OnlineSaveData> save = TryLoadFromTextFile(path);
+  if (save && IsForeign(*save)) save.reset();
   if (!save && Files::Exists(path)) {
     Log::Warning("Save file corrupted");
     Log::Guarded("setting the save file aside",
@@ -79,12 +87,18 @@ std::optional<OnlineSaveData> LoadFromFile() {
 
 }  // namespace
 
+bool IsDeviceId(const std::string& id) {
+  static const std::regex form("[0-9]+-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  return std::regex_match(id, form);
+}
+
 std::string GetSavePath() {
   return UserFolders::Data() + (BuildInfo::IsDevelopment() ? "/Save.json" : "/file.sv");
 }
 
 void SaveToTextFile(const std::string& path, const OnlineSaveData& save) {
-  Files::Write(path, IsReadableForm(path) ? EncodeReadable(save) : Files::Seal(save.ToBinary()));
+  if (IsReadableForm(path)) return Files::Write(path, EncodeReadable(save));
+  Files::WriteSealed(path, save.ToBinary());
 }
 
 std::optional<OnlineSaveData> TryLoadFromTextFile(const std::string& path) {
@@ -116,21 +130,44 @@ bool SaveToFileAndPrefs(const OnlineSaveData& save) {
   return true;
 }
 
-std::optional<OnlineSaveData> LoadFromStores() {
-  std::optional<OnlineSaveData> fromFile = LoadFromFile();
+StoredGame LoadFromStores() {
+  Log::Info("Load from file");
+  const std::string path = GetSavePath();
+  const bool fileThere = Files::Exists(path);
+  std::optional<OnlineSaveData> fromFile = LoadFromFile(path);
   const std::string outdated = SecurePrefs::GetString(PrefNames::OutdatedSaveFile);
-  if (fromFile && (outdated.empty() || outdated != FileChecksum())) return fromFile;
+  const bool fileIsNewest = outdated.empty() || outdated != FileChecksum();
+  const bool prefsRolledBack = PrefFiles::SecureFound() == PrefFiles::Found::Previous;
+  if (fromFile && fileIsNewest) return {std::move(fromFile), LoadOutcome::Newest};
 
   Log::Info("Load from prefs");
-  std::optional<OnlineSaveData> fromPrefs = TryLoadFromPrefs();
-  return fromPrefs ? fromPrefs : fromFile;
+  const std::string previous = Files::PreviousOf(path);
+  const bool previousThere = Files::Exists(previous);
+  // A file with a generation before it was there, and can't be read or is gone.
+  const bool fileLost = !fromFile && (fileThere || previousThere);
+  if (std::optional<OnlineSaveData> fromPrefs = TryLoadFromPrefs()) {
+    const bool older = fileLost || prefsRolledBack;
+    return {std::move(fromPrefs), older ? LoadOutcome::RolledBack : LoadOutcome::Newest};
+  }
+  // The preference copy that was newer than the file is gone.
+  if (fromFile) return {std::move(fromFile), LoadOutcome::RolledBack};
+
+  if (previousThere) {
+    Log::Info("Load from the previous save file");
+    if (std::optional<OnlineSaveData> fromPrevious = LoadFromFile(previous)) {
+      return {std::move(fromPrevious), LoadOutcome::RolledBack};
+    }
+  }
+  const bool anyThere = fileThere || previousThere || PrefFiles::SecureFound() == PrefFiles::Found::Damaged;
+  return {std::nullopt, anyThere ? LoadOutcome::Lost : LoadOutcome::New};
 }
 
 void DeleteStores() {
   SecurePrefs::DeleteKey(PrefNames::SaveData);
   SecurePrefs::DeleteKey(PrefNames::OutdatedSaveFile);
-  SecurePrefs::Flush();
+  PrefFiles::ForgetPrevious();
   Files::Remove(GetSavePath());
+  Files::Remove(Files::PreviousOf(GetSavePath()));
 }
 
 }  // namespace Crownspire::Saves

@@ -11,6 +11,9 @@ namespace Crownspire::Saves {
 /// "Save.json" in the development build, which holds JSON; otherwise "file.sv", which holds the binary form.
 std::string GetSavePath();
 
+/// Whether the text has the form of the login id that an installation makes for itself.
+bool IsDeviceId(const std::string& id);
+
 /// Replaces the file as a whole. Throws when that fails, and leaves the old one as it was.
 void SaveToTextFile(const std::string& path, const OnlineSaveData& save);
 /// A file that can't be read is logged and gives none.
@@ -22,8 +25,26 @@ std::optional<OnlineSaveData> TryLoadFromPrefs();
 
 /// A failure of either store is logged. Tells whether the next load will give this record.
 bool SaveToFileAndPrefs(const OnlineSaveData& save);
-/// The newest record that can be read, or none. An unreadable file is set aside.
-std::optional<OnlineSaveData> LoadFromStores();
+
+enum class LoadOutcome {
+  /// There was no game stored.
+  New,
+  /// The newest game stored.
+  Newest,
+  /// A store was damaged, and an older copy of the game took its place.
+  RolledBack,
+  /// Games were stored, but none could be read.
+  Lost,
+};
+
+struct StoredGame {
+  std::optional<OnlineSaveData> Save;
+  LoadOutcome Outcome = LoadOutcome::New;
+};
+
+/// The newest record that can be read, falling back on each store's previous generation. Unreadable files are set
+/// aside.
+StoredGame LoadFromStores();
 void DeleteStores();
 
 }  // namespace Crownspire::Saves

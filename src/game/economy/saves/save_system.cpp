@@ -26,6 +26,8 @@
 #include "game/progression/avatars/avatar_list.h"
 #include "game/progression/gifts/daily_gifts_service.h"
 #include "game/progression/quests/quest_system.h"
+#include "game/ui/buttons/online_buttons.h"
+#include "game/ui/navigation/notices.h"
 #include "game/ui/notch/phone_x_customizer.h"
 
 namespace Crownspire::Saves {
@@ -99,6 +101,17 @@ void WriteProgression(OnlineSaveData& save) {
   }
 }
 
+/// The device's login id lives in the encrypted store, and every save carries a copy. Should the store have lost it,
+/// the copy brings the same account back. Only an id of this device's own form is taken.
+bool RecoverDeviceId(const OnlineSaveData& save) {
+  if (!SecurePrefs::GetString(PrefNames::NakamaUsedId).empty()) return true;
+  if (!IsDeviceId(save.DeviceId)) return false;
+  Log::Warning("The device's login id came back from the save");
+  SecurePrefs::SetString(PrefNames::NakamaUsedId, save.DeviceId);
+  SecurePrefs::Flush();
+  return true;
+}
+
 }  // namespace
 
 void SaveSystem::OnCreated() {
@@ -125,6 +138,7 @@ void SaveSystem::OnFocus(bool focused) {
 
 void SaveSystem::Update() {
   autosaveTimer_.Advance(Time::DeltaTime());
+  retryTimer_.Advance(Time::DeltaTime());
 }
 
 void SaveSystem::StartAutosaveTimer() {
@@ -135,10 +149,11 @@ void SaveSystem::StartAutosaveTimer() {
 }
 
 void SaveSystem::LoadAll() {
-  std::optional<OnlineSaveData> stored = LoadFromStores();
-  if (!stored) Log::Info("Load default save");
-  lastSave_ = stored ? std::move(*stored) : GetDefaultSave();
+  StoredGame stored = LoadFromStores();
+  if (!stored.Save) Log::Info("Load default save");
+  lastSave_ = stored.Save ? std::move(*stored.Save) : GetDefaultSave();
   RepairSave(*lastSave_, LocationsList::Shipped());
+  TellHowTheGameCameBack(stored.Outcome, RecoverDeviceId(*lastSave_));
 
   // Should the load fail halfway, the managers' part of a game must not be written over the whole one.
   retired_ = true;
@@ -151,6 +166,34 @@ void SaveSystem::LoadAll() {
   Quests::QuestSystem::Instance()->Init(lastSave_->Quests);
   Locations::ImprovementsSystem::Instance()->LoadImprovements();
   retired_ = false;
+}
+
+void SaveSystem::TellHowTheGameCameBack(LoadOutcome outcome, bool accountKnown) const {
+  if (outcome == LoadOutcome::RolledBack) {
+    UI::ShowNotice("SaveRolledBackPopup", "stored.rolled_back_title", "stored.rolled_back");
+  } else if (outcome == LoadOutcome::Lost) {
+    UI::ShowNotice("SaveLostPopup", "stored.lost_title", "stored.lost");
+  }
+  // Where the game itself is lost, that says it all.
+  const bool storeLost = PrefFiles::SecureFound() == PrefFiles::Found::Damaged && outcome != LoadOutcome::Lost;
+  if (!accountKnown && storeLost) {
+    UI::ShowNotice("AccountLostPopup", "stored.account_lost_title", "stored.account_lost");
+  }
+  // The save says that the player was signed in, but the sign-in was lost with the store.
+  const bool storeWhole = PrefFiles::SecureFound() == PrefFiles::Found::Sound;
+  if (!storeWhole && !lastSave_->FacebookId.empty() && SecurePrefs::GetString(PrefNames::SignInToken).empty()) {
+    UI::ShowNotice("SignInAgainPopup", "stored.sign_in_again_title", "stored.sign_in_again",
+                   UI::NoticeAction{"sign_in.submit", UI::Buttons::FbLoginButton::FbLogin});
+  }
+}
+
+void SaveSystem::NoteSaveResult(bool stored) {
+  if (stored) {
+    if (std::exchange(savesFailing_, false)) Log::Info("The game is saved again");
+    return retryTimer_.Drop();
+  }
+  if (!std::exchange(savesFailing_, true)) UI::ShowNotice("SaveFailedPopup", "stored.disk_title", "stored.disk");
+  retryTimer_.Start(RetrySaveTime, [this] { SaveToAllLocation(); });
 }
 
 void SaveSystem::RestoreBuildings() {
@@ -194,7 +237,7 @@ void SaveSystem::SaveToAllLocation() {
   if (!CanSave()) return;
   const OnlineSaveData save = PrepareSave();
   *lastSave_ = save;
-  SaveToFileAndPrefs(save);
+  NoteSaveResult(SaveToFileAndPrefs(save));
   const bool toAccount = CloudService::IsFacebookLoggedIn() && SecurePrefs::GetBool(PrefNames::AutosaveEnabled);
   if (const Ref<CloudService> cloud = CloudService::Existing()) {
     cloud->SendSaveToCloud(save,
@@ -204,11 +247,11 @@ void SaveSystem::SaveToAllLocation() {
 
 void SaveSystem::SaveOnlyToFile() {
   if (!CanSave()) return;
-  Log::Guarded("saving to the file", [&] {
+  NoteSaveResult(Log::Guarded("saving to the file", [&] {
     const OnlineSaveData save = PrepareSave();
     SaveToTextFile(GetSavePath(), save);
     *lastSave_ = save;
-  });
+  }));
 }
 
 void SaveSystem::SaveOnlyToPrefs() {
@@ -230,6 +273,8 @@ Promise<> SaveSystem::SaveOnlyToCloud(bool force) {
 bool SaveSystem::SetLastSave(const OnlineSaveData& save) {
   OnlineSaveData repaired = save;
   RepairSave(repaired, LocationsList::Shipped());
+  // A record from the cloud names the device that wrote it; the one stored here must name this device.
+  repaired.DeviceId = SecurePrefs::GetString(PrefNames::NakamaUsedId);
   if (!SaveToFileAndPrefs(repaired)) {
     // The refused copy still waits in the preferences for their next flush.
     SaveOnlyToPrefs();

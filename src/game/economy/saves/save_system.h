@@ -6,6 +6,7 @@
 #include "base/promise.h"
 #include "game/economy/optional_clock.h"
 #include "game/economy/saves/save_data.h"
+#include "game/economy/saves/save_stores.h"
 #include "game/foundation/persistent_singleton.h"
 
 namespace Crownspire::Events {
@@ -24,6 +25,8 @@ namespace Crownspire::Saves {
 class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
  public:
   static constexpr int AutoSaveTime = 300;
+  /// While saves fail, the newest game is tried again this often.
+  static constexpr int RetrySaveTime = 5;
 
   /// The live record; none before the load. It and its city records stay at their addresses from save to save.
   /// Fields that no manager holds, such as the tutorials' flags, are changed here and go out with the next save.
@@ -50,7 +53,10 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
  private:
   void OnCreated() override;
   void OnEnable() override;
-  void OnDisable() override { autosaveTimer_.Drop(); }
+  void OnDisable() override {
+    autosaveTimer_.Drop();
+    retryTimer_.Drop();
+  }
   void Start() override { LoadAll(); }
   void OnFocus(bool focused) override;
   void Update() override;
@@ -59,6 +65,9 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
   void RestoreBuildings();
   bool CanSave() const { return lastSave_ && !retired_; }
   void StartAutosaveTimer();
+  void TellHowTheGameCameBack(LoadOutcome outcome, bool accountKnown) const;
+  /// A save that no store took is told at once and tried again until one does.
+  void NoteSaveResult(bool stored);
 
   void OnAvatarSelect(const Events::AvatarSelectEvent& event);
   void OnAvatarPurchase(const Events::AvatarPurchaseEvent& event);
@@ -71,6 +80,8 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
 
   std::optional<OnlineSaveData> lastSave_;
   OptionalClock autosaveTimer_;
+  OptionalClock retryTimer_;
+  bool savesFailing_ = false;
   /// The stores no longer hold the game that the managers run.
   bool retired_ = false;
 };

@@ -5,6 +5,8 @@
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/online_events.h"
 #include "game/foundation/run_state.h"
+#include "game/online/client/nakama_exception.h"
+#include "game/ui/navigation/notices.h"
 #include "services/http/url.h"
 
 namespace Crownspire::Cloud {
@@ -69,9 +71,16 @@ Promise<> HandleConnection() {
 
 void LogError(std::string_view action, const std::exception& error) {
   Log::Error("Nakama error when '{}':\n'{}'", action, error.what());
+  if (NakamaClient::IsDiskFailure(error)) {
+    UI::ShowNotice("ServerDiskPopup", "stored.server_disk_title", "stored.server_disk");
+  }
 }
 
 }  // namespace Connection
+
+bool NakamaClient::IsDiskFailure(const std::exception& error) {
+  return Connection::Get().ServerOnThisDevice && IsRefusal(error, Protocol::ErrorCode::InsufficientStorage);
+}
 
 std::string NakamaClient::NakamaConnectionData::Url() const {
   const bool isIpv6 = Host.find(':') != std::string::npos;
@@ -99,6 +108,7 @@ void NakamaClient::Init(const NakamaConnectionData& server) {
   Log::Guarded("the start of the server's client", [&] {
     if (!Services::Url::Parse(server.Url())) throw NakamaException("No server is configured");
     Connection::Get().Client = std::make_unique<Services::BackendClient>(server.ToOptions());
+    Connection::Get().ServerOnThisDevice = server.OnThisDevice;
     // The requests of the client before it will never end.
     Connection::Get().LastWriteEnded = Promise<>::Resolved();
   });

@@ -15,6 +15,8 @@ struct State {
   NakamaClient::NakamaConnectionData BetaServerData;
   NakamaClient::NakamaConnectionData ReleaseServerData;
   std::unique_ptr<Services::BackendClient> Client;
+  /// The client talks to the game's own server.
+  bool ServerOnThisDevice = false;
   std::optional<Services::Session> Session;
   /// The device's clock is so far ahead that it called the session expired as it was issued.
   bool ClockIsAhead = false;

@@ -39,6 +39,8 @@ class NakamaClient {
     std::string Scheme = "http";
     /// A PEM file of the authorities to trust in place of the system's.
     std::string AuthoritiesFile;
+    /// The game's own server, whose data lies on the player's disk.
+    bool OnThisDevice = false;
 
     std::string Url() const;
     Services::BackendOptions ToOptions() const;
@@ -56,6 +58,9 @@ class NakamaClient {
   static void ExecuteActions(float deltaTime);
 
   static bool Connected();
+  /// The game's own server refused because the disk under it is full or fails. The player has been told so, in words
+  /// about the disk, and needs no word about a connection.
+  static bool IsDiskFailure(const std::exception& error);
   /// The player's account as it was last fetched; none before the first login.
   static const Protocol::User* Self();
   /// Chat messages come as `ChatMessageReceivedEvent` instead.

@@ -106,6 +106,12 @@ bool MainUiSystem::IsShowing(const GameObject& panel) const {
   return currentPopup_ && &currentPopup_->Object() == &panel;
 }
 
+bool MainUiSystem::IsShowingOrQueued(const GameObject& panel) const {
+  return IsShowing(panel) || std::ranges::any_of(popupQueue_, [&](const PopupQueueItem& item) {
+           return item.CustomObject && item.CustomObject->Get() == &panel;
+         });
+}
+
 void MainUiSystem::AddPopupAsLast(Popups popup, bool showOnlyOnLocation, GameObject* customPopup,
                                   std::function<void()> actionBeforeShow) {
   popupQueue_.push_back(MakeItem(popup, showOnlyOnLocation, customPopup, std::move(actionBeforeShow)));

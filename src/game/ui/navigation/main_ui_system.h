@@ -38,6 +38,8 @@ class MainUiSystem final : public Utils::PersistentSingleton<MainUiSystem> {
   /// A popup counts as shown until it has faded out.
   Enums::Popups CurrentPopup() const { return currentPopupValue_; }
   bool IsShowing(const GameObject& panel) const;
+  /// Shown, or waiting in the queue.
+  bool IsShowingOrQueued(const GameObject& panel) const;
   bool ScreenIsMooving() const { return screenTransition_.IsPlaying(); }
 
   void AddPopupAsLast(Enums::Popups popup, bool showOnlyOnLocation = false, GameObject* customPopup = nullptr,

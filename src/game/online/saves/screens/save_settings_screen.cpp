@@ -6,6 +6,7 @@
 #include "game/foundation/sound/sound_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/tween_helper.h"
+#include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
 #include "game/online/saves/screens/save_sync_popup.h"
 #include "game/ui/navigation/main_ui_system.h"
@@ -27,9 +28,11 @@ void ShowFirst(Popups popup, std::function<void()> fill = {}) {
 template <class T>
 Promise<T> BehindSpinner(const Component& owner, const Promise<T>& work) {
   MainUiSystem::Instance()->ShowSpinner();
-  return work.While(&owner).Finally([] { MainUiSystem::Instance()->HideSpinner(); }).Catch([](const std::exception&) {
-    ShowFirst(Popups::CloudError);
-  });
+  return work.While(&owner)
+      .Finally([] { MainUiSystem::Instance()->HideSpinner(); })
+      .Catch([](const std::exception& error) {
+        if (!Cloud::NakamaClient::IsDiskFailure(error)) ShowFirst(Popups::CloudError);
+      });
 }
 
 /// Every control begins by looking at what the cloud holds, which takes a login.

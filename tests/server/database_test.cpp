@@ -1,0 +1,32 @@
+#include "server/database/database.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+
+namespace Crownspire::Server {
+namespace {
+
+TEST(Database, AFullDiskIsToldApartFromOtherFailures) {
+  const Files::TemporaryFolder folder;
+  const auto database = OpenSqlite(folder.Path() + "/test.sqlite3", [](std::string) {});
+  const auto connection = database->Connect();
+  connection->RunScript("CREATE TABLE filler(x TEXT)");
+  // The file may grow no further than it is, as on a disk with no space left.
+  connection->RunScript("PRAGMA max_page_count = 1");
+
+  const auto causeOf = [&](const std::function<void()>& work) {
+    try {
+      connection->Transaction(Access::Write, work);
+    } catch (const DatabaseError& error) {
+      return error.IsDiskFailure() ? "disk" : "other";
+    }
+    return "none";
+  };
+  EXPECT_STREQ(causeOf([&] { connection->Query("INSERT INTO filler VALUES ($1)", {std::string(100000, 'x')}); }),
+               "disk");
+  EXPECT_STREQ(causeOf([&] { connection->Query("INSERT INTO nowhere VALUES (1)"); }), "other");
+}
+
+}  // namespace
+}  // namespace Crownspire::Server
