@@ -19,10 +19,7 @@ void OpenBuildTab(Drive::Player& player) {
   player.Wait(5);
 }
 
-/// Update, layout and batching.
-void CityWithBuildTab(benchmark::State& state) {
-  Drive::Player player;
-  OpenBuildTab(player);
+void StepAndBatch(benchmark::State& state, Drive::Player& player) {
   DrawList list;
   for ([[maybe_unused]] auto frame : state) {
     player.Step();
@@ -31,7 +28,23 @@ void CityWithBuildTab(benchmark::State& state) {
   }
   state.counters["DrawCalls"] = list.DrawCallCount();
 }
+
+/// Update, layout and batching.
+void CityWithBuildTab(benchmark::State& state) {
+  Drive::Player player;
+  OpenBuildTab(player);
+  StepAndBatch(state, player);
+}
 BENCHMARK(CityWithBuildTab)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+/// The floor of the build tab's frame: the same city with no tab open.
+void CityWithoutTab(benchmark::State& state) {
+  Drive::Player player;
+  Bench::OpenBuiltMegapolis(player);
+  player.Wait(5);
+  StepAndBatch(state, player);
+}
+BENCHMARK(CityWithoutTab)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 /// The same with the drawing at 540 x 960. It includes reading the picture back, which a window doesn't do.
 void CityWithBuildTabRendered(benchmark::State& state) {
