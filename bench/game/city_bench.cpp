@@ -5,6 +5,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "game/built_city.h"
+#include "game/frames.h"
 
 namespace Crownspire {
 namespace {
@@ -21,11 +22,11 @@ void OpenBuildTab(Drive::Player& player) {
 
 void StepAndBatch(benchmark::State& state, Drive::Player& player) {
   DrawList list;
-  for ([[maybe_unused]] auto frame : state) {
+  Bench::TimeFrames(state, [&] {
     player.Step();
     list.Begin(0.5f);
     Canvas::DrawAll(list);
-  }
+  });
   state.counters["DrawCalls"] = list.DrawCallCount();
 }
 
@@ -51,10 +52,10 @@ void CityWithBuildTabRendered(benchmark::State& state) {
   Drive::Player player;
   OpenBuildTab(player);
   Display::Capture();
-  for ([[maybe_unused]] auto frame : state) {
+  Bench::TimeFrames(state, [&player] {
     player.Step();
     benchmark::DoNotOptimize(Display::Capture());
-  }
+  });
 }
 BENCHMARK(CityWithBuildTabRendered)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 

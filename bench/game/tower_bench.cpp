@@ -11,6 +11,7 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "game/frames.h"
 
 namespace Crownspire {
 namespace {
@@ -78,10 +79,10 @@ void TallTowerAtGameOver(benchmark::State& state, const char* city) {
   Batch(list);
   state.counters["DrawCalls"] = list.DrawCallCount();
   Display::Capture();
-  for ([[maybe_unused]] auto frame : state) {
+  Bench::TimeFrames(state, [&player] {
     player.Step();
     benchmark::DoNotOptimize(Display::Capture());
-  }
+  });
 }
 BENCHMARK_CAPTURE(TallTowerAtGameOver, Stack, "Megapolis")
     ->Arg(500)
@@ -101,7 +102,7 @@ void EmptyFrameDrawn(benchmark::State& state) {
   Drive::Player player;
   StartGame(player, "Megapolis");
   Display::Capture(NoCanvas);
-  for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(Display::Capture(NoCanvas));
+  Bench::TimeFrames(state, [] { benchmark::DoNotOptimize(Display::Capture(NoCanvas)); });
 }
 BENCHMARK(EmptyFrameDrawn)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
