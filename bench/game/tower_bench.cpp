@@ -2,16 +2,22 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <limits>
 
 #include "drive/player.h"
 #include "drive/prepared_save.h"
 #include "drive/tower_player.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "game/frames.h"
 
 namespace Crownspire {
 namespace {
+
+/// Below every canvas's sort order.
+constexpr int NoCanvas = std::numeric_limits<int>::min();
 
 void StartGame(Drive::Player& player, std::string_view city) {
   Log::SetConsoleLevel(Log::Level::Warning);
@@ -59,6 +65,46 @@ BENCHMARK_CAPTURE(TowerOf200, StackInPlay, "Megapolis", false)->Iterations(2000)
 BENCHMARK_CAPTURE(TowerOf200, StackAtGameOver, "Megapolis", true)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TowerOf200, PhysicsInPlay, "Italy", false)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TowerOf200, PhysicsAtGameOver, "Italy", true)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// The game-over view of a tall tower, all of it in view: its draw calls, and a whole frame drawn at 540 x 960 and read
+/// back, which a window doesn't do.
+void TallTowerAtGameOver(benchmark::State& state, const char* city) {
+  Drive::Player player;
+  StartGame(player, city);
+  Stack(player, static_cast<int>(state.range(0)));
+  Drive::DropMiss(player);
+  player.Wait(2);
+
+  DrawList list;
+  Batch(list);
+  state.counters["DrawCalls"] = list.DrawCallCount();
+  Display::Capture();
+  Bench::TimeFrames(state, [&player] {
+    player.Step();
+    benchmark::DoNotOptimize(Display::Capture());
+  });
+}
+BENCHMARK_CAPTURE(TallTowerAtGameOver, Stack, "Megapolis")
+    ->Arg(500)
+    ->Arg(600)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TallTowerAtGameOver, Physics, "Italy")
+    ->Arg(500)
+    ->Arg(600)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The floor of the drawn frames: a window drawn with nothing on it and read back.
+void EmptyFrameDrawn(benchmark::State& state) {
+  Drive::Player player;
+  StartGame(player, "Megapolis");
+  Display::Capture(NoCanvas);
+  Bench::TimeFrames(state, [] { benchmark::DoNotOptimize(Display::Capture(NoCanvas)); });
+}
+BENCHMARK(EmptyFrameDrawn)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Plays 100 short games after 10 to warm up, and reports the heap in use before, half way and after.
 void TowerReplays(benchmark::State& state, const char* city) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -107,6 +108,38 @@ TEST(Drawing, ShapesSpritesAndTextShareOneDrawCall) {
     list.AddRoundedRect({{0, 0}, {300, 100}}, 26, Red, Black);
     list.AddSprite(Sprite::Named(name), {{0, 0}, {96, 96}}, {});
     list.AddText(text, {-500, 0}, {}, Black, 4);
+  }
+  EXPECT_EQ(list.DrawCallCount(), 1);
+}
+
+TEST(Drawing, ABandOfAPictureShowsThatPartOfItAndSharesItsDrawCall) {
+  Sprite::UseBundle(Files::AssetFolder() + "/sprites.v50");
+  const Sprite whole = Sprite::Named("tower/megapolis/blocks");
+  OffscreenScreen screen(540, 960);
+  for (const int band : {0, 1, 3}) {
+    const Sprite part = Sprite::Named(fmt::format("tower/megapolis/block_{}", band + 1));
+    const Bitmap alone = Paint(screen, [&](DrawList& list) { list.AddSprite(part, {{-540, -960}, {540, 960}}, {}); });
+    // The whole picture, four screens high, placed so that this band fills the screen.
+    const float top = 960 + 1920.0f * static_cast<float>(band);
+    const Bitmap inWhole = Paint(screen, [&](DrawList& list) {
+      list.AddSprite(whole, {{-540, top - 4 * 1920}, {540, top}}, {});
+    });
+    for (const Vec2 point : {Vec2{0, 700}, Vec2{-300, 0}, Vec2{200, -20}, Vec2{100, -100}, Vec2{0, -900}}) {
+      EXPECT_EQ(ColorAt(alone, point), ColorAt(inWhole, point)) << band << ": " << point.X << ", " << point.Y;
+    }
+  }
+  const Bitmap first = Paint(screen, [&](DrawList& list) {
+    list.AddSprite(Sprite::Named("tower/megapolis/block_1"), {{-540, -960}, {540, 960}}, {});
+  });
+  const Bitmap second = Paint(screen, [&](DrawList& list) {
+    list.AddSprite(Sprite::Named("tower/megapolis/block_2"), {{-540, -960}, {540, 960}}, {});
+  });
+  EXPECT_FALSE(first.Pixels == second.Pixels);
+
+  DrawList list;
+  list.Begin(0.5f);
+  for (const char* name : {"tower/megapolis/block_1", "tower/megapolis/block_3", "tower/megapolis/block_2"}) {
+    list.AddSprite(Sprite::Named(name), {{0, 0}, {96, 96}}, {});
   }
   EXPECT_EQ(list.DrawCallCount(), 1);
 }

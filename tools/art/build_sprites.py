@@ -27,9 +27,15 @@ def sources_digest():
     return digest.hexdigest()
 
 
+def has_file(entry):
+    return "band" not in entry
+
+
 def is_complete(folder):
     index = folder / "index.json"
-    return index.exists() and all((folder / f"{name}.png").exists() for name in json.loads(index.read_text()))
+    return index.exists() and all(
+        (folder / f"{name}.png").exists() for name, entry in json.loads(index.read_text()).items() if has_file(entry)
+    )
 
 
 def build_png(svg, width, height, target, cache):
@@ -54,7 +60,8 @@ def index_entry(picture):
 def finish_variant(folder, index):
     """Writes the index and removes the pictures whose recipes are gone."""
     for path in folder.rglob("*.png"):
-        if path.relative_to(folder).with_suffix("").as_posix() not in index:
+        name = path.relative_to(folder).with_suffix("").as_posix()
+        if name not in index or not has_file(index[name]):
             path.unlink()
     lines = ",\n".join(f"  {json.dumps(name)}: {json.dumps(entry)}" for name, entry in index.items())
     (folder / "index.json").write_text("{\n" + lines + "\n}\n")
@@ -67,10 +74,17 @@ def build(out, cache):
         for name, recipe in sorted(sources.load_recipes().items()):
             picture = recipe()
             index[name] = index_entry(picture)
+            bands = getattr(picture, "bands", ())
+            for number, band in enumerate(bands):
+                index[band] = index_entry(picture) | {"height": picture.height // len(bands)}
+                index[band]["band"] = {"of": name, "number": number, "count": len(bands)}
             svg = picture.svg()
             density = 2 if name.startswith(SHOWN_ENLARGED) else 1
             for variant, scale in VARIANTS.items():
-                width, height = (max(1, round(side * scale)) * density for side in (picture.width, picture.height))
+                # Bands of whole pixels keep their edges apart and look as they would alone.
+                rows = len(bands) or 1
+                width, height = (max(1, round(side * scale)) * density for side in (picture.width, picture.height / rows))
+                height *= rows
                 jobs.append(pool.submit(build_png, svg, width, height, out / variant / f"{name}.png", cache))
     for job in jobs:
         job.result()

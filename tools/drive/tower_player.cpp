@@ -1,5 +1,9 @@
 #include "drive/tower_player.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "drive/inspector.h"
 #include "drive/player.h"
 #include "drive/prepared_save.h"
@@ -19,6 +23,9 @@ constexpr Vec2 Sky{0, 150};
 /// How far off a drop may be at first, and how much more with each second of waiting.
 constexpr float Tolerance = 0.07f;
 constexpr float TolerancePerSecond = 0.02f;
+/// Passes over the offset after which the nearest point met so far is good enough.
+constexpr int PassesBeforeNearest = 8;
+constexpr float NearestSlack = 0.001f;
 
 /// None until a tap on the sky would drop a block.
 const AbstractTowerBuilder* ReadyBuilder() {
@@ -39,12 +46,24 @@ void OpenTower(Player& player, std::string_view city) {
 
 void Drop(Player& player, float offset) {
   const double start = Time::GameTime();
-  player.WaitUntil("the block at that offset", [offset, start] {
+  // The frames sample the sweep at fixed steps. When a sweep lasts a whole number of frames, every pass meets the same
+  // points, and none of them may come within the tolerance: then the nearest of them is as close as a tap can get.
+  std::optional<float> lastSide;
+  float nearestPass = std::numeric_limits<float>::infinity();
+  int passes = 0;
+  player.WaitUntil("the block at that offset", [&] {
     const AbstractTowerBuilder* builder = ReadyBuilder();
     if (builder == nullptr) return false;
-    const float error = std::abs((builder->IsCurrentAxisX() ? builder->Delta().X : builder->Delta().Z) - offset);
+    const float side = (builder->IsCurrentAxisX() ? builder->Delta().X : builder->Delta().Z) - offset;
+    const float error = std::abs(side);
+    if (lastSide && (*lastSide < 0) != (side < 0)) {
+      ++passes;
+      nearestPass = std::min({nearestPass, error, std::abs(*lastSide)});
+    }
+    lastSide = side;
+    const bool seenEnough = passes >= PassesBeforeNearest && error <= nearestPass + NearestSlack;
     return error <= builder->GetBlockSpeed() * Time::FrameTime / 2 &&
-           error <= Tolerance + TolerancePerSecond * (Time::GameTime() - start);
+           (error <= Tolerance + TolerancePerSecond * (Time::GameTime() - start) || seenEnough);
   });
   player.TapAt(Sky);
 }

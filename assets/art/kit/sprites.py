@@ -19,6 +19,8 @@ class Picture:
     top: float = 0
     pivot: tuple = (0.5, 0.5)
     repeat: bool = False
+    # Names for equal bands of it, from the top down, each of which is a sprite of its own that shares its texture.
+    bands: tuple = ()
 
     @staticmethod
     def around_origin(body, left, top, right, bottom):

@@ -168,8 +168,22 @@ SKINS = {
     "future": (neon_deck, (PALE,), pylon, "#8484b8"),
 }
 
+def stacked(design, colors, names):
+    """The atlases of all colours one above the other, so that a whole tower is drawn from one texture."""
+    atlases = [atlas(design, color) for color in colors]
+    width, height = atlases[0].width, atlases[0].height
+    body = "".join(
+        svg.place(0, i * height, svg.clipped(rect(0, 0, width, height, WHITE), each.body))
+        for i, each in enumerate(atlases)
+    )
+    return Picture(width, height * len(atlases), body, repeat=True, bands=tuple(names))
+
+
 for city, (block_design, colors, ground_wall, ground_color) in SKINS.items():
     ground = partial(foundation, ground_wall)
     register(f"tower/{city}/ground", partial(atlas, ground, ground_color, WALL_HEIGHT, WALL_STRIP_HEIGHT))
-    for number, block_color in enumerate(colors, 1):
-        register(f"tower/{city}/block_{number}", partial(atlas, block_design, block_color))
+    names = [f"tower/{city}/block_{number}" for number in range(1, len(colors) + 1)]
+    if len(colors) == 1:
+        register(names[0], partial(atlas, block_design, colors[0]))
+    else:
+        register(f"tower/{city}/blocks", partial(stacked, block_design, colors, names))

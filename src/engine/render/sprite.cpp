@@ -41,6 +41,15 @@ std::optional<Texels> Decode(const std::string& file, const std::string& bytes) 
 }  // namespace
 
 const TextureRegion* SpriteData::RegionFor(float pixelArea) {
+  if (Whole) {
+    const TextureRegion* whole = Whole->RegionFor(pixelArea * static_cast<float>(Bands));
+    if (whole == nullptr) return nullptr;
+    bandRegion_ = *whole;
+    const float height = whole->Uv.Size().Y / static_cast<float>(Bands);
+    const float bottom = whole->Uv.Max.Y - height * static_cast<float>(Band + 1);
+    bandRegion_.Uv = {{whole->Uv.Min.X, bottom}, {whole->Uv.Max.X, bottom + height}};
+    return &bandRegion_;
+  }
   if (!broken_ && copies_[HalvingsFor(pixelArea)].Life.expired()) {
     broken_ = !Log::Guarded("loading a sprite", [&] { Load(pixelArea); });
   }
@@ -56,6 +65,7 @@ int SpriteData::HalvingsFor(float pixelArea) const {
 }
 
 void SpriteData::DecodeAhead() {
+  if (Whole) return Whole->DecodeAhead();
   if (File.empty() || decoding_.valid()) return;
   if (std::ranges::any_of(copies_, [](const Copy& copy) { return !copy.Life.expired(); })) return;
   try {
@@ -87,7 +97,20 @@ void Sprite::UseBundle(const std::string& folder) {
   const std::optional<std::string> index = Files::Read(path);
   if (!index) throw std::runtime_error("Can't read " + path);
   decltype(bundle) sprites;
-  for (const auto& [name, entry] : Json::Parse(*index, path).Members()) sprites[name] = ReadEntry(folder, name, entry);
+  const Json entries = Json::Parse(*index, path);
+  for (const auto& [name, entry] : entries.Members()) sprites[name] = ReadEntry(folder, name, entry);
+  for (const auto& [name, entry] : entries.Members()) {
+    const Json band = entry["band"];
+    if (band.IsNull()) continue;
+    SpriteData& data = *sprites[name];
+    const auto whole = sprites.find(band["of"].AsString());
+    if (whole == sprites.end()) band["of"].Fail("names no picture");
+    data.Whole = whole->second;
+    data.Band = band["number"].AsInt();
+    data.Bands = band["count"].AsInt();
+    if (data.Bands < 1 || data.Band < 0 || data.Band >= data.Bands) band.Fail("has no such band");
+    data.File.clear();
+  }
   bundle = std::move(sprites);
   bundleFolder = folder;
 }
@@ -118,7 +141,7 @@ void DecodeAhead(const Sprite& sprite) {
 }
 
 void ReadAhead(const Sprite& sprite) {
-  SpriteData& data = *sprite.Data();
+  SpriteData& data = sprite.Data()->Whole ? *sprite.Data()->Whole : *sprite.Data();
   if (data.FileBytes.empty()) data.FileBytes = Files::Read(data.File).value_or("");
 }
 

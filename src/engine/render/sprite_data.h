@@ -22,7 +22,11 @@ struct SpriteData {
   /// The parts that keep their size when it is stretched.
   Insets Border;
   bool Repeats = false;
-  /// Empty for a picture made while the game runs.
+  /// For one of the equal bands of a taller picture, numbered from its top, which it shares the texture of.
+  std::shared_ptr<SpriteData> Whole;
+  int Band = 0;
+  int Bands = 1;
+  /// Empty for a picture made while the game runs, or a band of another.
   std::string File;
   /// The file's content, if it was read ahead.
   std::string FileBytes;
@@ -41,6 +45,8 @@ struct SpriteData {
   void Load(float pixelArea);
 
   std::array<Copy, 5> copies_;
+  /// The band's part of the whole picture's region.
+  TextureRegion bandRegion_;
   /// The file's picture, being read on a worker thread.
   std::future<std::optional<Texels>> decoding_;
   /// Known once it has been read.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/foundation/formula/number_format.h"
@@ -10,5 +11,21 @@ namespace Crownspire::UI {
 inline std::string CoinText(double coins) {
   return Utils::NumberFormat::ToFormattedString(coins, '.', 0);
 }
+
+/// `CoinText` for a label that is refreshed in every frame: the text is made again only when the amount changes.
+class CoinTextCache {
+ public:
+  const std::string& operator()(double coins) {
+    if (!text_ || coins != coins_) {
+      coins_ = coins;
+      text_ = CoinText(coins);
+    }
+    return *text_;
+  }
+
+ private:
+  double coins_ = 0;
+  std::optional<std::string> text_;
+};
 
 }  // namespace Crownspire::UI

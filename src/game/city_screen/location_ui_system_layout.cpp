@@ -133,6 +133,7 @@ void LocationUiSystem::Layout(Node root) {
       Node("FlyingGems").With<GemsPickAnimation>(gems.Get<CurrentBalancePanel>()),
       DeveloperTools(),
   });
+  TabsSystem->TowerButton = TowerButton;
 }
 
 }  // namespace Crownspire::UI

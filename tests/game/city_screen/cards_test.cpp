@@ -1,5 +1,12 @@
+#include <functional>
+
+#include "drive/inspector.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
 #include "game/city_screen/buildings/buildings_tab.h"
 #include "game/city_screen/city_screen_test.h"
+#include "game/city_screen/coin_text.h"
+#include "game/economy/modifiers/modificator.h"
 
 namespace Crownspire {
 namespace {
@@ -45,6 +52,85 @@ TEST_F(CityCards, TheMultipliersShowAndBuyOnlyWhatIsLeftAndAffordable) {
   EXPECT_EQ(Coins(), 0);
   Upgrade("Cafe").CompleteUpgrade();
   Play("wait 0.1\nexpect Card_Cafe/Level Level 25\nexpect Card_Cafe/UpgradeButton Max level");
+}
+
+/// What the Cafe's card must show, worked out afresh from the economy as if in every frame.
+struct CardPrice {
+  std::string Text;
+  int Levels;
+  bool Enabled;
+};
+
+CardPrice PriceWorkedOutNow(const Locations::BuildingUpgrading& upgrade, Enums::LevelingMultiplier multiplier,
+                            double coins) {
+  const DateTime now = Time::UtcNow();
+  double price = 0;
+  int levels = 1;
+  if (upgrade.Level == 0) {
+    price = upgrade.GetUpgradeCostToNextLevel(now);
+  } else if (multiplier == Enums::LevelingMultiplier::XMax) {
+    levels = upgrade.GetMaxLevelForCost(now, coins, price);
+  } else {
+    levels = std::min(static_cast<int>(multiplier), upgrade.MaxLevel() - upgrade.Level);
+    price = upgrade.GetUpgradeCoinsFromNowToDelta(now, levels);
+  }
+  return {UI::CoinText(price), levels, price <= coins};
+}
+
+TEST_F(CityCards, ACardsPriceFollowsTheCoinsTheLevelAndTheModifiersAsIfWorkedOutInEveryFrame) {
+  using Enums::LevelingMultiplier;
+  StartWithBalance({.Coins = 0}, R"({"Cafe": {"PriceCoins": "100*10^x", "BuildingTime": "0*x+1000",
+                                              "PassiveCoins": "0x", "MaxLevel": 40}})");
+  Play("wait 1\npress Building_Button\npress Multiplier\npress Multiplier\npress Multiplier\nwait 0.5");
+  Locations::BuildingUpgrading& cafe = Upgrade("Cafe");
+  auto& discount = Screen().Object().AddComponent<Locations::CustomModifier>();
+  discount.Init(Enums::ModificatorTypes::BuildingCost, 1);
+  LevelingMultiplier multiplier = LevelingMultiplier::XMax;
+  const auto setCoins = [](double coins) { Score().AddCoins(coins - Coins(), "Megapolis"); };
+  const auto priceOf = [&cafe](int levels) { return cafe.GetUpgradeCoinsFromNowToDelta(Time::UtcNow(), levels); };
+  const auto newLevel = [&cafe](int level) { cafe.Level = level; };
+
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"not built, no coins", [] {}},
+      {"exactly its price", [&] { setCoins(priceOf(1)); }},
+      {"built", [&] { newLevel(1); }},
+      {"exactly three levels", [&] { setCoins(priceOf(3)); }},
+      {"a little less", [&] { setCoins(priceOf(3) * (1 - 1e-12)); }},
+      {"a little more", [&] { setCoins(priceOf(3) * (1 + 1e-12)); }},
+      {"enough for four", [&] { setCoins(priceOf(4)); }},
+      {"none", [&] { setCoins(0); }},
+      {"more than all levels", [&] { setCoins(1e30); }},
+      {"a level more", [&] { newLevel(2); }},
+      {"between three and four", [&] { setCoins((priceOf(3) + priceOf(4)) / 2); }},
+      {"a level less", [&] { newLevel(1); }},
+      {"half price", [&] { discount.SetValue(2); }},
+      {"full price again", [&] { discount.SetValue(1); }},
+      {"dearer, without an event", [&] { discount.SetValue(0.5); }},
+      {"one level", [&] { multiplier = LevelingMultiplier::X1; }},
+      {"ten levels", [&] { multiplier = LevelingMultiplier::X10; }},
+      {"a hundred levels", [&] { multiplier = LevelingMultiplier::X100; }},
+      {"cheaper by ten", [&] { discount.SetValue(5); }},
+      {"as many as affordable", [&] { multiplier = LevelingMultiplier::XMax; }},
+  };
+  for (const auto& [step, change] : steps) {
+    change();
+    // The coins count toward crowns, which can bring wonder cards.
+    Wait(0.5);
+    while (Drive::FindVisible("GetWonder_Popup/Ok") != nullptr) Play("press GetWonder_Popup/Ok\nwait 0.5");
+    const std::string label =
+        multiplier == LevelingMultiplier::XMax ? "Max" : "x" + std::to_string(static_cast<int>(multiplier));
+    while (Drive::TextsOf(Find("Multiplier")).front() != label) Tap("Multiplier");
+    Step(2);
+    const CardPrice expected = PriceWorkedOutNow(cafe, multiplier, Coins());
+    SCOPED_TRACE(step);
+    EXPECT_EQ(Drive::TextsOf(Find("Card_Cafe/Price")).back(), expected.Text);
+    EXPECT_EQ(Find("Card_Cafe/UpgradeButton").GetComponent<Button>()->LooksInteractable(), expected.Enabled);
+    if (cafe.Level > 0 && expected.Levels > 1) {
+      EXPECT_EQ(Drive::TextsOf(Find("Card_Cafe/Levels")).front(), std::to_string(expected.Levels));
+    } else {
+      EXPECT_EQ(Drive::FindVisible("Card_Cafe/Levels"), nullptr);
+    }
+  }
 }
 
 TEST_F(CityCards, ADoubleTapChargesOnceAndFinishingNeedsTheGems) {

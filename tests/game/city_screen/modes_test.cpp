@@ -1,3 +1,7 @@
+#include <functional>
+#include <vector>
+
+#include "drive/inspector.h"
 #include "engine/ui/canvas_group.h"
 #include "game/city_screen/city_screen_test.h"
 #include "game/economy/field/field_editor.h"
@@ -23,6 +27,43 @@ TEST_F(CityModes, APanelReopenedDuringItsFadeIsShown) {
   Screen().ClosePopup();
   Screen().ClosePopup();
   Play("wait 1\nexpect TowerButton\nexpect CityName\nexpect GemsBalance");
+}
+
+TEST_F(CityModes, TheBarClosesUpWhereNothingStandsInItsMiddle) {
+  Enter({.Level = 1});
+  const auto spread = [this] {
+    std::vector<float> middles;
+    for (const char* button : {"Building_Button", "Wonders_Button", "Upgrades_Button", "Profile_Button"}) {
+      middles.push_back(Find(button).Transform().WorldRect().Center().X);
+    }
+    return middles;
+  };
+  const auto isEven = [](const std::vector<float>& middles) {
+    return std::abs((middles[1] - middles[0]) - (middles[2] - middles[1])) < 1 &&
+           std::abs((middles[3] - middles[2]) - (middles[2] - middles[1])) < 1;
+  };
+  const std::vector<float> withTower = spread();
+  EXPECT_FALSE(isEven(withTower));
+
+  const std::pair<const char*, std::function<void()>> hidingTheTower[] = {
+      {"a building's popup", [this] { TapBuilding("Skyscraper"); }},
+      {"a tutorial", [] { Screen().TutorialMode = true; }},
+  };
+  for (const auto& [what, hide] : hidingTheTower) {
+    hide();
+    Wait(1);
+    EXPECT_EQ(Drive::FindVisible("TowerButton"), nullptr) << what;
+    EXPECT_EQ(Drive::FindVisible("Socket"), nullptr) << what;
+    EXPECT_TRUE(isEven(spread())) << what;
+    EXPECT_EQ(spread().front(), withTower.front()) << what;
+
+    Screen().TutorialMode = false;
+    Screen().ClosePopup();
+    Wait(1);
+    EXPECT_EQ(spread(), withTower) << what;
+  }
+  Play("press Building_Button\nwait 1\nexpect-no TowerButton\nexpect CloseTab");
+  EXPECT_EQ(spread(), withTower) << "the tab's close button takes the tower's place";
 }
 
 TEST_F(CityModes, BackClosesOneThingAtATimeAndAtLastLeavesForTheChooser) {

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/touch.h"
 #include "game/economy/modifiers/modificator.h"
@@ -68,6 +69,20 @@ TEST_F(TowerTest, TheSweepQuickensWithHeightAndStreakAndWaitsForPopups) {
   Utils::TriggerEvent(Events::PopupHideEvent{});
   const BuildingSettings& tuning = *Builder().Settings;
   EXPECT_NEAR(travelled(), (tuning.StartBlockSpeed + 3 * tuning.SpeedPerBlock + 2 * tuning.SpeedPerStreak) / 2, 0.01);
+}
+
+TEST_F(TowerTest, WhenEveryPassMeetsTheSamePointsTheDriverDropsAtTheNearestOfThem) {
+  Open("Megapolis");
+  // At 60 units a second each frame moves the block by 1 from 7.5 out, so no frame comes nearer than 0.5 to the top.
+  Builder().Object().AddComponent<Locations::CustomModifier>().Init(Enums::ModificatorTypes::SlowdownBlocks, 0.12);
+  DropExactly(1);
+  ASSERT_FLOAT_EQ(Builder().GetBlockSpeed(), 60);
+  const double start = Time::GameTime();
+  Drive::Drop(*this, 0);
+  Step();
+  EXPECT_LT(Time::GameTime() - start, 5);
+  EXPECT_EQ(Builder().TowerHeight(), 3);
+  EXPECT_NEAR(std::abs(Top().Position.Z), 0.5f, 0.01f);
 }
 
 TEST_F(TowerTest, StackCutsTheOverhangOffAndBothPartsContinueThePattern) {

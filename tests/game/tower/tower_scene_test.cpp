@@ -1,5 +1,7 @@
 #include "engine/core/scenes.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/progression/store/actions_cost.h"
@@ -92,6 +94,20 @@ TEST_F(TowerTest, TheCameraKeepsTowersOfAnyHeightInViewAndComesBackForAContinue)
   EXPECT_EQ(Transform3D::Of(Builder().Object()).Scale, (Vec3{1, 1, 1}));
   EXPECT_LT((OnScreen(*Builder().Blocks().back()) - Vec2{0.5f, TowerCamera::Instance()->TargetViewportY}).Length(),
             0.02f);
+}
+
+TEST_F(TowerTest, AStripedTowerAtGameOverIsDrawnInAsFewCallsAsAPlainOne) {
+  const auto drawCalls = [this](std::string_view city) {
+    Open(city);
+    Play("drop 0 40\nmiss\nwait 2");
+    DrawList list;
+    list.Begin(0.5f);
+    Canvas::DrawAll(list);
+    return list.DrawCallCount();
+  };
+  const int plain = drawCalls("Italy");
+  EXPECT_LE(plain, 5);
+  EXPECT_EQ(drawCalls("Megapolis"), plain);
 }
 
 TEST_F(TowerTest, ATowerWhoseTopLiesBelowItsFootIsNotScaledAndStaysInView) {

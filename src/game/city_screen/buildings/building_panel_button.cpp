@@ -1,5 +1,7 @@
 #include "game/city_screen/buildings/building_panel_button.h"
 
+#include <limits>
+
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "engine/kit/kit.h"
@@ -71,30 +73,61 @@ void BuildingPanelButton::UpdateView() {
   Show(offer);
 }
 
-BuildingPanelButton::Offer BuildingPanelButton::MakeOffer(ButtonStates state, const UserBuilding& building) const {
+BuildingPanelButton::Offer BuildingPanelButton::MakeOffer(ButtonStates state, const UserBuilding& building) {
   const BuildingUpgrading& upgrade = *building.UpgradeComponent();
   if (state == ButtonStates::Upgrade) return MakeUpgradeOffer(building);
-  if (state == ButtonStates::CompleteUpgrade)
-    return {"building_card.finish", Colors::Green, true, upgrade.UpgradeLevels, upgrade.GetGemsCost(), Currency::Gems};
-  const double price = upgrade.GetUpgradeCostToNextLevel(Time::UtcNow());
-  return {"building_card.build", Colors::Orange, CanPay(building, price), 1, price};
+  if (state == ButtonStates::CompleteUpgrade) {
+    const int gems = upgrade.GetGemsCost();
+    return {"building_card.finish", Colors::Green, true, upgrade.UpgradeLevels, gems, Currency::Gems, ToFixed(gems, 0)};
+  }
+  const CoinPrice& price = PriceInCoins(state, upgrade, 1);
+  return {"building_card.build", Colors::Orange, CanPay(building, price.Price), 1, price.Price,
+          Currency::Coins,       price.Text};
 }
 
-BuildingPanelButton::Offer BuildingPanelButton::MakeUpgradeOffer(const UserBuilding& building) const {
+BuildingPanelButton::Offer BuildingPanelButton::MakeUpgradeOffer(const UserBuilding& building) {
   const BuildingUpgrading& upgrade = *building.UpgradeComponent();
   const int levelsLeft = upgrade.MaxLevel() - upgrade.Level;
   if (levelsLeft <= 0) return {"building_card.max_level", Colors::Grey, false};
   if (building.IsMiracle()) return {"wonders.use_card", Colors::Green, CanPay(building, 0)};
 
-  int levels = 0;
-  double price = 0;
-  if (multiplier_ == Enums::LevelingMultiplier::XMax) {
-    levels = upgrade.GetMaxLevelForCost(Time::UtcNow(), ScoreSystem::Instance()->GetCoins(ShownCity().Name), price);
+  const CoinPrice& price = PriceInCoins(ButtonStates::Upgrade, upgrade, levelsLeft);
+  return {"building_card.upgrade", Colors::Green, CanPay(building, price.Price), price.Levels, price.Price,
+          Currency::Coins,         price.Text};
+}
+
+bool BuildingPanelButton::CoinPrice::HoldsFor(const Inputs& inputs, double coins) const {
+  if (PricedFor != inputs) return false;
+  if (inputs.State != ButtonStates::Upgrade || inputs.Multiplier != Enums::LevelingMultiplier::XMax) return true;
+  return Affordable ? Price <= coins && coins < NextPrice : coins < Price;
+}
+
+const BuildingPanelButton::CoinPrice& BuildingPanelButton::PriceInCoins(ButtonStates state,
+                                                                        const BuildingUpgrading& upgrade,
+                                                                        int levelsLeft) {
+  const DateTime now = Time::UtcNow();
+  const CoinPrice::Inputs inputs{state, multiplier_, upgrade.Level, upgrade.GetLevel(now), upgrade.Discount(now)};
+  const double coins = ScoreSystem::Instance()->GetCoins(ShownCity().Name);
+  CoinPrice& price = coinPrice_;
+  if (price.HoldsFor(inputs, coins)) return price;
+
+  price.PricedFor = inputs;
+  if (state != ButtonStates::Upgrade) {
+    price.Levels = 1;
+    price.Price = upgrade.GetUpgradeCostToNextLevel(now);
+  } else if (multiplier_ == Enums::LevelingMultiplier::XMax) {
+    price.Levels = upgrade.GetMaxLevelForCost(now, coins, price.Price);
+    price.Affordable = price.Price <= coins;
+    const int next = inputs.LevelNow + price.Levels + 1;
+    price.NextPrice = next > upgrade.MaxLevel()
+                          ? std::numeric_limits<double>::infinity()
+                          : Utils::NumberFormat::ClampToMax(price.Price + upgrade.GetUpgradeCostOnLevel(now, next));
   } else {
-    levels = std::min(static_cast<int>(multiplier_), levelsLeft);
-    price = upgrade.GetUpgradeCoinsFromNowToDelta(Time::UtcNow(), levels);
+    price.Levels = std::min(static_cast<int>(multiplier_), levelsLeft);
+    price.Price = upgrade.GetUpgradeCoinsFromNowToDelta(now, price.Levels);
   }
-  return {"building_card.upgrade", Colors::Green, CanPay(building, price), levels, price};
+  price.Text = CoinText(price.Price);
+  return price;
 }
 
 void BuildingPanelButton::Show(const Offer& offer) {
@@ -103,10 +136,7 @@ void BuildingPanelButton::Show(const Offer& offer) {
   button_->FaceColor = offer.Face;
   button_->SetInteractable(offer.Enabled);
   currencyGroup_->Object().SetActive(offer.Price.has_value());
-  if (offer.Price) {
-    const bool inCoins = offer.Currency == Currency::Coins;
-    currencyGroup_->SetValue(inCoins ? CoinText(*offer.Price) : ToFixed(*offer.Price, 0), offer.Currency);
-  }
+  if (offer.Price) currencyGroup_->SetValue(offer.PriceText, offer.Currency);
   multiplierGo_->SetActive(state_ == ButtonStates::Upgrade && offer.Levels > 1);
   multiplierText_->SetText(std::to_string(offer.Levels));
 }
@@ -128,7 +158,7 @@ void BuildingPanelButton::OnClick() {
   }
 }
 
-BuildingPanelButton::Offer WonderBuildingButton::MakeOffer(ButtonStates state, const UserBuilding& building) const {
+BuildingPanelButton::Offer WonderBuildingButton::MakeOffer(ButtonStates state, const UserBuilding& building) {
   if (state == ButtonStates::BuildNew) return {"building_card.build", Colors::Orange};
   return BuildingPanelButton::MakeOffer(state, building);
 }

@@ -1,5 +1,6 @@
 #include "game/city_screen/buildings/figure_panels.h"
 
+#include <functional>
 #include <typeinfo>
 
 #include "base/numbers.h"
@@ -104,21 +105,22 @@ void PassiveIncomeStatsPanel::Show(const UserBuilding& building, int targetLevel
   const Locations::BuildingUpgrading& upgrade = *building.UpgradeComponent();
   const DateTime now = Time::UtcNow();
   if (upgrade.Level == 0) {
-    coins_->Show(CoinText(income.GetPassiveCoins(1, now)));
+    coins_->Show(coinsNow_(income.GetPassiveCoins(1, now)));
     time_->Show(SecondsText(income.GetPassiveTime(1, now, ShortestPeriod),
                             income.AutoCollectWithMods() ? "building_card.auto_collect" : "building_card.collect"));
     return;
   }
 
   // A second value is worth showing only when it is at least a whole one more.
-  const auto show = [](FigureLine& line, double before, double after, auto text) {
-    line.Show(text(before), after - before >= 1 ? std::optional(text(after)) : std::nullopt);
+  const auto show = [](FigureLine& line, double before, double after, auto textBefore, auto textAfter) {
+    line.Show(textBefore(before), after - before >= 1 ? std::optional<std::string>(textAfter(after)) : std::nullopt);
   };
   const int level = std::min(targetLevel, upgrade.MaxLevel());
-  show(*coins_, income.GetPassiveCoins(now), income.GetPassiveCoins(level, now), CoinText);
+  show(*coins_, income.GetPassiveCoins(now), income.GetPassiveCoins(level, now), std::ref(coinsNow_),
+       std::ref(coinsAfter_));
+  const auto seconds = [](double value) { return SecondsText(value); };
   show(*time_, std::ceil(income.GetPassiveTime(now, ShortestPeriod)),
-       std::ceil(income.GetPassiveTime(level, now, ShortestPeriod)),
-       [](double seconds) { return SecondsText(seconds); });
+       std::ceil(income.GetPassiveTime(level, now, ShortestPeriod)), seconds, seconds);
 }
 
 }  // namespace Crownspire::UI::LocationTabs

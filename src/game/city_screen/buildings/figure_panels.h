@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/ui/node.h"
+#include "game/city_screen/coin_text.h"
 
 namespace Crownspire {
 class Text;
@@ -55,6 +56,8 @@ class PassiveIncomeStatsPanel : public Component {
   float textSize_;
   Ref<FigureLine> coins_;
   Ref<FigureLine> time_;
+  CoinTextCache coinsNow_;
+  CoinTextCache coinsAfter_;
 };
 
 }  // namespace Crownspire::UI::LocationTabs

@@ -32,6 +32,17 @@ void LocationTabsSystem::Update() {
   shade_->Alpha = std::clamp(shade_->Alpha + (IsTabOpen() ? step : -step), 0.0f, 1.0f);
   shade_->ReceivesInput = IsTabOpen();
   closeButton_->SetActive(IsTabOpen());
+  FitSocket();
+}
+
+void LocationTabsSystem::FitSocket() {
+  const bool towerShown = TowerButton && TowerButton->Object().IsActiveSelf() && TowerButton->Interactable;
+  const float target = IsTabOpen() || towerShown ? SocketWidth : 0;
+  const float step = SocketWidth * Time::DeltaTime() / ScreenTransitionTime;
+  socketWidth_ = socketWidth_ ? std::clamp(target, *socketWidth_ - step, *socketWidth_ + step) : target;
+  socket_->SetActive(*socketWidth_ > 0);
+  socket_->Transform().SetWidth(*socketWidth_);
+  hollow_->Transform().SetWidth(std::min(*socketWidth_, HollowSize));
 }
 
 void LocationTabsSystem::LateUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/scene_singleton.h"
 #include "engine/core/state_machine.h"
@@ -17,6 +18,10 @@ class LocationTabsSystem : public SceneSingleton<LocationTabsSystem> {
  public:
   void Layout(Node root);
 
+  /// The hollow fills what the four buttons leave of the bar.
+  static constexpr float SocketWidth = 240;
+  static constexpr float HollowSize = 140;
+
   float ScreenTransitionTime = 0.5f;
   float ButtonBigSize = 1.3f;
   Ease ScreenTransitionEase = Ease::OutSine;
@@ -28,6 +33,8 @@ class LocationTabsSystem : public SceneSingleton<LocationTabsSystem> {
   /// The part of each tab's button that grows while the tab is open.
   Ref<GameObject> BuildButton, MiraclesButton, ProfileButton, UpgradesTabButton;
   Ref<CountBadge> UpgradesCountPanel;
+  /// Stands in the middle of the bar, which closes up while it is hidden and no tab is open.
+  Ref<CanvasGroup> TowerButton;
 
   Enums::MenuTabs CurrentTab() const { return tabs_.CurrentState(); }
   bool IsTabOpen() const { return CurrentTab() != Enums::MenuTabs::None; }
@@ -50,6 +57,8 @@ class LocationTabsSystem : public SceneSingleton<LocationTabsSystem> {
   void Update() override;
   void LateUpdate() override;
 
+  /// Opens the hollow in the middle of the bar while something stands in it, and closes it otherwise.
+  void FitSocket();
   void OnTabOpened(Enums::MenuTabs previous, Enums::MenuTabs next);
   void OnTabClose(Enums::MenuTabs previous, Enums::MenuTabs next);
   void ScaleButton(TabParts& tab, float scale) const;
@@ -61,6 +70,10 @@ class LocationTabsSystem : public SceneSingleton<LocationTabsSystem> {
   Ref<CanvasGroup> shade_;
   /// Takes the tower button's place while a tab is open.
   Ref<GameObject> closeButton_;
+  Ref<GameObject> socket_;
+  Ref<GameObject> hollow_;
+  /// None until the first frame, which opens or closes the hollow at once.
+  std::optional<float> socketWidth_;
   HiddenForScreenshot screenshot_;
 };
 

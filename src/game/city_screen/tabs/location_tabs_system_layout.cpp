@@ -41,11 +41,6 @@ Node BarButton(std::string name, MenuTabs tab, Node icon, std::string_view term,
   return Buttons::TabButton::On(Pressable(button), tab);
 }
 
-/// The hollow in the middle of the bar that the tower button stands in.
-Node Socket(Node content) {
-  return Node().Grow().Add({Node().Size(140).Fill(Colors::Dim.WithAlpha(0.5f), 44), content});
-}
-
 }  // namespace
 
 void LocationTabsSystem::Layout(Node root) {
@@ -55,10 +50,17 @@ void LocationTabsSystem::Layout(Node root) {
                     Make<BuildingsCountPanel>("BuildingsCount")),
           BarButton("Wonders_Button", MenuTabs::Miracles, Icon("icons/wonder", IconSize).Bind(MiraclesButton),
                     "tabs.wonders", Make<WondersCountPanel>("WondersCount")),
-          Socket(IconButton("CloseTab", "icons/arrow_down", Colors::Blue, 144)
-                     .OnClick(Buttons::TabButton::HideTab)
-                     .Bind(closeButton_)
-                     .Hidden()),
+          // The hollow that the tower button stands in.
+          Node("Socket")
+              .Width(SocketWidth)
+              .Add({
+                  Node().Size(HollowSize).Fill(Colors::Dim.WithAlpha(0.5f), 44).Bind(hollow_),
+                  IconButton("CloseTab", "icons/arrow_down", Colors::Blue, 144)
+                      .OnClick(Buttons::TabButton::HideTab)
+                      .Bind(closeButton_)
+                      .Hidden(),
+              })
+              .Bind(socket_),
           BarButton("Upgrades_Button", MenuTabs::Upgrades, Icon("icons/upgrade", IconSize).Bind(UpgradesTabButton),
                     "tabs.upgrades", Make<ImprovementsCountPanel>("ImprovementsCount").Bind(UpgradesCountPanel)),
           BarButton("Profile_Button", MenuTabs::Profile,
@@ -66,6 +68,8 @@ void LocationTabsSystem::Layout(Node root) {
                     Make<AvatarsCountPanel>("AvatarsCount")),
       },
       4);
+  // Without the hollow, the buttons spread over the whole bar.
+  bar.Justify(Align::Stretch);
 
   root.Stretch().Add({
       Node("TabShade").Stretch().Fill(ShadeColor).Alpha(0).Bind(shade_).OnClick(Buttons::TabButton::HideTab),

@@ -71,6 +71,8 @@ class BuildingUpgrading : public BuildingComponent {
 
   /// The level at that moment. An upgrade counts from its end date on, whether or not it has been completed.
   int GetLevel(DateTime time) const;
+  /// What the building-cost modifiers divide its prices by at that moment.
+  double Discount(DateTime time) const;
   bool IsUpgradingAtTime(DateTime time) const { return UpgradeStartDate < time && time < UpgradeEndDate; }
 
  private:
@@ -83,7 +85,6 @@ class BuildingUpgrading : public BuildingComponent {
   void StartClock(double seconds);
   int LevelsWithinMax(int levelsCount) const;
   double SpeedFactor(DateTime time) const;
-  double Discount(DateTime time) const;
 
   OptionalClock upgradeClock_;
 };
