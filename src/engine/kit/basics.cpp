@@ -98,12 +98,16 @@ Node Spinner(float size, Color color) {
 }
 
 Node Notice(std::string_view sprite, std::string_view term, Nodes actions) {
-  return Column({Icon(sprite, 160), Paragraph(term, {40, Colors::Quiet})})
+  return Column({Icon(sprite, 160), Paragraph(term, {40, Colors::Quiet}).Name("Message")})
       .Add(actions)
       .AlignItems(Align::Center)
       .Justify(Align::Center)
       .Padding(Sizes::Margin * 2)
       .Stretch();
+}
+
+void SetNoticeTerm(GameObject& notice, std::string_view term) {
+  notice.FindChild("Message")->GetComponent<Text>()->SetTerm(term);
 }
 
 Node Waiting() {

@@ -79,6 +79,8 @@ Node ProgressBar(Color color, float height = 40);
 Node Spinner(float size, Color color = Colors::Blue);
 /// Says in the middle of its parent that a list is empty or that something failed, perhaps with a button below.
 Node Notice(std::string_view sprite, std::string_view term, Nodes actions = {});
+/// Says something else on a `Notice`.
+void SetNoticeTerm(GameObject& notice, std::string_view term);
 /// Says in the middle of its parent that something is on its way.
 Node Waiting();
 /// A one-line field; bind its `InputField`.

@@ -10,6 +10,7 @@ SignInProblem ProblemOf(const std::exception& error) {
   using enum Protocol::ErrorCode;
   const auto* refusal = dynamic_cast<const BackendError*>(&error);
   if (refusal == nullptr) return SignInProblem::Unreachable;
+  if (refusal->IsSlow()) return SignInProblem::ServerSlow;
   // The lengths were checked here, so the server refused the name's letters.
   if (refusal->Is(BadRequest)) return SignInProblem::NameNotAllowed;
   if (refusal->Is(Unauthenticated)) return SignInProblem::WrongPassphrase;

@@ -6,7 +6,16 @@
 
 namespace Crownspire::Services {
 
-enum class SignInProblem { TooShort, NameNotAllowed, WrongPassphrase, TooManyTries, NotOffered, Unreachable };
+/// `ServerSlow`: the server took the request but didn't answer in time. `Unreachable`: anything else without an answer.
+enum class SignInProblem {
+  TooShort,
+  NameNotAllowed,
+  WrongPassphrase,
+  TooManyTries,
+  NotOffered,
+  ServerSlow,
+  Unreachable
+};
 
 /// What the local sign-in needs of the program around it: a dialog, a private place for its token, and the pictures of
 /// the avatars that players choose.

@@ -17,6 +17,7 @@
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/foundation/storage/pref_names.h"
+#include "game/online/client/failure_term.h"
 #include "game/online/cloud_service.h"
 #include "game/ui/navigation/main_ui_system.h"
 #include "game/ui/widgets/currency_group.h"
@@ -90,8 +91,9 @@ void ProfileTab::SetState(UiStates state) {
   accountButtons_->SetActive(state == UiStates::NoFriends || state == UiStates::HaveFriends);
 }
 
-void ProfileTab::ShowNeedLogin(bool error) {
-  fbLoginError_->SetActive(error);
+void ProfileTab::ShowNeedLogin(std::string_view errorTerm) {
+  if (!errorTerm.empty()) fbLoginError_->GetComponent<Text>()->SetTerm(errorTerm);
+  fbLoginError_->SetActive(!errorTerm.empty());
   reward_->Object().SetActive(!ScoreSystem::Instance()->FacebookRewardReceived);
   reward_->SetValue("+" + std::to_string(Utils::OtherSettings::Get().GemsByFacebookLogin), Enums::Currency::Gems);
   SetState(UiStates::NeedLogin);
@@ -99,7 +101,7 @@ void ProfileTab::ShowNeedLogin(bool error) {
 
 void ProfileTab::UpdateFbView() {
   const auto& friends = Cache().Friends;
-  if (!CloudService::IsFacebookLoggedIn()) return ShowNeedLogin(false);
+  if (!CloudService::IsFacebookLoggedIn()) return ShowNeedLogin();
   if (!friends || friends->empty()) return SetState(UiStates::NoFriends);
   friendsScrollPanel_->ShowFriends(*friends);
   SetState(UiStates::HaveFriends);
@@ -128,12 +130,12 @@ void ProfileTab::FacebookLogin() {
       .Finally([] { Cache().WaitResponse = false; })
       .While(this)
       .Then([this](bool cancelled) {
-        if (cancelled) return ShowNeedLogin(false);
+        if (cancelled) return ShowNeedLogin();
         UpdateFriendsLeaderboard();
         MainUiSystem::Instance()->AddPopupAsLast(Enums::Popups::CloudAutosave);
       })
-      .Catch([tab = Ref<ProfileTab>(this)](const std::exception&) {
-        if (tab) tab->ShowNeedLogin(true);
+      .Catch([tab = Ref<ProfileTab>(this)](const std::exception& error) {
+        if (tab) tab->ShowNeedLogin(Cloud::FailureTerm(error, "sign_in.unreachable"));
       });
 }
 

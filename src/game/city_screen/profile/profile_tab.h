@@ -28,7 +28,8 @@ class ProfileTab : public Component {
   void FacebookLogin();
   void FacebookLogout();
   void UpdateFbView();
-  void ShowNeedLogin(bool error);
+  /// With the words of a failed login, when there was one.
+  void ShowNeedLogin(std::string_view errorTerm = {});
 
  private:
   enum class UiStates { Loading, NeedLogin, NoFriends, HaveFriends };

@@ -74,7 +74,7 @@ Node ProfileTab::FriendsCard() {
                                  });
   const Node invitation = Column({
       Row({Icon("icons/friends", 140), Paragraph("profile.sign_in_hint").AlignText(TextAlign::Left).Grow()}),
-      Label("sign_in.unreachable", {32, Colors::Red}).Name("SignInError").Bind(fbLoginError_),
+      Paragraph("sign_in.unreachable", {32, Colors::Red}).Name("SignInError").Bind(fbLoginError_),
       signIn.OnClick([this] { FacebookLogin(); }),
   });
   const Node nobody = Row({Icon("icons/friends", 140), Paragraph("profile.no_friends", {38, Colors::Quiet}).Grow()});

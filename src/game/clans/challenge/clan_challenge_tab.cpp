@@ -119,7 +119,7 @@ void ClanChallengeTab::StartChallenge() {
         SecurePrefs::SetString(PrefNames::ChallengeLocation, city);
         Utils::SceneSystem::Instance()->ChangeScene(Utils::SceneSystem::TowerSceneName);
       })
-      .Catch([window](const std::exception&) { window->ShowError(); });
+      .Catch([window](const std::exception& error) { window->ShowError(error); });
 }
 
 void ClanChallengeTab::DontWaitButtonClick() {
@@ -128,7 +128,7 @@ void ClanChallengeTab::DontWaitButtonClick() {
   const Ref<ClansWindow> window = ClansWindow::Instance();
   window->Await(CloudService::Instance()->GetOnlineTime())
       .Then([this](DateTime now) { SkipWait(now); })
-      .Catch([window](const std::exception&) { window->ShowError(); });
+      .Catch([window](const std::exception& error) { window->ShowError(error); });
 }
 
 void ClanChallengeTab::SkipWait(DateTime serverTime) {

@@ -137,8 +137,8 @@ void ClanMessagesTab::SendChatMessage(std::string_view typed) {
       .Avatar = save.SelectedAvatar,
       .Location =
           SecurePrefs::GetString(Utils::PrefNames::MyLastCountry, Utils::ResourceLoader::InternationalFlagCode)};
-  Cloud::NakamaClient::SendChatMessage(Protocol::Encode(content)).While(this).Catch([](const std::exception&) {
-    ClansWindow::Instance()->ShowError();
+  Cloud::NakamaClient::SendChatMessage(Protocol::Encode(content)).While(this).Catch([](const std::exception& error) {
+    ClansWindow::Instance()->ShowError(error);
   });
 }
 

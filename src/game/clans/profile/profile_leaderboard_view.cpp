@@ -58,9 +58,9 @@ void ProfileLeaderboardView::JoinToGroup() {
         Prefs::SetInt(Utils::PrefNames::LastClanTabOpened, static_cast<int>(MyClanWindow::States::Profile));
         UI::LocationUiSystem::Instance()->ShowClansPanel();
       })
-      .Catch([](const std::exception&) {
+      .Catch([](const std::exception& error) {
         UI::LocationUiSystem::Instance()->ShowLeaderboardsPanel();
-        if (auto* boards = GameObject::FindComponent<UI::LocationTabs::LeaderboardUi>()) boards->ShowError();
+        if (auto* boards = GameObject::FindComponent<UI::LocationTabs::LeaderboardUi>()) boards->ShowError(error);
       });
 }
 

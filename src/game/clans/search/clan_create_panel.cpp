@@ -53,7 +53,7 @@ void ClanCreatePanel::CreateClan() {
       });
   const Ref<ClansWindow> window = ClansWindow::Instance();
   window->Await(creation).Then([window] { window->UpdateState(); }).Catch([window](const std::exception& error) {
-    window->ShowErrorPopup(error.what());
+    window->ShowErrorPopup(error);
   });
 }
 

@@ -1,12 +1,14 @@
 #include "game/clans/search/clan_search_panel.h"
 #include <algorithm>
 #include "base/text.h"
+#include "engine/kit/kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "game/clans/clans_service.h"
 #include "game/clans/search/clan_search_result_row.h"
 #include "game/clans/window/clans_window.h"
 #include "game/economy/score/score_system.h"
+#include "game/online/client/failure_term.h"
 #include "game/ui/lists/scroll_optimizer.h"
 
 namespace Crownspire::Clans::Ui {
@@ -51,7 +53,10 @@ void ClanSearchPanel::Search(const Promise<Results>& request, States whenFound, 
         SetState(results_.empty() ? whenEmpty : whenFound);
         ShowResults();
       })
-      .Catch([this](const std::exception&) { SetState(States::InternetError); });
+      .Catch([this](const std::exception& error) {
+        Kit::SetNoticeTerm(*internetErrorText_, Cloud::FailureTerm(error, "clans.error"));
+        SetState(States::InternetError);
+      });
 }
 
 void ClanSearchPanel::ShowResults() {

@@ -1,9 +1,11 @@
 #include "game/clans/window/clans_window.h"
+#include "engine/kit/kit.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/clans/clans_service.h"
 #include "game/foundation/storage/pref_names.h"
+#include "game/online/client/failure_term.h"
 
 namespace Crownspire::Clans::Ui {
 
@@ -36,11 +38,21 @@ void ClansWindow::UpdateState() {
         state_.Set(clan ? States::Member : States::Search);
         Prefs::SetInt(Utils::PrefNames::ClansWindowOpenedOnce, 1);
       })
-      .Catch([this](const std::exception&) { ShowError(); });
+      .Catch([this](const std::exception& error) { ShowError(error); });
 }
 
-void ClansWindow::ShowErrorPopup(std::string_view message) {
-  errorPopupText_->SetText(message);
+void ClansWindow::ShowError(const std::exception& error) {
+  Kit::SetNoticeTerm(*errorText_, Cloud::FailureTerm(error, "clans.error"));
+  state_.Set(States::Error);
+}
+
+void ClansWindow::ShowErrorPopup(const std::exception& error) {
+  const Cloud::NakamaException failure(error);
+  if (failure.Status() != 0) {
+    errorPopupText_->SetText(failure.what());
+  } else {
+    errorPopupText_->SetTerm(Cloud::FailureTerm(error, "clans.error"));
+  }
   errorPopup_->Show();
 }
 
@@ -51,9 +63,9 @@ void ClansWindow::SetSpinner(bool shown) {
 Promise<> ClansWindow::LoadTab(Component& tab, const std::function<Promise<>()>& fill) {
   const Ref<CanvasGroup> group = &tab.Object().GetOrAddComponent<CanvasGroup>();
   group->Alpha = 0;
-  return Await(fill()).Then([group] { group->Alpha = 1; }).Catch([this, group](const std::exception&) {
+  return Await(fill()).Then([group] { group->Alpha = 1; }).Catch([this, group](const std::exception& error) {
     // The failure of a tab that has been left must not replace what the player is looking at now.
-    if (group->Object().IsActiveInTree()) ShowError();
+    if (group->Object().IsActiveInTree()) ShowError(error);
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include "base/promise.h"
@@ -34,8 +35,10 @@ class ClansWindow final : public SceneSingleton<ClansWindow> {
   void ShowSearchPanel() { state_.Set(States::Search); }
   void ShowMemberPanel() { state_.Set(States::Member); }
   void ShowCreateGroup() { state_.Set(States::CreateGroup); }
-  void ShowError() { state_.Set(States::Error); }
-  void ShowErrorPopup(std::string_view message);
+  /// In the words that fit why the request failed.
+  void ShowError(const std::exception& error);
+  /// A refusal in the server's own words; anything else in the game's.
+  void ShowErrorPopup(const std::exception& error);
   void HideErrorPopup() { errorPopup_->Hide(); }
 
   /// These do nothing while the window waits for its own answer.

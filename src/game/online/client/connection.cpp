@@ -88,7 +88,7 @@ std::string NakamaClient::NakamaConnectionData::Url() const {
 }
 
 Services::BackendOptions NakamaClient::NakamaConnectionData::ToOptions() const {
-  return {.Url = Url(), .ServerKey = ServerKey, .AuthoritiesFile = AuthoritiesFile};
+  return {.Url = Url(), .ServerKey = ServerKey, .Timeout = NetworkTimeout, .AuthoritiesFile = AuthoritiesFile};
 }
 
 NakamaClient::NakamaConnectionData& NakamaClient::BetaServerData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ class NakamaClient {
     std::string AuthoritiesFile;
     /// The game's own server, whose data lies on the player's disk.
     bool OnThisDevice = false;
+    /// Real time, how long the network itself waits for a reply: longer than the game waits, because a late reply
+    /// still has its effects.
+    std::chrono::milliseconds NetworkTimeout{30'000};
 
     std::string Url() const;
     Services::BackendOptions ToOptions() const;

@@ -16,12 +16,16 @@ class NakamaException : public Services::BackendError {
  public:
   explicit NakamaException(const std::string& message) : BackendError(message) {}
   explicit NakamaException(const std::exception& cause)
-      : BackendError(cause.what(), StatusOf(cause), IsSlowServer(cause)) {}
+      : BackendError(cause.what(), StatusOf(cause), RetryAfterOf(cause), IsSlowServer(cause)) {}
 
  private:
   static int StatusOf(const std::exception& cause) {
     const auto* error = dynamic_cast<const BackendError*>(&cause);
     return error != nullptr ? error->Status() : 0;
+  }
+  static int RetryAfterOf(const std::exception& cause) {
+    const auto* error = dynamic_cast<const BackendError*>(&cause);
+    return error != nullptr ? error->RetryAfter() : 0;
   }
 };
 

@@ -93,8 +93,8 @@ void ClanLeaderboardRow::ShowClanInfo() {
   MainUiSystem::Instance()->ShowSpinner();
   Cloud::NakamaClient::GetMyGroup()
       .Then([clanId = clanId_](const auto& myGroup) { return OpenClanProfile(clanId, myGroup.has_value()); })
-      .Catch([](const std::exception&) {
-        if (auto* window = GameObject::FindComponent<LeaderboardUi>()) window->ShowError();
+      .Catch([](const std::exception& error) {
+        if (auto* window = GameObject::FindComponent<LeaderboardUi>()) window->ShowError(error);
       })
       .Finally([] { MainUiSystem::Instance()->HideSpinner(); });
 }

@@ -15,6 +15,7 @@
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/foundation/storage/pref_names.h"
+#include "game/online/client/failure_term.h"
 #include "game/online/cloud_service.h"
 #include "game/online/current_save.h"
 #include "game/ui/lists/scroll_optimizer.h"
@@ -176,7 +177,12 @@ void LeaderboardUi::Load(UiStates board) {
         });
       })
       .Finally([this] { waitResponse_ = false; })
-      .Catch([this](const std::exception&) { ShowError(); });
+      .Catch([this](const std::exception& error) { ShowError(error); });
+}
+
+void LeaderboardUi::ShowError(const std::exception& error) {
+  Kit::SetNoticeTerm(*errorPanel_, Cloud::FailureTerm(error, "leaderboard.error"));
+  stateMachine_.Set(UiStates::Error);
 }
 
 void LeaderboardUi::ShowBoard(UiStates board, Rows rows, OwnRow me) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -25,7 +26,8 @@ class LeaderboardUi : public Component {
   explicit LeaderboardUi(std::function<void()> close) : close_(std::move(close)) {}
   void Layout(Node root);
 
-  void ShowError() { stateMachine_.Set(UiStates::Error); }
+  /// In the words that fit why the request failed.
+  void ShowError(const std::exception& error);
 
  private:
   using Rows = std::vector<Cloud::LeaderboardData>;

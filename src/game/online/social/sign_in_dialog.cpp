@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "game/foundation/sound/sound_system.h"
+#include "game/online/client/failure_term.h"
 #include "protocol/limits.h"
 
 namespace Crownspire::Cloud {
@@ -21,6 +22,7 @@ std::string_view TermOf(Services::SignInProblem problem) {
     case WrongPassphrase: return "sign_in.wrong_passphrase";
     case TooManyTries: return "sign_in.too_many_tries";
     case NotOffered: return "sign_in.not_offered";
+    case ServerSlow: return ServerSlowTerm;
     case Unreachable: break;
   }
   return "sign_in.unreachable";

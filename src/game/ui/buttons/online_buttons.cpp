@@ -5,6 +5,7 @@
 #include "game/foundation/platform/mobile.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/online/cloud_service.h"
+#include "game/online/saves/screens/cloud_popups.h"
 #include "game/ui/navigation/main_ui_system.h"
 #include "services/mobile_services.h"
 
@@ -25,8 +26,7 @@ void WebButton::FbClicked() {
 
 void FbLoginButton::FbLogin() {
   Sound::SoundSystem::Instance()->PlayClickSound();
-  Cloud::CloudService::FacebookLogin().Catch(
-      [](const std::exception&) { MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::CloudError); });
+  Cloud::CloudService::FacebookLogin().Catch([](const std::exception& error) { SaveSettings::ShowCloudError(error); });
 }
 
 void FbLoginButton::Logout() {

@@ -1,12 +1,25 @@
 #include "game/online/saves/screens/cloud_popups.h"
 
 #include "engine/prefs/prefs.h"
+#include "engine/ui/text.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/foundation/storage/pref_names.h"
+#include "game/online/client/failure_term.h"
 #include "game/ui/buttons/online_buttons.h"
 #include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::UI::SaveSettings {
+
+void ShowCloudError(std::string_view term) {
+  // The popup is shared, so every showing sets its words.
+  MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::CloudError, false, nullptr, [term = std::string(term)] {
+    MainUiSystem::Instance()->CloudErrorPopup->FindChild("Message")->GetComponent<Text>()->SetTerm(term);
+  });
+}
+
+void ShowCloudError(const std::exception& error) {
+  ShowCloudError(Cloud::FailureTerm(error, "cloud.error"));
+}
 
 void NeedFacebookPopup::FacebookLogin() {
   Buttons::FbLoginButton::FbLogin();

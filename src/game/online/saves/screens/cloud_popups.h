@@ -1,8 +1,16 @@
 #pragma once
 
+#include <exception>
+#include <string_view>
+
 #include "engine/ui/node.h"
 
 namespace Crownspire::UI::SaveSettings {
+
+/// Queues the popup that says the cloud couldn't be used, first, with these words.
+void ShowCloudError(std::string_view term = "cloud.error");
+/// In the words that fit why the request failed.
+void ShowCloudError(const std::exception& error);
 
 /// Asks for the social login that cloud saves need.
 class NeedFacebookPopup : public Component {

@@ -8,6 +8,7 @@
 #include "game/foundation/tween_helper.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
+#include "game/online/saves/screens/cloud_popups.h"
 #include "game/online/saves/screens/save_sync_popup.h"
 #include "game/ui/navigation/main_ui_system.h"
 
@@ -31,7 +32,7 @@ Promise<T> BehindSpinner(const Component& owner, const Promise<T>& work) {
   return work.While(&owner)
       .Finally([] { MainUiSystem::Instance()->HideSpinner(); })
       .Catch([](const std::exception& error) {
-        if (!Cloud::NakamaClient::IsDiskFailure(error)) ShowFirst(Popups::CloudError);
+        if (!Cloud::NakamaClient::IsDiskFailure(error)) ShowCloudError(error);
       });
 }
 
@@ -114,7 +115,7 @@ void SaveSettingsScreen::SaveToCloud() {
 void SaveSettingsScreen::LoadButton() {
   Sound::SoundSystem::Instance()->PlayClickSound();
   WithOnlineSave(*this, [](const OnlineSave& online) {
-    if (!online.Record) return ShowFirst(Popups::CloudError);
+    if (!online.Record) return ShowCloudError();
     ShowFirst(Popups::SaveSync, [online] {
       SecurePrefs::SetString(PrefNames::LastCloudSaveData, Cloud::SaveFingerprint(*online.Record));
       SaveSyncPopup::Instance()->OfferToLoad(*online.Record,
