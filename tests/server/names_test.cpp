@@ -56,6 +56,14 @@ TEST_P(Names, AKeyMadeByTheOldRulesIsBroughtUpToDate) {
   EXPECT_EQ(Await(client_->SignIn("\u00e4RGER", "open sesame")).Profile.Id, id);
 }
 
+TEST_P(Names, ANameRegisteredBeforeTheRulesStillSignsInAsItWasSpelt) {
+  const std::string id = Await(client_->SignIn("Admin", "open sesame")).Profile.Id;
+  Db().Query("UPDATE identities SET name = '\u0410dmin', name_key = '\u0430dmin', key_rules = 0");
+  Restart();
+  EXPECT_EQ(Await(client_->SignIn("\u0410dmin", "open sesame")).Profile.Id, id);
+  EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("\u0410dm\u0456n", "open sesame")); }), HasSubstr("scripts"));
+}
+
 TEST_P(Names, TextsForOtherPlayersLoseDirectionControlsAndPilesOfMarks) {
   const std::string spoiled = "Eve\u202e\u2067ti\u0301\u0301\u0301\u0301\u0301\u0301 ";
   const std::string tidy = "Eveti\u0301\u0301\u0301";

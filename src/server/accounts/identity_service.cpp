@@ -65,10 +65,13 @@ Protocol::IdentitySession SignIn(Call& call, const Protocol::SignIn& request) {
   RequireService(call);
   const std::string name = Strings::Trim(request.Name);
   CheckText("The name", name, Protocol::MinIdentityNameLength, Protocol::MaxIdentityNameLength);
-  if (const std::string fault = NameFault(name); !fault.empty()) throw Refusal(ErrorCode::BadRequest, fault);
   CheckText("The passphrase", request.Passphrase, Protocol::MinPassphraseLength, Protocol::MaxPassphraseLength);
 
   auto identity = FindByName(call.Db, name);
+  // A name registered before these rules still signs in, spelt exactly as it was registered.
+  if (const std::string fault = NameFault(name); !fault.empty() && !(identity && identity->Profile.Name == name)) {
+    throw Refusal(ErrorCode::BadRequest, fault);
+  }
   const std::string salt = identity ? identity->Salt : RandomId();
   const std::string hash = HashPassphrase(request.Passphrase, salt);
   if (!identity) {
