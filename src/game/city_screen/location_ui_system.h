@@ -122,6 +122,8 @@ class LocationUiSystem : public SceneSingleton<LocationUiSystem> {
   Ref<CanvasGroup> moveHint_;
   /// The ways to the chooser and to the share sheet.
   Ref<GameObject> leaveButtons_;
+  /// The crown medal, the city's name and the buttons beside them, which a full-height window covers.
+  Ref<CanvasGroup> header_;
   std::map<const CanvasGroup*, Tween> fades_;
   HiddenForScreenshot screenshot_;
   Mode onFingerDownState_ = Mode::Playing;

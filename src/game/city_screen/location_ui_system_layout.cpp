@@ -72,7 +72,7 @@ Node LocationUiSystem::HeaderLayout() {
   const Node title = Make<LocationNameText>("CityName");
   title.Get<LocationNameText>().MaxWidthNormal = 520;
 
-  return Node("Header").Stretch().Add({
+  return Node("Header").Stretch().Bind(header_).Add({
       Row({chooser, share}, 16).Anchor(At::TopLeft).Margin(ButtonsPlace).Bind(leaveButtons_),
       Row({achievements.Bind(AchievementsButton), leaderboard.Bind(LeaderboardButton)}, 16)
           .Anchor(At::TopRight)
