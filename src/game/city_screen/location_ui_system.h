@@ -52,7 +52,7 @@ class LocationUiSystem : public SceneSingleton<LocationUiSystem> {
 
   Ref<LocationTabsSystem> TabsSystem;
   Ref<LocationTabs::PopupBuildingPanel> BuildingPopup;
-  Ref<CanvasGroup> TowerButton, PrestigePanel, LocationTitle, GemsPanel, CancelMoveButton, ConfirmMoveButton;
+  Ref<CanvasGroup> TowerButton, PrestigePanel, GemsPanel, CancelMoveButton, ConfirmMoveButton;
   Ref<GameObject> BuildingOverlays, PassiveSidePanel, X2BoosterIcon, LeaderboardButton, AchievementsButton;
   std::vector<Ref<GameObject>> SideButtons;
   std::vector<Ref<GameObject>> HeaderTransforms;

@@ -78,7 +78,7 @@ Node LocationUiSystem::HeaderLayout() {
           .Anchor(At::TopRight)
           .Margin(ButtonsPlace),
       Make<UI::PrestigePanel>("Prestige").Anchor(At::Top).Pivot(At::Center).Offset(0, -124).Bind(PrestigePanel),
-      title.Anchor(At::Top).Pivot(At::Center).Offset(0, -282).Bind(LocationTitle),
+      title.Anchor(At::Top).Pivot(At::Center).Offset(0, -282),
       Make<UI::X2BoosterIcon>("X2Booster").Anchor(At::Top).Margin({.Top = 336}).Bind(X2BoosterIcon),
   });
 }
