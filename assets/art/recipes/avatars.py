@@ -260,12 +260,23 @@ AVATARS = {
 }
 
 
+# Granted at milestones: until then each shows only its outline, dark on a dusky disc, so that they still differ.
+SECRETS = {"SadoMazo", "Gmo", "Zombie", "Leshiy", "Orc"}
+SHADOW = [0.02, 0.04, 0.01, 0, 0.09, 0.02, 0.04, 0.01, 0, 0.11, 0.03, 0.06, 0.01, 0, 0.21, 0, 0, 0, 1, 0]
+
+
 def avatar(color, bust, locked):
     disc = circle(0, 0, 126, vertical(lighter(color, 0.25), color))
     markup = disc + clipped(circle(0, 0, 126, WHITE), circle(0, 0, 104, WHITE, opacity=0.18), place(0, 8, bust))
     return Picture(256, 256, recolored(GREYED, markup) if locked else markup, -128, -128)
 
 
+def silhouette(bust):
+    disc = circle(0, 0, 126, vertical("#6a74a3", "#454e7c")) + circle(0, 0, 104, WHITE, opacity=0.08)
+    return Picture(256, 256, disc + clipped(circle(0, 0, 126, WHITE), recolored(SHADOW, place(0, 8, bust))), -128, -128)
+
+
 for name, (disc_color, figure) in AVATARS.items():
     register(f"avatars/{name}", partial(avatar, disc_color, figure, False))
-    register(f"avatars/{name}_locked", partial(avatar, disc_color, figure, True))
+    locked = partial(silhouette, figure) if name in SECRETS else partial(avatar, disc_color, figure, True)
+    register(f"avatars/{name}_locked", locked)

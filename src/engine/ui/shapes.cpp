@@ -1,5 +1,7 @@
 #include "engine/ui/shapes.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 
 namespace Crownspire {
@@ -20,9 +22,22 @@ void Ring::Draw(DrawList& list, const Rect& rect) {
 
 void Bar::Draw(DrawList& list, const Rect& rect) {
   list.AddRoundedRect(rect, rect.Height() / 2, TrackColor, TrackColor);
+  const Rect inner = rect.Inset(Insets::All(rect.Height() / 8));
+  // The fill runs between the round ends, so that even the least of it is a whole pill.
+  const auto upTo = [&inner](float fill) {
+    return Lerp(inner.Min.X + inner.Height(), inner.Max.X, std::clamp(fill, 0.0f, 1.0f));
+  };
+  if (ZoneFrom < 1) {
+    // Square where it begins, so that it reads as the end of the track in another colour.
+    const float radius = inner.Height() / 2;
+    const float start = upTo(ZoneFrom) - radius;
+    list.AddRoundedRect({{start, inner.Min.Y}, inner.Max}, radius, ZoneColor, ZoneColor);
+    if (inner.Max.X - start > 2 * radius)
+      list.AddRoundedRect({{start, inner.Min.Y}, {start + radius, inner.Max.Y}}, 0, ZoneColor, ZoneColor);
+  }
   if (!(Fill > 0)) return;
-  Rect filled = rect.Inset(Insets::All(rect.Height() / 8));
-  filled.Max.X = Lerp(filled.Min.X + filled.Height(), filled.Max.X, std::min(Fill, 1.0f));
+  Rect filled = inner;
+  filled.Max.X = upTo(Fill);
   list.AddRoundedRect(filled, filled.Height() / 2, Lerp(GetColor(), Color{}, 0.2f), GetColor());
 }
 

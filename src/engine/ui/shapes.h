@@ -38,6 +38,9 @@ class Bar : public Graphic {
  public:
   float Fill = 0;
   Color TrackColor;
+  /// The track from this fill to its end is drawn in `ZoneColor`; from 1 on, it is all `TrackColor`.
+  float ZoneFrom = 1;
+  Color ZoneColor;
 
  private:
   void Draw(DrawList& list, const Rect& rect) override;

@@ -52,7 +52,7 @@ class LocationUiSystem : public SceneSingleton<LocationUiSystem> {
 
   Ref<LocationTabsSystem> TabsSystem;
   Ref<LocationTabs::PopupBuildingPanel> BuildingPopup;
-  Ref<CanvasGroup> TowerButton, PrestigePanel, LocationTitle, GemsPanel, CancelMoveButton, ConfirmMoveButton;
+  Ref<CanvasGroup> TowerButton, PrestigePanel, GemsPanel, CancelMoveButton, ConfirmMoveButton;
   Ref<GameObject> BuildingOverlays, PassiveSidePanel, X2BoosterIcon, LeaderboardButton, AchievementsButton;
   std::vector<Ref<GameObject>> SideButtons;
   std::vector<Ref<GameObject>> HeaderTransforms;
@@ -122,6 +122,8 @@ class LocationUiSystem : public SceneSingleton<LocationUiSystem> {
   Ref<CanvasGroup> moveHint_;
   /// The ways to the chooser and to the share sheet.
   Ref<GameObject> leaveButtons_;
+  /// The crown medal, the city's name and the buttons beside them, which a full-height window covers.
+  Ref<CanvasGroup> header_;
   std::map<const CanvasGroup*, Tween> fades_;
   HiddenForScreenshot screenshot_;
   Mode onFingerDownState_ = Mode::Playing;

@@ -72,13 +72,13 @@ Node LocationUiSystem::HeaderLayout() {
   const Node title = Make<LocationNameText>("CityName");
   title.Get<LocationNameText>().MaxWidthNormal = 520;
 
-  return Node("Header").Stretch().Add({
+  return Node("Header").Stretch().Bind(header_).Add({
       Row({chooser, share}, 16).Anchor(At::TopLeft).Margin(ButtonsPlace).Bind(leaveButtons_),
       Row({achievements.Bind(AchievementsButton), leaderboard.Bind(LeaderboardButton)}, 16)
           .Anchor(At::TopRight)
           .Margin(ButtonsPlace),
       Make<UI::PrestigePanel>("Prestige").Anchor(At::Top).Pivot(At::Center).Offset(0, -124).Bind(PrestigePanel),
-      title.Anchor(At::Top).Pivot(At::Center).Offset(0, -282).Bind(LocationTitle),
+      title.Anchor(At::Top).Pivot(At::Center).Offset(0, -282),
       Make<UI::X2BoosterIcon>("X2Booster").Anchor(At::Top).Margin({.Top = 336}).Bind(X2BoosterIcon),
   });
 }

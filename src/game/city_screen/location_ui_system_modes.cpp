@@ -16,15 +16,16 @@ void LocationUiSystem::AddModes() {
   State.Add(Mode::Moving,
             {.Enter = [this](Mode, Mode) { SetMoving(true); }, .Exit = [this](Mode, Mode) { SetMoving(false); }});
   AddPanelMode(Mode::Popup, popupGroup_);
-  AddPanelMode(Mode::Achievements, AchievementsPanel, {PrestigePanel, LocationTitle});
-  AddPanelMode(Mode::Leaderboard, LeaderboardsPanel, {PrestigePanel, LocationTitle, GemsPanel});
+  // A full-height window leaves only the balances above it, so that nothing peeks over its top edge.
+  AddPanelMode(Mode::Achievements, AchievementsPanel, {header_});
+  AddPanelMode(Mode::Leaderboard, LeaderboardsPanel, {header_, GemsPanel});
   AddPanelMode(Mode::Avatars, AvatarsPanel);
   AddPanelMode(Mode::Quests, QuestsPanel);
-  AddPanelMode(Mode::Workers, WorkersPanel);
+  AddPanelMode(Mode::Workers, WorkersPanel, {header_});
   AddPanelMode(Mode::X2AdPopup, X2PopupPanel);
   AddPanelMode(Mode::X2AdSuccess, X2SuccessPanel);
-  AddPanelMode(Mode::Clans, ClansPanel, {PrestigePanel, LocationTitle});
-  AddPanelMode(Mode::ClanProfile, ClanProfilePanel, {PrestigePanel, LocationTitle, GemsPanel});
+  AddPanelMode(Mode::Clans, ClansPanel, {header_});
+  AddPanelMode(Mode::ClanProfile, ClanProfilePanel, {header_, GemsPanel});
 }
 
 void LocationUiSystem::AddPanelMode(Mode mode, const Ref<CanvasGroup>& panel, const Groups& covered) {

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/text.h"
+#include "drive/inspector.h"
 #include "engine/ui/button.h"
 #include "game/online/client/nakama_client.h"
 #include "game/progression/gifts/daily_gifts_service.h"
@@ -73,6 +74,17 @@ TEST_F(GiftsTest, AMissedCalendarStartsOverAndIsReportedOnceADay) {
   Away(Day);
   Play("press GiftsScreen/Back\npress Gifts\nwait-for Day1");
   EXPECT_EQ(reports(), 2);
+}
+
+TEST_F(GiftsTest, TheNextDayTappedEarlySaysWhenItOpensAndOpensOnceDue) {
+  StartOnDay(1);
+  AwayUntilMidnight(-90);
+  TakeToday();
+  Play("tap Day2\nwait-for NotYet");
+  EXPECT_THAT(Drive::TextsOf(Find("NotYet")), testing::ElementsAre(testing::StartsWith("Day 2 opens in 00:01:")));
+  Play("wait 4\nexpect-no NotYet");
+
+  Play("wait 90\npress Day2\nwait-for GiftBox\nexpect-no NotYet");
 }
 
 TEST_F(GiftsTest, ADayBeyondTheCalendarIsItsFirst) {

@@ -1,5 +1,7 @@
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
 #include "engine/render/bitmap.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/support/game_test.h"
@@ -28,6 +30,13 @@ TEST_F(Sharing, ACityIsSharedUnderTheNameThatItWasJustGiven) {
 TEST_F(Sharing, ATowerIsSharedWithItsHeight) {
   Play("save plain\nopen-tower Megapolis\ndrop 0 2\nmiss\npress Share");
   Play("wait-for ShareText My tower in Crownspire is 2 floors high. Can you beat it?");
+  // The picture is named, not given as a path, and its name opens the folder that holds it.
+  std::string opened;
+  const Log::Listener listener([&](Log::Level, std::string_view line) {
+    if (line.starts_with("Opening ")) opened = line;
+  });
+  Play("expect ShareSheet/PictureFile screenshot.png\ntap PictureFile");
+  EXPECT_EQ(opened, "Opening file://" + UserFolders::Data() + "/");
   Play("press ShareSheet/Ok\nwait 1\nexpect Back_Button");
   EXPECT_TRUE(SecurePrefs::GetBool(Utils::PrefNames::TowerScreenShared));
 }

@@ -9,7 +9,7 @@ using namespace Kit;
 BuildingPanel::Parts BuildingPanel::MakeParts(float textSize) {
   return {
       .Picture = Node().Fill(Colors::Sky, 26).Add({Picture("").Bind(icon_).Stretch().Margin(12)}),
-      .Level = Row({Value({30, Colors::White}).Name("Level").Bind(levelValueText_)})
+      .Level = Row({Value({30, Colors::White}).Name("Level").Bind(levelValueText_).Grow()})
                    .Padding(18, 0)
                    .Height(48)
                    .Fill(Colors::Blue, Sizes::Round),
@@ -32,7 +32,8 @@ void BuildingPanel::Layout(Node root) {
   const Node button = Make<BuildingPanelButton>("Action").Bind(UpgradeButton);
   if (shape_ == Shape::Wide) {
     root.Row({
-        parts.Picture.Size(210).Add({parts.Level.Anchor(At::Bottom).Offset(0, -8)}),
+        // Across the picture's foot, where a longer word shrinks rather than stick out.
+        parts.Picture.Size(210).Add({parts.Level.Justify(Align::Center).Padding(8, 0).Dock(At::Bottom).Margin(8)}),
         Column({parts.Title, parts.Status, parts.Figures}, 6).Grow(),
         button.Width(290),
     });

@@ -17,8 +17,10 @@ using Utils::ScoreSystem;
 void PrestigePanel::Layout(Node root) {
   using namespace Kit;
   constexpr float Thickness = 14;
+  // Solid, where the pills beside it are glass: a cloud drifting behind would show through its ring.
+  constexpr Color Face = Color::Hex(0x34406e);
   root.Size(196)
-      .Fill(Colors::Glass, Sizes::Round)
+      .Fill(Face, Sizes::Round)
       .Add({
           Node().Stretch().Margin(7).With<Ring>(Thickness).Tint(Colors::White.WithAlpha(0.18f)),
           Node().Stretch().Margin(7).With<Ring>(Thickness).Tint(Colors::Gold).Bind(progressBar_),

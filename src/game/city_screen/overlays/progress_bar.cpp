@@ -12,15 +12,14 @@ namespace {
 constexpr Color DarkGreen = Color::Hex(0x27a045);
 constexpr Color LightGreen = Color::Hex(0x55d95f);
 constexpr Color TrackColor = Colors::Ink.WithAlpha(0.85f);
+constexpr Color FreeZoneColor = Color::Hex(0x3e7a63);
 
 }  // namespace
 
 void ProgressBar::Layout(Node root) {
   using namespace Kit;
   constexpr TextStyle Figures{30, Colors::White, Colors::Ink, 4};
-  const Node mark = Node().Dock(At::Left).Pivot(At::Center).Width(6).Margin({.Bottom = 6, .Top = 6});
   root.Height(52).With<Bar>().Bind(bar_).Add({
-      mark.Fill(LightGreen, 3).BlockInput(false).Bind(cutImage_).Hidden(),
       Row({Label("building_card.ready_in", Figures).Bind(timeLeftLabel_).Hidden(),
            Value(Figures).Name("TimeLeft").Bind(timeLeftText_)},
           Sizes::SmallGap)
@@ -28,6 +27,7 @@ void ProgressBar::Layout(Node root) {
           .Stretch(),
   });
   bar_->TrackColor = TrackColor;
+  bar_->ZoneColor = FreeZoneColor;
 }
 
 void ProgressBar::ShowLabel(bool shown) {
@@ -37,12 +37,9 @@ void ProgressBar::ShowLabel(bool shown) {
 void ProgressBar::SetPercent(float percent, float cutPercent) {
   bar_->Fill = percent / 100;
   bar_->SetColor(percent >= cutPercent ? LightGreen : DarkGreen);
+  // Where finishing is free, the track is tinted up to its end.
   const bool hasMark = cutPercent > 0 && cutPercent < 100;
-  cutImage_->SetActive(hasMark);
-  if (!hasMark) return;
-  // The fill runs between the track's round ends, and so does the mark.
-  const Vec2 size = Transform().Size();
-  cutImage_->Transform().Position.X = Lerp(size.Y * 0.875f, size.X - size.Y / 4, cutPercent / 100);
+  bar_->ZoneFrom = hasMark ? cutPercent / 100 : 1;
 }
 
 void ProgressBar::SetTimeLeft(int seconds) {

@@ -10,14 +10,14 @@ class Text;
 
 namespace Crownspire::UI {
 
-/// A bar with a mark from which finishing is free. With a building it follows that building's upgrade.
+/// A bar whose track is tinted where finishing is free. With a building it follows that building's upgrade.
 class ProgressBar : public BuildingOverlay {
  public:
   void Layout(Node root);
 
   /// The caption before the time, which is hidden at first.
   void ShowLabel(bool shown);
-  /// Both from 0 to 100. The mark shows only between those two.
+  /// Both from 0 to 100. The free part shows only when it begins between those two.
   void SetPercent(float percent, float cutPercent = 0);
   void SetTimeLeft(int seconds);
 
@@ -26,7 +26,6 @@ class ProgressBar : public BuildingOverlay {
 
  private:
   Ref<Bar> bar_;
-  Ref<GameObject> cutImage_;
   Ref<GameObject> timeLeftLabel_;
   Ref<Text> timeLeftText_;
 };

@@ -25,8 +25,8 @@ void AvatarPanel::SetAvatar(const Avatars::AvatarData& avatar) {
   AvatarData = &avatar;
   const bool locked = !avatar.Unlocked();
   const bool concealed = locked && avatar.IsSecret;
+  // A secret's locked picture is already its dark outline, so that each secret looks its own.
   avatarIcon_->SetSprite(avatar.Sprite());
-  avatarIcon_->SetColor(concealed ? Color::Hex(0x000000) : Colors::White);
   lockIcon_->SetActive(locked);
   questionIcon_->SetActive(concealed);
 }

@@ -14,7 +14,7 @@ void MemberRow::Frame(Node root, Nodes details) {
       root, {
                 Value({38, Colors::Quiet}).Name("Number").Width(60).Bind(rowNumber_),
                 Make<MemberPortrait>("Portrait", 108.0f).Bind(portrait_),
-                Column({name}, 0).Add(details).Padding({.Left = Sizes::SmallGap}).Grow(),
+                Column({name}, 0).Add(details).Padding({.Left = Sizes::Gap}).Grow(),
                 Row({Value(Styles::Heading).Name("Value").Bind(challengeValue_), Icon("", 68).Bind(figureIcon_)},
                     Sizes::SmallGap),
             });

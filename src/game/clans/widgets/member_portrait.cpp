@@ -12,17 +12,23 @@ Sprite FlagOf(std::string_view location) {
 }
 
 void MemberPortrait::Layout(Node root) {
+  // The crown tilts on the upper left and the flag hangs on the lower right, each half off the disc, so that neither
+  // covers the face nor reaches the name beside it.
   const auto crown = [this](std::string name, std::string_view sprite) {
-    const float overhang = size_ * 0.17f;
-    return Kit::Icon(sprite, size_ * 0.54f)
+    return Kit::Icon(sprite, size_ * 0.46f)
         .Name(std::move(name))
-        .Anchor(At::TopRight)
-        .Offset(overhang * 1.7f, 0)
-        .Rotate(-24);
+        .Anchor(At::TopLeft)
+        .Offset(-size_ * 0.2f, size_ * 0.06f)
+        .Rotate(24);
   };
   root.Size(size_).Add({
       Kit::Picture("").Name("Avatar").Stretch().Bind(avatar_),
-      Kit::Picture("").Name("Flag").Size(size_ * 0.44f, size_ * 0.33f).Anchor(At::BottomRight).Offset(8, 0).Bind(flag_),
+      Kit::Picture("")
+          .Name("Flag")
+          .Size(size_ * 0.36f, size_ * 0.27f)
+          .Anchor(At::BottomRight)
+          .Offset(size_ * 0.1f, -size_ * 0.04f)
+          .Bind(flag_),
       crown("GoldCrown", "icons/crown").Bind(goldCrown_),
       crown("SilverCrown", "icons/crown_silver").Bind(silverCrown_),
   });

@@ -158,7 +158,7 @@ void LeaderboardUi::UpdateTooltips() {
     const CivilTime now = Time::UtcNow().Civil();
     const std::string month =
         Localization::Format("leaderboard.month", Localization::Get(MonthTerms[now.Month - 1]), now.Year);
-    towersText_->SetText(fmt::format("{} - {}", city->DisplayName(), month));
+    towersText_->SetText(fmt::format("{} – {}", city->DisplayName(), month));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/kit/kit.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/progression/gifts/daily_gifts_service.h"
+#include "game/progression/gifts/daily_gifts_ui_system.h"
 
 namespace Crownspire::UI {
 
@@ -26,8 +27,11 @@ void DailyGiftButton::Show(std::optional<Color> border, bool checked) {
 
 void DailyGiftButton::ActivateGift() {
   Sound::SoundSystem::Instance()->PlayClickSound();
-  Store::DailyGiftsService::Instance()->ActivateTodayGift();
+  Store::DailyGiftsService& gifts = *Store::DailyGiftsService::Instance();
+  const bool early = gifts.TimeToNextGift().TotalSeconds() >= 1;
+  gifts.ActivateTodayGift();
   EndWiggle();
+  if (early) DailyGiftsUiSystem::Instance()->ShowNotYet(Object(), day_);
 }
 
 void DailyGiftButton::StartWiggle() {

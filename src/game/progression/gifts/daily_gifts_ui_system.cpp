@@ -1,7 +1,9 @@
 #include "game/progression/gifts/daily_gifts_ui_system.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/kit/theme.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -70,6 +72,19 @@ void DailyGiftsUiSystem::SetTimeToNextBonus() {
   if (!timeToNextBonusPanel_->IsActiveSelf()) return;
   timeToNextBonusText_->SetText(Localization::Get("GiftsScreen/time_left") + " " +
                                 Utils::TimeHelper::FormatTime(std::floor(seconds)));
+}
+
+void DailyGiftsUiSystem::ShowNotYet(const GameObject& cell, int day) {
+  const double seconds = std::max(DailyGiftsService::Instance()->TimeToNextGift().TotalSeconds(), 0.0);
+  notYetText_->SetTerm("GiftsScreen/opens_in",
+                       {std::to_string(day), Utils::TimeHelper::FormatTime(std::ceil(seconds))});
+  // Shown anew, so that it stays its whole while after each tap.
+  notYet_->SetActive(false);
+  notYet_->GetOrAddComponent<CanvasGroup>().Alpha = 1;
+  notYet_->SetActive(true);
+  const Rect place = cell.Transform().WorldRect();
+  const float reach = CanvasRect.Max.X - Sizes::Margin - NotYetWidth / 2;
+  notYet_->Transform().SetWorldPosition({std::clamp(place.Center().X, -reach, reach), place.Max.Y + Sizes::SmallGap});
 }
 
 void DailyGiftsUiSystem::ShowWaiting() {

@@ -18,6 +18,7 @@ class GiftSuccessPanel;
 class DailyGiftsUiSystem : public SceneSingleton<DailyGiftsUiSystem> {
  public:
   static constexpr int ColumnsCount = 4;
+  static constexpr float NotYetWidth = 640;
 
   explicit DailyGiftsUiSystem(Ref<GiftSuccessPanel> successPanel) : successPanel_(std::move(successPanel)) {}
   void Layout(Node root);
@@ -33,6 +34,8 @@ class DailyGiftsUiSystem : public SceneSingleton<DailyGiftsUiSystem> {
   void ShowSlowServerError() { ShowError("GiftsScreen/server_slow"); }
   void ShowTimeError() { ShowError("GiftsScreen/wrong_time"); }
   void HideError();
+  /// A bubble over the day's cell that tells how long until its gift can be opened.
+  void ShowNotYet(const GameObject& cell, int day);
 
  private:
   void OnEnable() override;
@@ -53,6 +56,8 @@ class DailyGiftsUiSystem : public SceneSingleton<DailyGiftsUiSystem> {
   Ref<CanvasGroup> errorGroup_;
   Ref<Text> errorText_;
   Tween errorTween_;
+  Ref<GameObject> notYet_;
+  Ref<Text> notYetText_;
 };
 
 }  // namespace Crownspire::UI

@@ -3,6 +3,7 @@
 #include "game/progression/gifts/daily_gifts_service.h"
 #include "game/progression/gifts/daily_gifts_ui_system.h"
 #include "game/ui/buttons/navigation_buttons.h"
+#include "game/ui/widgets/auto_hide.h"
 
 namespace Crownspire::UI {
 
@@ -62,6 +63,20 @@ void DailyGiftsUiSystem::Layout(Node root) {
                 Scroll(GenerateGrid()).Grow(),
                 status.Height(150),
             });
+  // In the style of the other hints, and gone again by itself.
+  root.Add({Row({Icon("icons/clock", 64),
+                 Value({34, Colors::Ink}).Wrap().AlignText(TextAlign::Left).Grow().Bind(notYetText_)},
+                Sizes::Gap)
+                .Name("NotYet")
+                .Pivot(At::Bottom)
+                .Width(NotYetWidth)
+                .Padding(Sizes::Margin, 20)
+                .Fill(Colors::White, Sizes::CardRadius)
+                .Lip(Colors::Shade, 8)
+                .PassInput()
+                .With<AutoHide>(3.0f)
+                .Bind(notYet_)
+                .Hidden()});
   // It reads the calendar whenever it appears, which must not happen before the save is loaded.
   root.Hidden();
 }

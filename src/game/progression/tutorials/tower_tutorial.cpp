@@ -35,9 +35,17 @@ void TowerTutorial::Awake() {
   AddStep(state_, States::Start, startScreen_);
   AddStep(
       state_, States::Cancel, cancelScreen_, [this] { Lift("Undo_Button", *cancelScreen_); }, [this] { PutBack(); });
+  // The lesson's dimming takes the taps, so the prompt to play again would promise what it can't do, under the hand.
   AddStep(
-      state_, States::Continue, continueScreen_, [this] { Lift("Checkpoint_Button", *continueScreen_); },
-      [this] { PutBack(); });
+      state_, States::Continue, continueScreen_,
+      [this] {
+        Lift("Checkpoint_Button", *continueScreen_);
+        ShowPrompt(false);
+      },
+      [this] {
+        PutBack();
+        ShowPrompt(true);
+      });
   AddStep(state_, States::Retry, retryScreen_, [this] { OnRetryEnter(); });
   AddStep(state_, States::Complete, completeScreen_, [this] { Lift("Back_Button", *completeScreen_); });
   state_.Set(States::None);
@@ -70,6 +78,10 @@ void TowerTutorial::Lift(std::string_view control, const CanvasGroup& screen) {
 
 void TowerTutorial::PutBack() {
   lifted_->SetParent(previousParent_.Get());
+}
+
+void TowerTutorial::ShowPrompt(bool shown) {
+  if (GameObject* prompt = GameObject::Root().FindChild("Restart_Text")) prompt->SetActive(shown);
 }
 
 void TowerTutorial::OnRetryEnter() {

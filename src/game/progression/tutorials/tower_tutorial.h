@@ -38,6 +38,7 @@ class TowerTutorial : public AbstractTutorial {
   /// Moves a control of the tower's screens above a lesson's dimming, and back.
   void Lift(std::string_view control, const CanvasGroup& screen);
   void PutBack();
+  void ShowPrompt(bool shown);
   void OnRetryEnter();
 
   void OnBlockHit(const Events::BlockHitEvent& event);
