@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <random>
 
@@ -31,6 +32,7 @@ using Testing::RawConnection;
 
 constexpr int RecordsPerCommit = 10'000;
 constexpr int Samples = 2000;
+constexpr int Connections = 48;
 
 const std::string BoardId(PrestigeBoardId);
 const std::string Metadata = Encode(RecordMetadata{"A player", "CommonGuy1", "1.0.0", "DE"});
@@ -93,7 +95,7 @@ std::string Login(std::uint16_t port, const std::string& serverKey) {
   return Decode<TokenReply>(Exchange(port, login)).Token;
 }
 
-void Measure(bool postgres, const std::vector<int>& sizes) {
+void Measure(bool postgres, const std::vector<int>& sizes, double seconds) {
   const Files::TemporaryFolder folder;
   std::optional<Testing::PostgresCluster> cluster;
   if (postgres) cluster.emplace();
@@ -129,22 +131,35 @@ void Measure(bool postgres, const std::vector<int>& sizes) {
     const Testing::ServerProcess server(folder.Path(), url);
     const auto port = static_cast<std::uint16_t>(std::stoi(server.Url.substr(server.Url.rfind(':') + 1)));
     const std::string token = std::string(BearerPrefix) + Login(port, server.ServerKey);
-    const auto request = [&](int number) {
+    const auto ownRank = [&](int number) {
       return RawConnection::Post(PathOf<ListRecords>(), token, Encode(ListRecords{BoardId, {owners[number]}}));
     };
-    const auto through = [&](std::uint16_t to) {
+    const auto topPage = [&](int) {
+      return RawConnection::Post(PathOf<ListRecords>(), token, Encode(ListRecords{BoardId, {}, 100}));
+    };
+    const auto oneAtATime = [&](std::uint16_t to, const RequestMaker& makeRequest) {
       const RawConnection connection(to);
       return Time(Samples, [&](int number) {
-        connection.Write(request(number));
+        connection.Write(makeRequest(number));
         if (!connection.ReadReply().starts_with("HTTP/1.1 200")) throw std::runtime_error("The server refused");
       });
     };
-    const Spread served = through(port);
-    const Spread floor = through(bare.Port());
+    const Spread served = oneAtATime(port, ownRank);
+    const Spread floor = oneAtATime(bare.Port(), ownRank);
     fmt::print(
         "{:<11}{:>9} records  own rank, served     {:6.0f} µs, 99th {:6.0f} µs"
         "   floor, a bare endpoint:  {:4.0f} µs, {:4.0f} µs\n",
         name, records, served.Median, served.Slowest, floor.Median, floor.Slowest);
+    const Spread top = oneAtATime(port, topPage);
+    const Spread topFloor = oneAtATime(bare.Port(), topPage);
+    fmt::print(
+        "{:<11}{:>9} records  top 100, served      {:6.0f} µs, 99th {:6.0f} µs"
+        "   floor, a bare endpoint:  {:4.0f} µs, {:4.0f} µs\n",
+        name, records, top.Median, top.Slowest, topFloor.Median, topFloor.Slowest);
+    fmt::print("{:<11}{:>9} records  top 100, {} at a time {:7.0f}/s   floor, a bare endpoint: {:.0f}/s\n", name,
+               records, Connections, MeasureRate(port, Connections, seconds, topPage),
+               MeasureRate(bare.Port(), Connections, seconds, topPage));
+    std::fflush(stdout);
   }
 }
 
@@ -155,17 +170,19 @@ int main(int argc, char** argv) {
   using namespace Crownspire::Load;
   std::vector<int> sizes{10'000, 1'000'000, 10'000'000};
   std::string database = "sqlite";
+  double seconds = 3;
   CLI::App app("Times own rank on a growing board. Use the release build on a quiet machine.");
   app.option_defaults()->always_capture_default();
   app.add_option("--records", sizes, "The sizes that the board grows through")->check(CLI::Range(1, 20'000'000));
   app.add_option("--database", database, "sqlite, postgres or both")
       ->check(CLI::IsMember({"sqlite", "postgres", "both"}));
+  app.add_option("--seconds", seconds, "How long each rate is measured")->check(CLI::Range(0.1, 60.0));
   CLI11_PARSE(app, argc, argv);
 
   try {
     std::ranges::sort(sizes);
-    if (database != "postgres") Measure(false, sizes);
-    if (database != "sqlite") Measure(true, sizes);
+    if (database != "postgres") Measure(false, sizes, seconds);
+    if (database != "sqlite") Measure(true, sizes, seconds);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
