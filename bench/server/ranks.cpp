@@ -122,6 +122,9 @@ void Measure(bool postgres, const std::vector<int>& sizes, double seconds) {
     std::vector<std::string> keys;
     for (const std::string& owner : owners) keys.push_back(ranking.Find(owner).value().SortKey);
     const Spread found = Time(Samples, [&](int number) { ranking.Find(owners[number]); });
+    const Spread listed = Time(Samples, [&](int) { ranking.After("", 101); });
+    fmt::print("{:<11}{:>9} records  top 101 on the database {:5.0f} µs, 99th {:6.0f} µs\n", name, records,
+               listed.Median, listed.Slowest);
     const Spread ranked = Time(Samples, [&](int number) { ranking.RankOf(keys[number]); });
     fmt::print(
         "{:<11}{:>9} records  rank on the database {:6.0f} µs, 99th {:6.0f} µs"

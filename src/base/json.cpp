@@ -222,32 +222,28 @@ void JsonWriter::Key(std::string_view key) {
 
 void JsonWriter::Value(std::string_view text) {
   Separate();
-  const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c != '"' && c != '\\'; });
   // Bytes that aren't UTF-8 are the document's to replace, as it does everywhere else.
-  if (!plain && !Strings::IsValid(text)) return Append(Json(text).Dump());
-  text_.reserve(text_.size() + text.size() + 2);
+  const bool ascii = std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (!ascii && !Strings::IsValid(text)) return Append(Json(text).Dump());
   text_ += '"';
-  if (plain) {
-    text_ += text;
-  } else {
-    for (const char c : text) {
-      switch (c) {
-        case '"': text_ += "\\\""; break;
-        case '\\': text_ += "\\\\"; break;
-        case '\b': text_ += "\\b"; break;
-        case '\f': text_ += "\\f"; break;
-        case '\n': text_ += "\\n"; break;
-        case '\r': text_ += "\\r"; break;
-        case '\t': text_ += "\\t"; break;
-        default:
-          if (static_cast<unsigned char>(c) < 0x20) {
-            fmt::format_to(std::back_inserter(text_), "\\u{:04x}", static_cast<int>(c));
-          } else {
-            text_ += c;
-          }
-      }
+  std::size_t plainFrom = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') continue;
+    text_.append(text.substr(plainFrom, at - plainFrom));
+    plainFrom = at + 1;
+    switch (c) {
+      case '"': text_ += "\\\""; break;
+      case '\\': text_ += "\\\\"; break;
+      case '\b': text_ += "\\b"; break;
+      case '\f': text_ += "\\f"; break;
+      case '\n': text_ += "\\n"; break;
+      case '\r': text_ += "\\r"; break;
+      case '\t': text_ += "\\t"; break;
+      default: fmt::format_to(std::back_inserter(text_), "\\u{:04x}", static_cast<int>(c));
     }
   }
+  text_.append(text.substr(plainFrom));
   text_ += '"';
 }
 

@@ -13,8 +13,8 @@ namespace {
 /// Sort keys start with hex digits, so this sorts after every one.
 constexpr std::string_view AfterEveryKey = "~";
 
-RankedRecord ToRecord(const Row& row) {
-  return {row.Text(0), row.Int(1), row.Text(2), row.Text(3)};
+RankedRecord ToRecord(Row row) {
+  return {std::move(row.Cells.at(0)), row.Int(1), std::move(row.Cells.at(2)), std::move(row.Cells.at(3))};
 }
 
 /// An entry smaller than this is joined to the one before it; the first entry of each tier stays, however small.
@@ -36,7 +36,7 @@ std::optional<RankedRecord> Ranking::Find(const std::string& ownerId) const {
   const auto row = db_.QueryOne(
       "SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1 AND owner_id = $2", {board_, ownerId});
   if (!row) return std::nullopt;
-  return ToRecord(*row);
+  return ToRecord(std::move(*row));
 }
 
 std::int64_t Ranking::RankOf(const std::string& sortKey) const {
@@ -60,12 +60,13 @@ std::int64_t Ranking::RankOf(const std::string& sortKey) const {
 }
 
 std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) const {
-  const auto rows = db_.Query(
+  auto rows = db_.Query(
       "SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1 AND sort_key > $2"
       " ORDER BY sort_key LIMIT $3",
       {board_, sortKey, limit});
   std::vector<RankedRecord> records;
-  for (const Row& row : rows) records.push_back(ToRecord(row));
+  records.reserve(rows.size());
+  for (Row& row : rows) records.push_back(ToRecord(std::move(row)));
   return records;
 }
 
