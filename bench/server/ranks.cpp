@@ -98,7 +98,7 @@ std::string Login(std::uint16_t port, const std::string& serverKey) {
 void Measure(bool postgres, const std::vector<int>& sizes, double seconds) {
   const Files::TemporaryFolder folder;
   std::optional<Testing::PostgresCluster> cluster;
-  if (postgres) cluster.emplace();
+  if (postgres) cluster.emplace(true);
   const std::string url = postgres ? cluster->Url() : std::string();
   const std::string name = postgres ? "PostgreSQL" : "SQLite";
   {
