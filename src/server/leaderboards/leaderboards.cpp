@@ -82,12 +82,14 @@ Protocol::RecordPage ListRecords(Call& call, const Protocol::ListRecords& reques
   Protocol::RecordPage page{.OwnerRecords = OwnerRecords(ranking, request.OwnerIds)};
 
   // One more than was asked for tells whether another page follows.
-  auto records = ranking.After(ReadCursor(call, request), request.Limit + 1);
+  const std::string after = ReadCursor(call, request);
+  auto records = ranking.After(after, request.Limit + 1);
   if (std::ssize(records) > request.Limit) {
     records.pop_back();
     page.NextCursor = MakeCursor(call, request.BoardId, records.back().SortKey);
   }
-  std::int64_t rank = records.empty() ? 0 : ranking.RankOf(records.front().SortKey);
+  // The first page starts at the top, where there is nothing to count.
+  std::int64_t rank = after.empty() || records.empty() ? 0 : ranking.RankOf(records.front().SortKey);
   page.Records.reserve(records.size());
   for (RankedRecord& record : records) page.Records.push_back(ToWire(std::move(record), rank++));
   return page;
