@@ -1,7 +1,7 @@
+#include "base/formula.h"
 #include "game/allocations.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
-#include "game/foundation/formula/formula.h"
 
 namespace Crownspire::Bench {
 namespace {

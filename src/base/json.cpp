@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace Crownspire {
 
@@ -211,6 +212,74 @@ void Json::Fail(std::string_view problem) const {
 
 bool Json::operator==(const Json& other) const {
   return JsonAccess::Read(*this) == JsonAccess::Read(other);
+}
+
+void JsonWriter::Key(std::string_view key) {
+  Value(key);
+  text_ += ':';
+  first_ = true;
+}
+
+void JsonWriter::Value(std::string_view text) {
+  Separate();
+  // Bytes that aren't UTF-8 are the document's to replace, as it does everywhere else.
+  const bool ascii = std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (!ascii && !Strings::IsValid(text)) return Append(Json(text).Dump());
+  text_ += '"';
+  std::size_t plainFrom = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') continue;
+    text_.append(text.substr(plainFrom, at - plainFrom));
+    plainFrom = at + 1;
+    switch (c) {
+      case '"': text_ += "\\\""; break;
+      case '\\': text_ += "\\\\"; break;
+      case '\b': text_ += "\\b"; break;
+      case '\f': text_ += "\\f"; break;
+      case '\n': text_ += "\\n"; break;
+      case '\r': text_ += "\\r"; break;
+      case '\t': text_ += "\\t"; break;
+      default: fmt::format_to(std::back_inserter(text_), "\\u{:04x}", static_cast<int>(c));
+    }
+  }
+  text_.append(text.substr(plainFrom));
+  text_ += '"';
+}
+
+void JsonWriter::Value(std::int64_t number) {
+  Separate();
+  fmt::format_to(std::back_inserter(text_), "{}", number);
+}
+
+void JsonWriter::Value(bool value) {
+  Separate();
+  text_ += value ? "true" : "false";
+}
+
+void JsonWriter::Value(const Json& value) {
+  Separate();
+  Append(value.Dump());
+}
+
+void JsonWriter::Open(char bracket) {
+  Separate();
+  text_ += bracket;
+  first_ = true;
+}
+
+void JsonWriter::Close(char bracket) {
+  text_ += bracket;
+  first_ = false;
+}
+
+void JsonWriter::Separate() {
+  if (!first_) text_ += ',';
+  first_ = false;
+}
+
+void JsonWriter::Append(std::string_view text) {
+  text_ += text;
 }
 
 }  // namespace Crownspire

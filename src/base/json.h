@@ -97,6 +97,42 @@ class Json {
   std::string path_;
 };
 
+/// Writes compact JSON straight into a text, as `Json::Dump` would, without building a document first.
+///
+///     JsonWriter out;
+///     out.BeginObject();
+///     out.Key("id");
+///     out.Value(id);
+///     out.EndObject();
+class JsonWriter {
+ public:
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  void Key(std::string_view key);
+
+  void Value(std::string_view text);
+  void Value(const char* text) { Value(std::string_view(text)); }
+  void Value(const std::string& text) { Value(std::string_view(text)); }
+  void Value(std::int64_t number);
+  void Value(int number) { Value(static_cast<std::int64_t>(number)); }
+  void Value(bool value);
+  /// Any other value, such as a number with a fraction.
+  void Value(const Json& value);
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Open(char bracket);
+  void Close(char bracket);
+  void Separate();
+  void Append(std::string_view text);
+
+  std::string text_;
+  bool first_ = true;
+};
+
 template <class Range>
 Json Json::ArrayOf(const Range& items) {
   Json array = Array();

@@ -9,30 +9,38 @@
 
 namespace Crownspire::Protocol {
 
-/// Writes the members of a record into a JSON object, or reads them from one. A record lists them once, in `Visit`.
+/// Writes the members of a record as JSON, or reads them from a JSON object. A record lists them once, in `Visit`.
 class Fields {
  public:
   template <class T>
   void operator()(std::string_view key, T& member) {
-    if (!reading_) {
-      object_.Set(key, Write(member));
+    if (writer_ != nullptr) {
+      writer_->Key(key);
+      Write(*writer_, member);
     } else if (const Json json = object_[key]; !json.IsNull()) {
       Read(json, member);
     }
   }
 
   template <class T>
-  static Json Write(T& value) {
+  static void Write(JsonWriter& out, T& value) {
     if constexpr (IsRecord<T>) {
-      Fields fields(Json::Object(), false);
+      out.BeginObject();
+      Fields fields(out);
       value.Visit(fields);
-      return std::move(fields.object_);
+      out.EndObject();
     } else if constexpr (IsList<T>) {
-      Json array = Json::Array();
-      for (auto& item : value) array.Push(Write(item));
-      return array;
+      out.BeginArray();
+      for (auto& item : value) Write(out, item);
+      out.EndArray();
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+      out.Value(std::string_view(value));
+    } else if constexpr (std::is_same_v<T, bool>) {
+      out.Value(value);
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {
+      out.Value(static_cast<std::int64_t>(value));
     } else {
-      return value;
+      out.Value(Json(value));
     }
   }
 
@@ -40,7 +48,7 @@ class Fields {
   static void Read(const Json& json, T& value) {
     if constexpr (IsRecord<T>) {
       if (!json.IsObject()) json.Fail("must be an object");
-      Fields fields(json, true);
+      Fields fields(json);
       value.Visit(fields);
     } else if constexpr (IsList<T>) {
       if (!json.IsArray()) json.Fail("must be a list");
@@ -63,10 +71,11 @@ class Fields {
     list.emplace_back();
   };
 
-  Fields(Json object, bool reading) : object_(std::move(object)), reading_(reading) {}
+  explicit Fields(Json object) : object_(std::move(object)) {}
+  explicit Fields(JsonWriter& writer) : writer_(&writer) {}
 
   Json object_;
-  bool reading_;
+  JsonWriter* writer_ = nullptr;
 };
 
 /// Parses a text from the other side, refusing one with more values than any record has.
@@ -75,7 +84,9 @@ Json ParseUntrusted(std::string_view text);
 /// The compact JSON of a record or of a vector of records.
 template <class T>
 std::string Encode(T value) {
-  return Fields::Write(value).Dump();
+  JsonWriter out;
+  Fields::Write(out, value);
+  return out.Take();
 }
 
 /// Unknown keys are ignored and absent ones keep their defaults. Anything else amiss throws `JsonError`.

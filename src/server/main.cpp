@@ -63,6 +63,15 @@ int Main(int argc, char** argv) {
                  "The longest wait in seconds; quiet for this long, a name or an address starts afresh")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  app.add_option("--keep-board-months", options.BoardMonthsKept,
+                 "Months of tower and challenge boards kept, this one included; 0 keeps all")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--keep-chat-messages", options.ChatMessagesKept, "Newest messages kept in each clan; 0 keeps all")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -41,6 +41,14 @@ struct ServerOptions {
   /// The real time that a connection may take over one request, or stay idle between two.
   std::chrono::milliseconds StallLimit{30'000};
   SignInLimits SignIns;
+
+  /// Months of tower and challenge boards kept, the current one included; players see only the current one. 0 keeps
+  /// every month.
+  int BoardMonthsKept = 3;
+  /// The newest messages of each clan that are kept, which is as many as a player can ask for. 0 keeps them all.
+  int ChatMessagesKept = 100;
+  /// The real time between two passes that delete what is no longer kept. The first comes this long after the start.
+  std::chrono::milliseconds PruneInterval{3'600'000};
 };
 
 }  // namespace Crownspire::Server

@@ -69,5 +69,40 @@ TEST(Json, CopiesAreValuesAndMembersKeepTheirOrder) {
   EXPECT_EQ(copy.Dump(), R"({"z":0.1,"a":[1,"two"],"b":[1,"two"]})");
 }
 
+TEST(JsonWriter, WritesWhatTheDocumentWould) {
+  using namespace std::string_literals;
+  const std::string texts[] = {"",
+                               "plain",
+                               R"(a "quote" and a \ back)",
+                               "\b\f\n\r\t",
+                               "\x01\x1f\x7f"s,
+                               "nul \0 inside"s,
+                               "ünïcødé 日本 🏰",
+                               "cut \xe6\x97",
+                               "\xed\xa0\x80 a surrogate",
+                               "\xc0\xaf overlong"};
+  for (const std::string& text : texts) {
+    JsonWriter out;
+    out.Value(text);
+    EXPECT_EQ(out.Take(), Json(text).Dump()) << text;
+  }
+
+  JsonWriter out;
+  out.BeginObject();
+  out.Key("a\n");
+  out.BeginArray();
+  out.Value(INT64_MIN);
+  out.Value(false);
+  out.BeginObject();
+  out.EndObject();
+  out.BeginArray();
+  out.EndArray();
+  out.EndArray();
+  out.Key("b");
+  out.Value(Json(0.1f));
+  out.EndObject();
+  EXPECT_EQ(out.Take(), R"({"a\n":[-9223372036854775808,false,{},[]],"b":0.1})");
+}
+
 }  // namespace
 }  // namespace Crownspire

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "base/files.h"
+#include "base/formula.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text/fonts.h"
-#include "game/foundation/formula/formula.h"
 
 // The check of everything that ships: a slip in the data or the words fails here, and not in front of a player.
 namespace Crownspire {

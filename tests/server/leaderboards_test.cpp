@@ -79,27 +79,68 @@ TEST_P(Leaderboards, RefusesWritesThatWouldSpoilABoard) {
   EXPECT_THAT(Top(eve, PrestigeBoardId).Records, IsEmpty());
 }
 
-TEST_P(Leaderboards, RanksStayExactWhileSegmentsSplitAndMerge) {
+TEST_P(Leaderboards, RanksAndCountsStayExactWhileEntriesAreCutAndJoined) {
   constexpr int Players = 4500;
-  Server::Ranking ranking(Db(), "test");
+  // Small entries, so that a few thousand records cut and join every tier many times.
+  const Server::RankingShape shape{{8, 32, 128}};
+  Server::Ranking ranking(Db(), "test", shape);
   std::mt19937 random(1);
+  const auto entries = [&](int tier) {
+    return Db().QueryInt("SELECT COUNT(*) FROM record_counts WHERE tier = $1", {tier});
+  };
+  const auto expectExact = [&] {
+    const auto records = ranking.After("", Players);
+    EXPECT_TRUE(std::ranges::is_sorted(records, std::greater(), &Server::RankedRecord::Score));
+    for (int rank = 0; rank < std::ssize(records); rank += 37) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+    // Each entry counts the records up to the next of its tier, and starts where one of the tier below starts.
+    for (int tier = 0; tier < 3; ++tier) {
+      const auto rows =
+          Db().Query("SELECT first_key, size FROM record_counts WHERE tier = $1 ORDER BY first_key", {tier});
+      ASSERT_FALSE(rows.empty());
+      EXPECT_EQ(rows.front().Text(0), "");
+      for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::string end = index + 1 < rows.size() ? rows[index + 1].Text(0) : "~";
+        ASSERT_EQ(rows[index].Int(1),
+                  Db().QueryInt("SELECT COUNT(*) FROM records WHERE sort_key >= $1 AND sort_key < $2",
+                                {rows[index].Text(0), end}))
+            << "tier " << tier << ", entry " << index;
+        ASSERT_LE(rows[index].Int(1), shape.Largest[tier]);
+        if (tier > 0) {
+          ASSERT_EQ(Db().QueryInt("SELECT COUNT(*) FROM record_counts WHERE tier = $1 AND first_key = $2",
+                                  {tier - 1, rows[index].Text(0)}),
+                    1);
+        }
+      }
+    }
+  };
   const auto change = [&](int first, int end, const std::function<void(const std::string&)>& action) {
     for (int batch = first; batch < end; batch += 100) {
       Db().Transaction(Server::Access::Write, [&] {
         for (int player = batch; player < batch + 100; ++player) action(std::to_string(player));
       });
     }
-    const auto records = ranking.After("", Players);
-    EXPECT_TRUE(std::ranges::is_sorted(records, std::greater(), &Server::RankedRecord::Score));
-    for (int rank = 0; rank < std::ssize(records); rank += 37) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+    expectExact();
   };
-  const auto segments = [&] { return Db().QueryInt("SELECT COUNT(*) FROM record_segments"); };
 
   change(0, Players, [&](const std::string& id) { ranking.Set(id, random() % 50, "{}", now_); });
-  EXPECT_GE(segments(), 3);
+  EXPECT_GE(entries(2), 8);
+
+  // As the upgrade of the tables leaves it: one group and one section for the whole board, cut up as it changes.
+  Db().Transaction(Server::Access::Write, [&] {
+    Db().Query("DELETE FROM record_counts WHERE tier > 0");
+    Db().Query(
+        "INSERT INTO record_counts SELECT board, 1, '', SUM(size) FROM record_counts WHERE tier = 0 GROUP BY board");
+    Db().Query(
+        "INSERT INTO record_counts SELECT board, 2, '', SUM(size) FROM record_counts WHERE tier = 0 GROUP BY board");
+  });
   change(0, 2500, [&](const std::string& id) { ranking.Set(id, 40 + random() % 50, "{}", now_); });
+  EXPECT_GE(entries(2), 8);
+
+  Db().Transaction(Server::Access::Write, [&] { ranking.Recount(); });
+  expectExact();
   change(200, Players, [&](const std::string& id) { ranking.Remove(id); });
-  EXPECT_EQ(segments(), 1);
+  EXPECT_LE(entries(0), 200);
+  EXPECT_LT(entries(2), 8);
 }
 
 }  // namespace

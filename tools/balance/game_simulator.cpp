@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "game/economy/cities/locations_list.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/resource_loader.h"
 
 namespace Crownspire::Simulation {

@@ -6,9 +6,9 @@
 #include "base/date_time.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/time_helper.h"
 
 namespace Crownspire::Simulation {

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "balance/simulate_modificator.h"
+#include "base/number_format.h"
 #include "base/numbers.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Simulation {
 

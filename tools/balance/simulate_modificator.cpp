@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "balance/simulate_building.h"
+#include "base/number_format.h"
 #include "base/numbers.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Simulation {
 

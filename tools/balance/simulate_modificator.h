@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/formula.h"
 #include "game/foundation/enums.h"
-#include "game/foundation/formula/formula.h"
 
 namespace Crownspire::Simulation {
 

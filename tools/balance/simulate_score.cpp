@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/number_format.h"
 #include "base/numbers.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Simulation {
 

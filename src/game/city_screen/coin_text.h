@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/foundation/formula/number_format.h"
+#include "base/number_format.h"
 
 namespace Crownspire::UI {
 

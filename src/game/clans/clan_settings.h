@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/formula/formula.h"
+#include "base/formula.h"
 
 namespace Crownspire::Clans {
 

@@ -1,7 +1,7 @@
 #include "game/foundation/typed_text.h"
 
+#include "base/number_format.h"
 #include "base/text.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "services/word_filter/word_filter.h"
 

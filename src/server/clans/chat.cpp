@@ -95,4 +95,23 @@ void PostSystemMessage(Call& call, const std::string& clanId, Protocol::MessageC
   Post(call, clanId, code, Protocol::Encode(about));
 }
 
+void PruneChat(Connection& db, int messagesKept) {
+  if (messagesKept <= 0) return;
+  std::vector<std::string> clans;
+  db.Transaction(Access::Read, [&] {
+    for (const Row& row :
+         db.Query("SELECT clan_id FROM messages GROUP BY clan_id HAVING COUNT(*) > $1", {messagesKept})) {
+      clans.push_back(row.Text(0));
+    }
+  });
+  for (const std::string& clanId : clans) {
+    db.Transaction(Access::Write, [&] {
+      db.Query(
+          "DELETE FROM messages WHERE clan_id = $1 AND sent_at <="
+          " (SELECT sent_at FROM messages WHERE clan_id = $1 ORDER BY sent_at DESC LIMIT 1 OFFSET $2)",
+          {clanId, messagesKept});
+    });
+  }
+}
+
 }  // namespace Crownspire::Server

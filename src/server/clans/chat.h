@@ -11,4 +11,7 @@ void AddChatRoutes(Routes& routes);
 /// Tells the clan what the caller did to a member, who may be the caller.
 void PostSystemMessage(Call& call, const std::string& clanId, Protocol::MessageCode code, const std::string& memberId);
 
+/// Keeps each clan's newest messages, as many as a player can read; each clan is a short transaction of its own.
+void PruneChat(Connection& db, int messagesKept);
+
 }  // namespace Crownspire::Server

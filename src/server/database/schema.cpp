@@ -111,6 +111,23 @@ constexpr Sql Migrations[] = {R"(
     -- Which rules made name_key. The server brings older keys up to date as it starts.
     ALTER TABLE identities ADD COLUMN key_rules BIGINT NOT NULL DEFAULT 0;
     CREATE INDEX identities_by_key_rules ON identities (key_rules);
+)",
+                              R"(
+    CREATE TABLE record_counts (
+        board ORDERED_TEXT NOT NULL,
+        tier BIGINT NOT NULL,
+        first_key ORDERED_TEXT NOT NULL,
+        size BIGINT NOT NULL,
+        PRIMARY KEY (board, tier, first_key)
+    );
+    -- A rank sums sizes along this index without reading the table.
+    CREATE INDEX record_counts_with_sizes ON record_counts (board, tier, first_key, size);
+    INSERT INTO record_counts (board, tier, first_key, size) SELECT board, 0, first_key, size FROM record_segments;
+    INSERT INTO record_counts (board, tier, first_key, size) SELECT board, 1, '', SUM(size) FROM record_segments
+        GROUP BY board;
+    INSERT INTO record_counts (board, tier, first_key, size) SELECT board, 2, '', SUM(size) FROM record_segments
+        GROUP BY board;
+    DROP TABLE record_segments;
 )"};
 
 }  // namespace

@@ -83,9 +83,11 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
                  for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
                }),
       readers_(Lane::Read, *database_, env_, post),
-      slowWorkers_(Lane::Slow, *database_, env_, post) {}
+      slowWorkers_(Lane::Slow, *database_, env_, post),
+      housekeeping_(*database_, options) {}
 
 void Dispatcher::Stop() {
+  housekeeping_.Stop();
   for (Workers* workers : {&slowWorkers_, &writers_, &readers_}) workers->Stop();
 }
 

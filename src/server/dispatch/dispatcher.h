@@ -4,6 +4,7 @@
 
 #include "server/accounts/sessions.h"
 #include "server/core/routes.h"
+#include "server/dispatch/housekeeping.h"
 #include "server/dispatch/player_socket.h"
 #include "server/dispatch/sign_in_guard.h"
 #include "server/dispatch/workers.h"
@@ -53,6 +54,7 @@ class Dispatcher final : public RequestHandler {
   Workers writers_;
   Workers readers_;
   Workers slowWorkers_;
+  Housekeeping housekeeping_;
 };
 
 }  // namespace Crownspire::Server

@@ -16,7 +16,7 @@ struct LaneShape {
 LaneShape ShapeOf(Lane lane) {
   // The writes that are waiting share one commit, and so one wait for the disk.
   if (lane == Lane::Write) return {.Threads = 1, .JobsAtOnce = 64, .MaxWaiting = 4096};
-  if (lane == Lane::Read) return {.Threads = 3, .JobsAtOnce = 1, .MaxWaiting = 4096};
+  if (lane == Lane::Read) return {.Threads = 6, .JobsAtOnce = 1, .MaxWaiting = 4096};
   return {.Threads = 1, .JobsAtOnce = 1, .MaxWaiting = 32};
 }
 

@@ -60,8 +60,8 @@ std::string ReadCursor(const Call& call, const Protocol::ListRecords& request) {
   return sortKey;
 }
 
-Protocol::LeaderboardRecord ToWire(const RankedRecord& record, std::int64_t rank) {
-  return {record.OwnerId, std::to_string(record.Score), std::to_string(rank), record.Metadata};
+Protocol::LeaderboardRecord ToWire(RankedRecord record, std::int64_t rank) {
+  return {std::move(record.OwnerId), std::to_string(record.Score), std::to_string(rank), std::move(record.Metadata)};
 }
 
 std::vector<Protocol::LeaderboardRecord> OwnerRecords(const Ranking& ranking,
@@ -71,7 +71,7 @@ std::vector<Protocol::LeaderboardRecord> OwnerRecords(const Ranking& ranking,
     if (const auto record = ranking.Find(ownerId)) byRank.emplace(ranking.RankOf(record->SortKey), *record);
   }
   std::vector<Protocol::LeaderboardRecord> records;
-  for (const auto& [rank, record] : byRank) records.push_back(ToWire(record, rank));
+  for (auto& [rank, record] : byRank) records.push_back(ToWire(std::move(record), rank));
   return records;
 }
 
@@ -82,13 +82,16 @@ Protocol::RecordPage ListRecords(Call& call, const Protocol::ListRecords& reques
   Protocol::RecordPage page{.OwnerRecords = OwnerRecords(ranking, request.OwnerIds)};
 
   // One more than was asked for tells whether another page follows.
-  auto records = ranking.After(ReadCursor(call, request), request.Limit + 1);
+  const std::string after = ReadCursor(call, request);
+  auto records = ranking.After(after, request.Limit + 1);
   if (std::ssize(records) > request.Limit) {
     records.pop_back();
     page.NextCursor = MakeCursor(call, request.BoardId, records.back().SortKey);
   }
-  std::int64_t rank = records.empty() ? 0 : ranking.RankOf(records.front().SortKey);
-  for (const RankedRecord& record : records) page.Records.push_back(ToWire(record, rank++));
+  // The first page starts at the top, where there is nothing to count.
+  std::int64_t rank = after.empty() || records.empty() ? 0 : ranking.RankOf(records.front().SortKey);
+  page.Records.reserve(records.size());
+  for (RankedRecord& record : records) page.Records.push_back(ToWire(std::move(record), rank++));
   return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "server/database/database.h"
@@ -9,42 +10,63 @@
 namespace Crownspire::Server {
 namespace {
 
-constexpr std::int64_t LargestSegment = 2048;
-constexpr std::int64_t SmallestSegment = 256;
+/// Sort keys start with hex digits, so this sorts after every one.
+constexpr std::string_view AfterEveryKey = "~";
 
-std::string MakeSortKey(std::int64_t score, DateTime reached, const std::string& ownerId) {
-  return fmt::format("{:016x}{:016x}{}", std::numeric_limits<std::int64_t>::max() - score, reached.Ticks, ownerId);
+RankedRecord ToRecord(Row row) {
+  return {std::move(row.Cells.at(0)), row.Int(1), std::move(row.Cells.at(2)), std::move(row.Cells.at(3))};
 }
 
-RankedRecord ToRecord(const Row& row) {
-  return {row.Text(0), row.Int(1), row.Text(2), row.Text(3)};
+/// An entry smaller than this is joined to the one before it; the first entry of each tier stays, however small.
+std::int64_t Smallest(std::int64_t largest) {
+  return largest / 8;
+}
+
+std::int64_t Number(std::size_t tier) {
+  return static_cast<std::int64_t>(tier);
 }
 
 }  // namespace
+
+std::string Ranking::SortKey(std::int64_t score, DateTime reached, const std::string& ownerId) {
+  return fmt::format("{:016x}{:016x}{}", std::numeric_limits<std::int64_t>::max() - score, reached.Ticks, ownerId);
+}
 
 std::optional<RankedRecord> Ranking::Find(const std::string& ownerId) const {
   const auto row = db_.QueryOne(
       "SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1 AND owner_id = $2", {board_, ownerId});
   if (!row) return std::nullopt;
-  return ToRecord(*row);
+  return ToRecord(std::move(*row));
 }
 
 std::int64_t Ranking::RankOf(const std::string& sortKey) const {
-  const auto segment = db_.QueryOne("SELECT MAX(first_key) FROM record_segments WHERE board = $1 AND first_key <= $2",
-                                    {board_, sortKey});
-  const std::string& firstKey = segment.value().Text(0);
-  return db_.QueryInt("SELECT SUM(size) FROM record_segments WHERE board = $1 AND first_key < $2", {board_, firstKey}) +
-         db_.QueryInt("SELECT COUNT(*) FROM records WHERE board = $1 AND sort_key >= $2 AND sort_key < $3",
-                      {board_, firstKey, sortKey});
+  // One statement, so that a rank is one round trip to the database.
+  return db_.QueryInt(
+      "WITH section AS (SELECT MAX(first_key) AS k FROM record_counts"
+      "                 WHERE board = $1 AND tier = 2 AND first_key <= $2),"
+      "     grouped AS (SELECT MAX(first_key) AS k FROM record_counts"
+      "                 WHERE board = $1 AND tier = 1 AND first_key <= $2),"
+      "     segment AS (SELECT MAX(first_key) AS k FROM record_counts"
+      "                 WHERE board = $1 AND tier = 0 AND first_key <= $2)"
+      " SELECT (SELECT COALESCE(SUM(size), 0) FROM record_counts"
+      "         WHERE board = $1 AND tier = 2 AND first_key < (SELECT k FROM section))"
+      "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 1"
+      "         AND first_key >= (SELECT k FROM section) AND first_key < (SELECT k FROM grouped))"
+      "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 0"
+      "         AND first_key >= (SELECT k FROM grouped) AND first_key < (SELECT k FROM segment))"
+      "      + (SELECT COUNT(*) FROM records"
+      "         WHERE board = $1 AND sort_key >= (SELECT k FROM segment) AND sort_key < $2)",
+      {board_, sortKey});
 }
 
 std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) const {
-  const auto rows = db_.Query(
+  auto rows = db_.Query(
       "SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1 AND sort_key > $2"
       " ORDER BY sort_key LIMIT $3",
       {board_, sortKey, limit});
   std::vector<RankedRecord> records;
-  for (const Row& row : rows) records.push_back(ToRecord(row));
+  records.reserve(rows.size());
+  for (Row& row : rows) records.push_back(ToRecord(std::move(row)));
   return records;
 }
 
@@ -54,52 +76,168 @@ void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::str
     db_.Query("UPDATE records SET metadata = $3 WHERE board = $1 AND owner_id = $2", {board_, ownerId, metadata});
     return;
   }
-  const std::string sortKey = MakeSortKey(score, now, ownerId);
+  const std::string sortKey = SortKey(score, now, ownerId);
   if (old) {
     // Changed in place, the row keeps its page and its place in the owners' index, so the commit writes fewer pages.
     db_.Query("UPDATE records SET score = $3, sort_key = $4, metadata = $5 WHERE board = $1 AND owner_id = $2",
               {board_, ownerId, score, sortKey, metadata});
-    ResizeSegment(old->SortKey, -1);
+    Resize(old->SortKey, -1);
   } else {
     db_.Query("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
               {board_, ownerId, score, sortKey, metadata});
   }
-  ResizeSegment(sortKey, +1);
+  Resize(sortKey, +1);
 }
 
 void Ranking::Remove(const std::string& ownerId) {
   const auto removed =
       db_.QueryOne("DELETE FROM records WHERE board = $1 AND owner_id = $2 RETURNING sort_key", {board_, ownerId});
-  if (removed) ResizeSegment(removed->Text(0), -1);
+  if (removed) Resize(removed->Text(0), -1);
 }
 
-void Ranking::ResizeSegment(const std::string& sortKey, std::int64_t change) {
-  const auto segment = db_.QueryOne(
-      "SELECT first_key, size FROM record_segments WHERE board = $1 AND first_key <= $2"
-      " ORDER BY first_key DESC LIMIT 1",
-      {board_, sortKey});
-  // The first segment starts at the empty key, ahead of every record, and is never merged away.
-  if (!segment) return AddSegment("", change);
+void Ranking::Clear() {
+  db_.Query("DELETE FROM records WHERE board = $1", {board_});
+  db_.Query("DELETE FROM record_counts WHERE board = $1", {board_});
+}
 
-  const std::string& firstKey = segment->Text(0);
-  std::int64_t size = segment->Int(1) + change;
-  if (size < SmallestSegment && !firstKey.empty()) {
-    db_.Query("DELETE FROM record_segments WHERE board = $1 AND first_key = $2", {board_, firstKey});
-    return ResizeSegment(firstKey, size);
-  }
-  if (size > LargestSegment) {
-    const std::int64_t kept = size / 2;
-    const auto middle = db_.QueryOne(
+void Ranking::Recount() {
+  db_.Query("DELETE FROM record_counts WHERE board = $1", {board_});
+  const std::int64_t total = db_.QueryInt("SELECT COUNT(*) FROM records WHERE board = $1", {board_});
+  if (total == 0) return;
+
+  // Every entry half full: segments of half the largest, and as many of them to a group, and groups to a section.
+  const std::int64_t step = shape_.Largest[0] / 2;
+  std::vector<std::pair<std::string, std::int64_t>> entries{{"", step}};
+  for (std::int64_t counted = step; counted < total; counted += step) {
+    const auto next = db_.QueryOne(
         "SELECT sort_key FROM records WHERE board = $1 AND sort_key >= $2 ORDER BY sort_key LIMIT 1 OFFSET $3",
-        {board_, firstKey, kept});
-    AddSegment(middle.value().Text(0), size - kept);
-    size = kept;
+        {board_, entries.back().first, step});
+    entries.emplace_back(next.value().Text(0), step);
   }
-  db_.Query("UPDATE record_segments SET size = $3 WHERE board = $1 AND first_key = $2", {board_, firstKey, size});
+  entries.back().second = total - step * (std::ssize(entries) - 1);
+
+  for (std::size_t tier = 0; tier < shape_.Largest.size(); ++tier) {
+    for (const auto& [firstKey, size] : entries) Insert(tier, firstKey, size);
+    if (tier + 1 == shape_.Largest.size()) break;
+    const auto perEntry = static_cast<std::size_t>(shape_.Largest[tier + 1] / shape_.Largest[tier]);
+    std::vector<std::pair<std::string, std::int64_t>> above;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+      if (index % perEntry == 0) above.emplace_back(entries[index].first, 0);
+      above.back().second += entries[index].second;
+    }
+    entries = std::move(above);
+  }
 }
 
-void Ranking::AddSegment(const std::string& firstKey, std::int64_t size) {
-  db_.Query("INSERT INTO record_segments (board, first_key, size) VALUES ($1, $2, $3)", {board_, firstKey, size});
+void Ranking::Resize(const std::string& sortKey, std::int64_t change) {
+  auto rows = db_.Query(
+      "UPDATE record_counts SET size = size + $3 FROM ("
+      " SELECT 0 AS tier, MAX(first_key) AS first_key FROM record_counts"
+      "  WHERE board = $1 AND tier = 0 AND first_key <= $2 UNION ALL"
+      " SELECT 1, MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 1 AND first_key <= $2 UNION ALL"
+      " SELECT 2, MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 2 AND first_key <= $2) AS found"
+      " WHERE record_counts.board = $1 AND record_counts.tier = found.tier AND record_counts.first_key = "
+      "found.first_key"
+      " RETURNING record_counts.tier, record_counts.first_key, record_counts.size",
+      {board_, sortKey, change});
+  // The first entry of each tier starts at the empty key, ahead of every record, and is never joined away.
+  if (rows.empty()) {
+    for (std::size_t tier = 0; tier < shape_.Largest.size(); ++tier) Insert(tier, "", change);
+    return;
+  }
+
+  // From the bottom up, and each from what is stored now, since joining one entry may remove those above it.
+  std::ranges::sort(rows, {}, [](const Row& row) { return row.Int(0); });
+  for (const Row& row : rows) {
+    const auto tier = static_cast<std::size_t>(row.Int(0));
+    const std::string& firstKey = row.Text(1);
+    const std::int64_t largest = shape_.Largest.at(tier);
+    const auto due = [&](std::int64_t size) {
+      return size > largest || (size < Smallest(largest) && !firstKey.empty());
+    };
+    if (!due(row.Int(2))) continue;
+    const auto size = SizeOf(tier, firstKey);
+    if (!size || !due(*size)) continue;
+    if (*size > largest) {
+      Split(tier, firstKey, *size);
+    } else {
+      Join(tier, firstKey);
+    }
+  }
+}
+
+std::optional<std::int64_t> Ranking::SizeOf(std::size_t tier, const std::string& firstKey) const {
+  const auto row = db_.QueryOne("SELECT size FROM record_counts WHERE board = $1 AND tier = $2 AND first_key = $3",
+                                {board_, Number(tier), firstKey});
+  if (!row) return std::nullopt;
+  return row->Int(0);
+}
+
+void Ranking::Split(std::size_t tier, const std::string& firstKey, std::int64_t size) {
+  std::string middle;
+  std::int64_t before = size / 2;
+  if (tier == 0) {
+    middle =
+        db_.QueryOne(
+               "SELECT sort_key FROM records WHERE board = $1 AND sort_key >= $2 ORDER BY sort_key LIMIT 1 OFFSET $3",
+               {board_, firstKey, before})
+            .value()
+            .Text(0);
+  } else {
+    // The entries of the tier below that this one holds, up to where the next one of its own tier starts.
+    const auto next = db_.QueryOne(
+        "SELECT first_key FROM record_counts WHERE board = $1 AND tier = $2 AND first_key > $3"
+        " ORDER BY first_key LIMIT 1",
+        {board_, Number(tier), firstKey});
+    const auto held = db_.Query(
+        "SELECT first_key, size FROM record_counts WHERE board = $1 AND tier = $2 AND first_key >= $3"
+        " AND first_key < $4 ORDER BY first_key",
+        {board_, Number(tier - 1), firstKey, next ? std::string_view(next->Text(0)) : AfterEveryKey});
+    before = 0;
+    for (const Row& row : held) {
+      if (before > 0 && before >= size / 2) {
+        middle = row.Text(0);
+        break;
+      }
+      before += row.Int(1);
+    }
+    // A single entry below holds it all; it is cut first, and this one the next time.
+    if (middle.empty()) return;
+  }
+  Insert(tier, middle, size - before);
+  Update(tier, firstKey, before);
+  // Only an entry that was never cut, as after an upgrade of the tables, needs more than one cut.
+  if (before > shape_.Largest[tier]) Split(tier, firstKey, before);
+  if (size - before > shape_.Largest[tier]) Split(tier, middle, size - before);
+}
+
+void Ranking::Join(std::size_t tier, const std::string& firstKey) {
+  // An entry starts only where one of each tier below starts, so the tiers above that start here are all next.
+  for (; tier < shape_.Largest.size(); ++tier) {
+    const auto size = SizeOf(tier, firstKey);
+    if (!size) return;
+    db_.Query("DELETE FROM record_counts WHERE board = $1 AND tier = $2 AND first_key = $3",
+              {board_, Number(tier), firstKey});
+    const Row previous =
+        db_.QueryOne(
+               "SELECT first_key, size FROM record_counts WHERE board = $1 AND tier = $2 AND first_key < $3"
+               " ORDER BY first_key DESC LIMIT 1",
+               {board_, Number(tier), firstKey})
+            .value();
+    const std::int64_t joined = previous.Int(1) + *size;
+    Update(tier, previous.Text(0), joined);
+    if (joined > shape_.Largest[tier]) Split(tier, previous.Text(0), joined);
+  }
+}
+
+void Ranking::Insert(std::size_t tier, const std::string& firstKey, std::int64_t size) {
+  db_.Query("INSERT INTO record_counts (board, tier, first_key, size) VALUES ($1, $2, $3, $4)",
+            {board_, Number(tier), firstKey, size});
+}
+
+void Ranking::Update(std::size_t tier, const std::string& firstKey, std::int64_t size) {
+  db_.Query("UPDATE record_counts SET size = $4 WHERE board = $1 AND tier = $2 AND first_key = $3",
+            {board_, Number(tier), firstKey, size});
 }
 
 }  // namespace Crownspire::Server

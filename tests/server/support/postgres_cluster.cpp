@@ -22,7 +22,7 @@ std::string Program(const char* name) {
 
 }  // namespace
 
-PostgresCluster::PostgresCluster() {
+PostgresCluster::PostgresCluster(bool durable) : durable_(durable) {
   if (ClusterUser() != nullptr) {
     const passwd* account = getpwnam(ClusterUser());
     if (account == nullptr || chown(folder_.Path().c_str(), account->pw_uid, account->pw_gid) != 0) {
@@ -41,9 +41,10 @@ std::string PostgresCluster::Url() const {
 }
 
 void PostgresCluster::Start() {
-  process_.emplace(std::vector<std::string>{Program("postgres"), "-D", folder_.Path() + "/data", "-k", folder_.Path(),
-                                            "--listen_addresses=", "--fsync=off", "--shared_buffers=16MB"},
-                   folder_.Path() + "/postgres.log", ClusterUser());
+  std::vector<std::string> arguments{Program("postgres"),  "-D", folder_.Path() + "/data", "-k", folder_.Path(),
+                                     "--listen_addresses="};
+  if (!durable_) arguments.insert(arguments.end(), {"--fsync=off", "--shared_buffers=16MB"});
+  process_.emplace(std::move(arguments), folder_.Path() + "/postgres.log", ClusterUser());
   process_->WaitForOutput("ready to accept connections");
 }
 

@@ -11,7 +11,8 @@ namespace Crownspire::Testing {
 /// An empty PostgreSQL of the test's own, reached through a socket in a temporary folder.
 class PostgresCluster {
  public:
-  PostgresCluster();
+  /// A durable one keeps PostgreSQL's own settings, syncing included, as a benchmark needs; tests trade that for speed.
+  explicit PostgresCluster(bool durable = false);
 
   std::string Url() const;
   void Start();
@@ -19,6 +20,7 @@ class PostgresCluster {
 
  private:
   Files::TemporaryFolder folder_;
+  bool durable_;
   std::optional<ChildProcess> process_;
 };
 

@@ -1,10 +1,10 @@
 #include "game/city_screen/offline_income/passive_income_popup.h"
 
+#include "base/number_format.h"
 #include "base/text.h"
 #include "engine/kit/kit.h"
 #include "engine/locale/localization.h"
 #include "game/economy/income/passive_check_service.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/ui/navigation/main_ui_system.h"
 #include "game/ui/widgets/currency_group.h"
 

@@ -1,5 +1,6 @@
 #include "game/city_screen/profile/profile_tab.h"
 
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "engine/locale/localization.h"
@@ -12,7 +13,6 @@
 #include "game/economy/income/automatic_income.h"
 #include "game/economy/saves/save_system.h"
 #include "game/economy/score/score_system.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/sound/sound_system.h"

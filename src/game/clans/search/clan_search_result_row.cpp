@@ -1,9 +1,9 @@
 #include "game/clans/search/clan_search_result_row.h"
+#include "base/number_format.h"
 #include "engine/kit/kit.h"
 #include "game/clans/search/clan_search_panel.h"
 #include "game/clans/widgets/clan_texts.h"
 #include "game/clans/widgets/member_portrait.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Clans::Ui {
 

@@ -1,7 +1,7 @@
 #include "game/clans/widgets/clan_texts.h"
 #include <fmt/core.h>
+#include "base/number_format.h"
 #include "game/clans/clan_settings.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Clans::Ui {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/formula.h"
 #include "game/foundation/enums.h"
-#include "game/foundation/formula/formula.h"
 
 namespace Crownspire::Locations {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
@@ -13,7 +14,6 @@
 #include "game/economy/score/score_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/progression/store/actions_cost.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "base/date_time.h"
+#include "base/formula.h"
 #include "engine/prefs/obscured.h"
 #include "game/economy/buildings/building_component.h"
 #include "game/economy/optional_clock.h"
-#include "game/foundation/formula/formula.h"
 
 namespace Crownspire::Locations {
 

@@ -1,8 +1,8 @@
 #include "game/economy/income/automatic_income.h"
 
+#include "base/number_format.h"
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/income/passive_income.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Locations {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
@@ -11,7 +12,6 @@
 #include "game/economy/saves/save_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/time_helper.h"
 #include "game/online/client/nakama_exception.h"

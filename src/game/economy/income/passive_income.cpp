@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/number_format.h"
 #include "engine/core/time.h"
 #include "game/economy/buildings/building_params.h"
 #include "game/economy/buildings/building_upgrading.h"
@@ -12,7 +13,6 @@
 #include "game/economy/modifiers/modificator_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/scenes/data_share_system.h"
 
 namespace Crownspire::Locations {

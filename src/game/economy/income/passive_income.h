@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "base/date_time.h"
+#include "base/formula.h"
 #include "game/economy/buildings/building_component.h"
 #include "game/economy/optional_clock.h"
-#include "game/foundation/formula/formula.h"
 
 namespace Crownspire::Events {
 struct BuildingUpgradeCompleteEvent;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "game/economy/buildings/building_upgrading.h"
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/economy/modifiers/modificator.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Locations {
 namespace {

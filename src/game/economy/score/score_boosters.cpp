@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "base/number_format.h"
 #include "engine/core/time.h"
 #include "game/economy/buildings/building_upgrading.h"
 #include "game/economy/buildings/buildings_pool.h"
@@ -16,7 +17,6 @@
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/progression_events.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/progression/click_bonuses/click_bonus.h"
 #include "game/progression/gifts/daily_gift.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "game/economy/buildings/buildings_pool.h"
 #include "game/economy/buildings/wonder_building.h"
@@ -11,7 +12,6 @@
 #include "game/foundation/analytics/analytics_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/other_settings.h"
 
 namespace Crownspire::Utils {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
@@ -16,7 +17,6 @@
 #include "game/foundation/events/online_events.h"
 #include "game/foundation/events/progression_events.h"
 #include "game/foundation/events/tower_events.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/scenes/data_share_system.h"

@@ -1,5 +1,6 @@
 // ScoreSystem's side of the tower game: pay for hits, the prices of undo and continue, and best scores.
 
+#include "base/number_format.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "game/economy/modifiers/modificator_system.h"
@@ -7,7 +8,6 @@
 #include "game/foundation/analytics/analytics_names.h"
 #include "game/foundation/analytics/analytics_system.h"
 #include "game/foundation/events/tower_events.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/progression/store/actions_cost.h"
 #include "game/tower/settings/building_settings.h"
 

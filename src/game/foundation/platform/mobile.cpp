@@ -1,10 +1,10 @@
 #include "game/foundation/platform/mobile.h"
 
 #include "base/files.h"
+#include "base/number_format.h"
 #include "engine/core/time.h"
 #include "engine/prefs/user_folders.h"
 #include "game/foundation/ads/placeholder_ad_display.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/run_state.h"
 #include "services/device/desktop.h"
 

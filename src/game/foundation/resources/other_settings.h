@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/formula/formula.h"
+#include "base/formula.h"
 
 namespace Crownspire::Utils {
 

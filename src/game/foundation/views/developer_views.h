@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/formula.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
-#include "game/foundation/formula/formula.h"
 
 /// Small aids for the developer panels.
 namespace Crownspire::Utils {

@@ -1,5 +1,6 @@
 #include "game/online/leaderboards/leaderboard_row.h"
 
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "engine/kit/theme.h"
 #include "engine/locale/localization.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/shapes.h"
 #include "game/city_screen/location_ui_system.h"
 #include "game/clans/clans_service.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/leaderboards/leaderboard_ui.h"

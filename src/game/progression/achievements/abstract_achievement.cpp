@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/number_format.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/progression_events.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Achievements {
 

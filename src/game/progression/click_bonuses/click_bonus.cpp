@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "game/economy/buildings/user_building.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::ClickBonuses {
 

@@ -1,12 +1,12 @@
 #include "game/progression/click_bonuses/click_bonus_settings.h"
 
 #include "base/json.h"
+#include "base/number_format.h"
 #include "engine/core/random.h"
 #include "game/economy/buildings/building_upgrading.h"
 #include "game/economy/buildings/buildings_pool.h"
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/income/automatic_income.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/resource_loader.h"
 
 namespace Crownspire::ClickBonuses {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/number_format.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/canvas_group.h"
 #include "game/city_screen/pick_animations/gems_pick_animation.h"
 #include "game/economy/buildings/user_building.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/progression_events.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/foundation/tween_helper.h"
 #include "game/progression/click_bonuses/click_bonus_object.h"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/number_format.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "game/city_screen/wonders/miracle_simple_panel.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/progression_events.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/progression/gifts/daily_gift_button.h"
 #include "game/progression/store/actions_cost.h"
 #include "game/ui/navigation/main_ui_system.h"

@@ -1,5 +1,6 @@
 #include "game/tower/screens/tower_game_over_ui_system.h"
 
+#include "base/number_format.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/ads/mobile_ads_manager.h"
 #include "game/foundation/events/ad_events.h"
 #include "game/foundation/events/event_manager.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/scenes/data_share_system.h"

@@ -1,12 +1,12 @@
 #include "game/tower/screens/tower_play_ui_system.h"
 
+#include "base/number_format.h"
 #include "engine/kit/theme.h"
 #include "engine/locale/localization.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/ads/mobile_ads_manager.h"
 #include "game/foundation/events/event_manager.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/foundation/tween_helper.h"
 #include "game/progression/store/actions_cost.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/formula.h"
 #include "engine/math/vector.h"
 #include "engine/tween/ease.h"
-#include "game/foundation/formula/formula.h"
 
 namespace Crownspire::Tower {
 

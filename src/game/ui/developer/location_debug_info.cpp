@@ -1,5 +1,6 @@
 #include "game/ui/developer/location_debug_info.h"
 
+#include "base/number_format.h"
 #include "engine/core/time.h"
 #include "engine/kit/kit.h"
 #include "game/city_screen/profile/profile_tab.h"
@@ -7,7 +8,6 @@
 #include "game/economy/score/score_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/other_settings.h"
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/scenes/variant_loader.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "engine/kit/kit.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/tower_events.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/tower/tower_game_system.h"
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "engine/kit/kit.h"
-#include "game/foundation/formula/number_format.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/progression/store/actions_cost.h"
 

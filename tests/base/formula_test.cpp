@@ -1,4 +1,4 @@
-#include "game/foundation/formula/formula.h"
+#include "base/formula.h"
 
 #include <gmock/gmock.h>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "base/json.h"
-#include "game/foundation/formula/number_format.h"
+#include "base/number_format.h"
 
 namespace Crownspire::Utils {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/foundation/formula/formula.h"
+#include "base/formula.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/number_format.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "game/foundation/formula/number_format.h"
 
 namespace Crownspire::Utils {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/foundation/formula/number_format.h"
+#include "base/number_format.h"
 
 #include <fmt/core.h>
 

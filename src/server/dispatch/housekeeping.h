@@ -1,0 +1,31 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "server/database/database.h"
+#include "server/server_options.h"
+
+namespace Crownspire::Server {
+
+/// A thread that deletes, now and then, what the server no longer keeps: past months' boards and old chat. Every
+/// server that shares a database does it; the second to come finds nothing left.
+class Housekeeping {
+ public:
+  Housekeeping(Database& database, const ServerOptions& options);
+  ~Housekeeping() { Stop(); }
+
+  void Stop();
+
+ private:
+  void Serve(Connection& db);
+
+  ServerOptions options_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace Crownspire::Server
