@@ -35,6 +35,7 @@ Protocol::ChannelMessage ToMessage(const Row& row) {
 }
 
 void Post(Call& call, const std::string& clanId, Protocol::MessageCode code, const std::string& content) {
+  LockClan(call, clanId);
   // Screens sort by time, so each message is later than the last even when servers' clocks disagree.
   const std::int64_t latest = call.Db.QueryInt("SELECT MAX(sent_at) FROM messages WHERE clan_id = $1", {clanId});
   const auto stored = call.Db.QueryOne(

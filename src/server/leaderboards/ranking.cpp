@@ -49,25 +49,28 @@ std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) 
 }
 
 void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now) {
+  // The segments' sizes are read and then written.
+  db_.Lock("board:" + board_);
   const auto old = Find(ownerId);
   if (old && old->Score == score) {
-    db_.Query("UPDATE records SET metadata = $3 WHERE board = $1 AND owner_id = $2", {board_, ownerId, metadata});
+    db_.Execute("UPDATE records SET metadata = $3 WHERE board = $1 AND owner_id = $2", {board_, ownerId, metadata});
     return;
   }
   const std::string sortKey = MakeSortKey(score, now, ownerId);
   if (old) {
     // Changed in place, the row keeps its page and its place in the owners' index, so the commit writes fewer pages.
-    db_.Query("UPDATE records SET score = $3, sort_key = $4, metadata = $5 WHERE board = $1 AND owner_id = $2",
-              {board_, ownerId, score, sortKey, metadata});
+    db_.Execute("UPDATE records SET score = $3, sort_key = $4, metadata = $5 WHERE board = $1 AND owner_id = $2",
+                {board_, ownerId, score, sortKey, metadata});
     ResizeSegment(old->SortKey, -1);
   } else {
-    db_.Query("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
-              {board_, ownerId, score, sortKey, metadata});
+    db_.Execute("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
+                {board_, ownerId, score, sortKey, metadata});
   }
   ResizeSegment(sortKey, +1);
 }
 
 void Ranking::Remove(const std::string& ownerId) {
+  db_.Lock("board:" + board_);
   const auto removed =
       db_.QueryOne("DELETE FROM records WHERE board = $1 AND owner_id = $2 RETURNING sort_key", {board_, ownerId});
   if (removed) ResizeSegment(removed->Text(0), -1);
@@ -84,7 +87,7 @@ void Ranking::ResizeSegment(const std::string& sortKey, std::int64_t change) {
   const std::string& firstKey = segment->Text(0);
   std::int64_t size = segment->Int(1) + change;
   if (size < SmallestSegment && !firstKey.empty()) {
-    db_.Query("DELETE FROM record_segments WHERE board = $1 AND first_key = $2", {board_, firstKey});
+    db_.Execute("DELETE FROM record_segments WHERE board = $1 AND first_key = $2", {board_, firstKey});
     return ResizeSegment(firstKey, size);
   }
   if (size > LargestSegment) {
@@ -95,11 +98,11 @@ void Ranking::ResizeSegment(const std::string& sortKey, std::int64_t change) {
     AddSegment(middle.value().Text(0), size - kept);
     size = kept;
   }
-  db_.Query("UPDATE record_segments SET size = $3 WHERE board = $1 AND first_key = $2", {board_, firstKey, size});
+  db_.Execute("UPDATE record_segments SET size = $3 WHERE board = $1 AND first_key = $2", {board_, firstKey, size});
 }
 
 void Ranking::AddSegment(const std::string& firstKey, std::int64_t size) {
-  db_.Query("INSERT INTO record_segments (board, first_key, size) VALUES ($1, $2, $3)", {board_, firstKey, size});
+  db_.Execute("INSERT INTO record_segments (board, first_key, size) VALUES ($1, $2, $3)", {board_, firstKey, size});
 }
 
 }  // namespace Crownspire::Server
