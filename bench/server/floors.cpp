@@ -1,11 +1,15 @@
 #include "server/floors.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <atomic>
+#include <future>
 #include <thread>
+#include <vector>
 
 #include "server/driving.h"
 
@@ -92,6 +96,36 @@ double BareSqliteCommitRate(const std::string& folder, double seconds) {
     sqlite3_reset(prepared);
   }
   return commits / watch.Seconds();
+}
+
+double BarePostgresCommitRate(const std::string& url, int connections, double seconds) {
+  using Handle = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+  const auto run = [](PGconn* db, const char* sql) {
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(db, sql), PQclear);
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) throw std::runtime_error(PQerrorMessage(db));
+  };
+  std::vector<Handle> handles;
+  for (int number = 0; number < connections; ++number) {
+    handles.emplace_back(PQconnectdb(url.c_str()), PQfinish);
+    if (PQstatus(handles.back().get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(handles.back().get()));
+  }
+  run(handles.front().get(),
+      "SET client_min_messages = warning; DROP TABLE IF EXISTS bare_commits; CREATE TABLE bare_commits (score BIGINT)");
+  std::atomic<int> commits = 0;
+  const Stopwatch watch;
+  std::vector<std::future<void>> threads;
+  for (Handle& handle : handles) {
+    threads.push_back(std::async(std::launch::async, [&, db = handle.get()] {
+      while (watch.Seconds() < seconds) {
+        run(db, "INSERT INTO bare_commits VALUES (random() * 1000000)");
+        ++commits;
+      }
+    }));
+  }
+  for (auto& thread : threads) thread.get();
+  const double rate = commits / watch.Seconds();
+  run(handles.front().get(), "DROP TABLE bare_commits");
+  return rate;
 }
 
 }  // namespace Crownspire::Load

@@ -23,4 +23,7 @@ class BareEndpoint {
 /// Durable one-row commits a second, into a new database in the folder.
 double BareSqliteCommitRate(const std::string& folder, double seconds);
 
+/// Durable one-row commits a second, from that many connections at once, into a new table.
+double BarePostgresCommitRate(const std::string& url, int connections, double seconds);
+
 }  // namespace Crownspire::Load

@@ -98,7 +98,7 @@ std::string Login(std::uint16_t port, const std::string& serverKey) {
 void Measure(bool postgres, const std::vector<int>& sizes, double seconds) {
   const Files::TemporaryFolder folder;
   std::optional<Testing::PostgresCluster> cluster;
-  if (postgres) cluster.emplace(true);
+  if (postgres) cluster.emplace();
   const std::string url = postgres ? cluster->Url() : std::string();
   const std::string name = postgres ? "PostgreSQL" : "SQLite";
   {
@@ -107,7 +107,7 @@ void Measure(bool postgres, const std::vector<int>& sizes, double seconds) {
   }
   const auto database =
       postgres ? Server::OpenPostgres(url, {}) : Server::OpenSqlite(folder.Path() + "/" + Server::SqliteFileName, {});
-  const auto db = database->Connect();
+  const auto db = database->Connect(Server::Access::Write);
   if (!postgres) db->RunScript("PRAGMA cache_size = -1000000");
   const BareEndpoint bare;
   int records = 0;

@@ -37,6 +37,17 @@ TEST_P(Accounts, AnIdAlwaysOpensTheSameAccountEvenAfterARestart) {
   EXPECT_EQ(seen[0].Metadata, "");
 }
 
+TEST_P(Accounts, AKnownDeviceLogsInWhileAnotherProgramHoldsTheWrites) {
+  const Session ann = Login("ann");
+  // On SQLite this holds the database's write lock all along.
+  Db().Transaction(Server::Access::Write, [&] {
+    Db().Execute("UPDATE users SET display_name = 'Held'");
+    Db().Flush();
+    EXPECT_EQ(Login("ann").UserId(), ann.UserId());
+  });
+  EXPECT_NE(Login("bob").UserId(), ann.UserId());
+}
+
 TEST_P(Accounts, OnlyTheKeyLogsInAndOnlyAnHonestFreshTokenIsHonoured) {
   EXPECT_EQ(StatusOf(ClientOf(server_->Url(), "WRONGWRONGWRONG2").AuthenticateDevice("device-of-eve")), 401);
   const Session ann = Login("ann");
@@ -249,6 +260,34 @@ TEST_P(Accounts, ASaveComesBackByteForByteToItsOwnerAlone) {
   EXPECT_TRUE(Do(ann, ReadStorage{"saves", "user_save"}).Objects.at(0).Value == save);
   EXPECT_THAT(Do(ann, ReadStorage{"saves", "non_fb_save"}).Objects, IsEmpty());
   EXPECT_THAT(Do(Login("bob"), ReadStorage{"saves", "user_save"}).Objects, IsEmpty());
+}
+
+TEST_P(Accounts, ASaveThatTheDatabaseRefusesSparesTheSavesThatShareItsCommit) {
+  std::vector<Session> players;
+  for (int number = 0; number < 6; ++number) players.push_back(Login(std::to_string(number)));
+  if (GetParam() == Storage::Sqlite) {
+    Db().RunScript(
+        R"(CREATE TRIGGER poison BEFORE INSERT ON saves WHEN NEW.content = '{"poison":1}'
+           BEGIN SELECT RAISE(ABORT, 'poisoned'); END)");
+  } else {
+    Db().RunScript(R"(ALTER TABLE saves ADD CONSTRAINT poison CHECK (content <> '{"poison":1}'))");
+  }
+  const auto contentOf = [](std::size_t number) {
+    return number == 2 ? std::string(R"({"poison":1})") : R"({"n":)" + std::to_string(number) + "}";
+  };
+  std::vector<Promise<>> saves;
+  // On SQLite, holding the write lock makes them queue up for one commit.
+  Db().Transaction(Server::Access::Write, [&] {
+    for (std::size_t number = 0; number < players.size(); ++number) {
+      saves.push_back(client_->Call(players[number], WriteStorage{"saves", "user_save", contentOf(number)}));
+    }
+    Do(players[0], GetAccount{});
+  });
+  for (std::size_t number = 0; number < players.size(); ++number) {
+    EXPECT_EQ(StatusOf(saves[number]), number == 2 ? 503 : Ok) << number;
+    const auto objects = Do(players[number], ReadStorage{"saves", "user_save"}).Objects;
+    EXPECT_EQ(objects.empty() ? "" : objects[0].Value, number == 2 ? "" : contentOf(number)) << number;
+  }
 }
 
 }  // namespace

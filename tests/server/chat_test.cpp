@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "protocol/storage.h"
 #include "server/support/server_fixture.h"
 
 namespace Crownspire::Testing {
@@ -111,6 +112,29 @@ TEST_P(SharedDatabase, AMessageSentToOneServerReachesAMemberOnAnother) {
   ASSERT_EQ(bobs.Messages.size(), 2u);
   EXPECT_EQ(TextOf(bobs.Messages[0]), texts[0]);
   EXPECT_EQ(TextOf(bobs.Messages[1]), texts[1]);
+}
+
+TEST_P(SharedDatabase, AWriteWaitsOnlyForTheDataThatItChecks) {
+  const Session ann = Login("ann");
+  const Session bob = Login("bob");
+  const Session cat = Login("cat");
+  const std::string masons = Found({ann});
+  const std::string carpenters = Found({bob});
+  std::optional<Promise<>> join;
+  Db().Transaction(Server::Access::Write, [&] {
+    Db().Lock("clan:" + masons);
+    Db().Flush();
+    join = client_->Call(cat, JoinGroup{masons});
+    Do(bob, UpdateMotto{carpenters, "Oak and ash"});
+    Do(bob, Score(PrestigeBoardId, 500));
+    Do(bob, WriteStorage{"saves", "user_save", "{}"});
+    // Longer than a write waits for a lock before it gives way to the commit after.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    PollUntil([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_TRUE(join->IsPending());
+  });
+  EXPECT_EQ(StatusOf(*join), Ok);
+  EXPECT_EQ(Do(cat, ListMyGroups{}).Groups.at(0).Id, masons);
 }
 
 TEST_P(SharedDatabase, TheServerOutlivesARestartOfTheDatabase) {

@@ -83,8 +83,10 @@ TEST_P(Clans, ARefusedWriteLeavesNothingBehindAndSparesTheWritesThatShareItsComm
   Found({ann});
   std::vector<Promise<ClanInfo>> refused;
   std::vector<Promise<Session>> accepted;
-  // Holding the write lock makes the requests queue up.
+  // Holding the write lock, or on PostgreSQL Ann's, makes the requests queue up.
   Db().Transaction(Server::Access::Write, [&] {
+    Db().Lock("user:" + ann.UserId());
+    Db().Flush();
     for (int number = 0; number < 10; ++number) {
       refused.push_back(client_->Call(ann, CreateGroup{"Second", "Motto"}));
       accepted.push_back(client_->AuthenticateCustom("newcomer-" + std::to_string(number)));

@@ -10,7 +10,7 @@ namespace {
 TEST(Database, AFullDiskIsToldApartFromOtherFailures) {
   const Files::TemporaryFolder folder;
   const auto database = OpenSqlite(folder.Path() + "/test.sqlite3", [](std::string) {});
-  const auto connection = database->Connect();
+  const auto connection = database->Connect(Server::Access::Write);
   connection->RunScript("CREATE TABLE filler(x TEXT)");
   // The file may grow no further than it is, as on a disk with no space left.
   connection->RunScript("PRAGMA max_page_count = 1");

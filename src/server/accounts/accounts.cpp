@@ -39,7 +39,7 @@ Protocol::User GetAccount(Call& call, const Protocol::GetAccount&) {
 void UpdateAccount(Call& call, const Protocol::UpdateAccount& request) {
   const std::string displayName = Tidy(request.DisplayName);
   CheckPlayerCard(displayName, request.AvatarUrl, request.Location);
-  call.Db.Query(
+  call.Db.Execute(
       "UPDATE users SET display_name = COALESCE(NULLIF($2, ''), display_name),"
       " avatar = COALESCE(NULLIF($3, ''), avatar), location = COALESCE(NULLIF($4, ''), location) WHERE id = $1",
       {call.UserId, displayName, request.AvatarUrl, request.Location});
@@ -49,7 +49,7 @@ void UpdateUserMetadata(Call& call, const Protocol::UserMetadata& metadata) {
   for (const std::string& text : {metadata.FacebookId, metadata.Version, metadata.OsName, metadata.DeviceModel}) {
     CheckText("Each value", text, 0, Protocol::MaxDescriptionLength);
   }
-  call.Db.Query("UPDATE users SET metadata = $2 WHERE id = $1", {call.UserId, Protocol::Encode(metadata)});
+  call.Db.Execute("UPDATE users SET metadata = $2 WHERE id = $1", {call.UserId, Protocol::Encode(metadata)});
 }
 
 Protocol::UserList GetUsers(Call& call, const Protocol::GetUsers& request) {
@@ -75,8 +75,8 @@ Protocol::FriendList ListFriends(Call& call, const Protocol::ListFriends&) {
 void ReportCheat(Call& call, const Protocol::CheatReport& report) {
   CheckRange("The reason", report.Reason, FirstBanReason, LastBanReason);
   CheckText("The message", report.Message, 0, Protocol::MaxDescriptionLength);
-  call.Db.Query("INSERT INTO cheat_reports (user_id, reason, message, reported_at) VALUES ($1, $2, $3, $4)",
-                {call.UserId, report.Reason, report.Message, ToMilliseconds(call.Now)});
+  call.Db.Execute("INSERT INTO cheat_reports (user_id, reason, message, reported_at) VALUES ($1, $2, $3, $4)",
+                  {call.UserId, report.Reason, report.Message, ToMilliseconds(call.Now)});
   EndSessions(call, call.UserId, Protocol::Encode(report));
 }
 

@@ -51,10 +51,10 @@ std::optional<Identity> FindByName(Connection& db, const std::string& name) {
   return Identity{{row->Text(0), row->Text(1)}, row->Text(2), row->Text(3)};
 }
 
-/// Does nothing when someone else has taken the name meanwhile.
-void Register(Connection& db, const std::string& name, const std::string& salt, const std::string& hash) {
-  db.Transaction(Access::Write, [&] {
-    db.Query(
+/// Does nothing when someone else has taken the name meanwhile. The writers store it, in their next commit.
+void Register(const Call& call, const std::string& name, const std::string& salt, const std::string& hash) {
+  call.Write([&](Connection& db) {
+    db.Execute(
         "INSERT INTO identities (id, name_key, name, salt, passphrase_hash, key_rules) VALUES ($1, $2, $3, $4, $5, $6)"
         " ON CONFLICT DO NOTHING",
         {RandomId(), NameKey(name), name, salt, hash, KeyRules});
@@ -75,7 +75,7 @@ Protocol::IdentitySession SignIn(Call& call, const Protocol::SignIn& request) {
   const std::string salt = identity ? identity->Salt : RandomId();
   const std::string hash = HashPassphrase(request.Passphrase, salt);
   if (!identity) {
-    Register(call.Db, name, salt, hash);
+    Register(call, name, salt, hash);
     identity = FindByName(call.Db, name);
   }
   Require(identity && Digest::SecretsEqual(hash, identity->PassphraseHash), ErrorCode::Unauthenticated,
@@ -118,7 +118,9 @@ void AddIdentityRoutes(Routes& routes) {
 }
 
 void UpdateNameKeys(Connection& db) {
-  db.Transaction(Access::Write, [&] {
+  db.PatientTransaction(Access::Write, [&] {
+    // Servers that start together take turns.
+    db.Lock("schema");
     for (const Row& row : db.Query("SELECT id, name FROM identities WHERE key_rules < $1 ORDER BY id", {KeyRules})) {
       // Of two old names that are one now, one keeps its old key, which no name can reach any more.
       db.Query(

@@ -14,8 +14,8 @@ constexpr int UsernameLength = 10;
 
 std::string CreateAccount(Call& call) {
   std::string id = RandomId();
-  call.Db.Query("INSERT INTO users (id, username, created_at) VALUES ($1, $2, $3)",
-                {id, RandomCode(UsernameLength), ToMilliseconds(call.Now)});
+  call.Db.Execute("INSERT INTO users (id, username, created_at) VALUES ($1, $2, $3)",
+                  {id, RandomCode(UsernameLength), ToMilliseconds(call.Now)});
   return id;
 }
 
@@ -25,19 +25,27 @@ std::string ClaimLoginId(Call& call, std::string_view kind, const std::string& i
   CheckText("The id", id, Protocol::MinLoginIdLength, Protocol::MaxLoginIdLength);
   const std::string hash = call.Env.Secrets.HashLoginId(kind, id);
   if (const auto row = call.Db.QueryOne("SELECT user_id FROM logins WHERE id_hash = $1", {hash})) return row->Text(0);
+  RequireWriting(call);
+  call.Db.Lock("login:" + hash);
+  if (const auto row = call.Db.QueryOne("SELECT user_id FROM logins WHERE id_hash = $1", {hash})) return row->Text(0);
   std::string owner = newOwner();
-  call.Db.Query("INSERT INTO logins (id_hash, user_id) VALUES ($1, $2)", {hash, owner});
+  call.Db.Execute("INSERT INTO logins (id_hash, user_id) VALUES ($1, $2)", {hash, owner});
   return owner;
 }
 
 /// The same for an identity.
 std::string ClaimIdentity(Call& call, const std::string& token, const std::function<std::string()>& newOwner) {
   const std::string identity = VerifyIdentity(call, token);
-  const auto row = call.Db.QueryOne("SELECT user_id FROM social_links WHERE identity_id = $1", {identity});
-  if (row) return row->Text(0);
+  const auto find = [&] {
+    return call.Db.QueryOne("SELECT user_id FROM social_links WHERE identity_id = $1", {identity});
+  };
+  if (const auto row = find()) return row->Text(0);
+  RequireWriting(call);
+  call.Db.Lock("identity:" + identity);
+  if (const auto row = find()) return row->Text(0);
   std::string owner = newOwner();
-  call.Db.Query("INSERT INTO social_links (identity_id, user_id, linked_at) VALUES ($1, $2, $3)",
-                {identity, owner, ToMilliseconds(call.Now)});
+  call.Db.Execute("INSERT INTO social_links (identity_id, user_id, linked_at) VALUES ($1, $2, $3)",
+                  {identity, owner, ToMilliseconds(call.Now)});
   return owner;
 }
 
@@ -69,7 +77,7 @@ void LinkIdentity(Call& call, const Protocol::LinkIdentity& request) {
 
 /// A device that came in through the identity must not stay in without it.
 void UnlinkIdentity(Call& call, const Protocol::UnlinkIdentity&) {
-  call.Db.Query("DELETE FROM social_links WHERE user_id = $1", {call.UserId});
+  call.Db.Execute("DELETE FROM social_links WHERE user_id = $1", {call.UserId});
   EndSessions(call, call.UserId);
 }
 
@@ -80,9 +88,10 @@ void SignOut(Call& call, const Protocol::SignOut&) {
 }  // namespace
 
 void AddLoginRoutes(Routes& routes) {
-  routes.Add(Lane::Write, LoginWithDevice, Credential::ServerKey);
-  routes.Add(Lane::Write, LoginWithCustomId, Credential::ServerKey);
-  routes.Add(Lane::Write, LoginWithIdentity, Credential::ServerKey);
+  // A known id needs no write, so the readers answer it; they hand a new one to the writers.
+  routes.Add(Lane::Read, LoginWithDevice, Credential::ServerKey);
+  routes.Add(Lane::Read, LoginWithCustomId, Credential::ServerKey);
+  routes.Add(Lane::Read, LoginWithIdentity, Credential::ServerKey);
   routes.Add(Lane::Write, LinkDevice);
   routes.Add(Lane::Write, LinkIdentity);
   routes.Add(Lane::Write, UnlinkIdentity);

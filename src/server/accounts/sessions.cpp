@@ -34,7 +34,7 @@ void EndSessions(Call& call, const std::string& userId, const std::string& conte
   // issued after the last end counts from the second after it, which this end must cover too.
   std::int64_t endedAt = SecondAfter(call.Now);
   if (const auto last = LastEnd(call, userId)) endedAt = std::max(endedAt, *last + 1);
-  call.Db.Query(
+  call.Db.Execute(
       "INSERT INTO session_ends (user_id, ended_at) VALUES ($1, $2)"
       " ON CONFLICT (user_id) DO UPDATE SET ended_at = excluded.ended_at",
       {userId, endedAt});

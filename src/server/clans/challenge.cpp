@@ -51,8 +51,8 @@ void RaiseLevelWhenDue(Call& call, const std::string& clanId) {
   std::int64_t total = 0;
   for (const Protocol::ClanUser& member : ListMembers(call, clanId)) total += member.TowerValue;
   if (total < call.Env.Clans.TargetTowerHeight.GetIntValue(clan.ChallengeLevel)) return;
-  call.Db.Query("UPDATE clans SET challenge_level = challenge_level + 1, challenge_raised_at = $2 WHERE id = $1",
-                {clanId, ToMilliseconds(call.Now)});
+  call.Db.Execute("UPDATE clans SET challenge_level = challenge_level + 1, challenge_raised_at = $2 WHERE id = $1",
+                  {clanId, ToMilliseconds(call.Now)});
 }
 
 }  // namespace
@@ -63,10 +63,12 @@ void AddChallengeRoutes(Routes& routes) {
 }
 
 void RecordChallengeResult(Call& call, const std::string& clanId, std::int64_t height) {
+  LockClan(call, clanId);
   RequireMembership(call, clanId);
   const std::int64_t today = DayNumber(call.Now);
-  call.Db.Query("DELETE FROM challenge_results WHERE user_id = $1 AND day_number < $2", {call.UserId, MondayOf(today)});
-  call.Db.Query(
+  call.Db.Execute("DELETE FROM challenge_results WHERE user_id = $1 AND day_number < $2",
+                  {call.UserId, MondayOf(today)});
+  call.Db.Execute(
       "INSERT INTO challenge_results (user_id, day_number, best, tried_at) VALUES ($1, $2, $3, $4)"
       " ON CONFLICT (user_id, day_number) DO UPDATE SET tried_at = $4,"
       " best = CASE WHEN challenge_results.best > $3 THEN challenge_results.best ELSE $3 END",

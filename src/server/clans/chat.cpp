@@ -35,6 +35,7 @@ Protocol::ChannelMessage ToMessage(const Row& row) {
 }
 
 void Post(Call& call, const std::string& clanId, Protocol::MessageCode code, const std::string& content) {
+  LockClan(call, clanId);
   // Screens sort by time, so each message is later than the last even when servers' clocks disagree.
   const std::int64_t latest = call.Db.QueryInt("SELECT MAX(sent_at) FROM messages WHERE clan_id = $1", {clanId});
   const auto stored = call.Db.QueryOne(
@@ -95,7 +96,7 @@ void PostSystemMessage(Call& call, const std::string& clanId, Protocol::MessageC
   Post(call, clanId, code, Protocol::Encode(about));
 }
 
-void PruneChat(Connection& db, int messagesKept) {
+void PruneChat(Connection& db, const WriteThrough& write, int messagesKept) {
   if (messagesKept <= 0) return;
   std::vector<std::string> clans;
   db.Transaction(Access::Read, [&] {
@@ -105,8 +106,8 @@ void PruneChat(Connection& db, int messagesKept) {
     }
   });
   for (const std::string& clanId : clans) {
-    db.Transaction(Access::Write, [&] {
-      db.Query(
+    write([&](Connection& writer) {
+      writer.Execute(
           "DELETE FROM messages WHERE clan_id = $1 AND sent_at <="
           " (SELECT sent_at FROM messages WHERE clan_id = $1 ORDER BY sent_at DESC LIMIT 1 OFFSET $2)",
           {clanId, messagesKept});

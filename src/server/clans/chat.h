@@ -12,6 +12,6 @@ void AddChatRoutes(Routes& routes);
 void PostSystemMessage(Call& call, const std::string& clanId, Protocol::MessageCode code, const std::string& memberId);
 
 /// Keeps each clan's newest messages, as many as a player can read; each clan is a short transaction of its own.
-void PruneChat(Connection& db, int messagesKept);
+void PruneChat(Connection& db, const WriteThrough& write, int messagesKept);
 
 }  // namespace Crownspire::Server

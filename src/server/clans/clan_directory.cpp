@@ -102,7 +102,7 @@ Protocol::ClanInfo Create(Call& call, const Protocol::CreateGroup& request) {
 
   // The clan flies its founder's flag.
   const std::string id = RandomId();
-  call.Db.Query(
+  call.Db.Execute(
       "INSERT INTO clans (id, code, name, motto, location)"
       " SELECT $1, $2, $3, $4, COALESCE(NULLIF(location, ''), 'INT') FROM users WHERE id = $5",
       {id, code, name, motto, call.UserId});
@@ -111,15 +111,17 @@ Protocol::ClanInfo Create(Call& call, const Protocol::CreateGroup& request) {
 }
 
 void UpdateMotto(Call& call, const Protocol::UpdateMotto& request) {
+  LockClan(call, request.GroupId);
   RequireOwnership(call, request.GroupId);
-  call.Db.Query("UPDATE clans SET motto = $2 WHERE id = $1", {request.GroupId, CheckedMotto(call, request.Motto)});
+  call.Db.Execute("UPDATE clans SET motto = $2 WHERE id = $1", {request.GroupId, CheckedMotto(call, request.Motto)});
 }
 
 void UpdateMinPrestige(Call& call, const Protocol::UpdateGroupMinPrestige& request) {
+  LockClan(call, request.GroupId);
   Require(RequireMembership(call, request.GroupId) != Role::Member, ErrorCode::Forbidden,
           "Only the clan's owner and deputies can do that");
   CheckRange("The minimum prestige", request.MinPrestige, 0, std::numeric_limits<int>::max());
-  call.Db.Query("UPDATE clans SET min_prestige = $2 WHERE id = $1", {request.GroupId, request.MinPrestige});
+  call.Db.Execute("UPDATE clans SET min_prestige = $2 WHERE id = $1", {request.GroupId, request.MinPrestige});
 }
 
 }  // namespace

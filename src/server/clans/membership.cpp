@@ -19,12 +19,12 @@ Role RoleOf(Call& call, const std::string& clanId, const std::string& userId) {
 }
 
 void SetRole(Call& call, const std::string& userId, Role role) {
-  call.Db.Query("UPDATE clan_members SET member_role = $2 WHERE user_id = $1", {userId, static_cast<int>(role)});
+  call.Db.Execute("UPDATE clan_members SET member_role = $2 WHERE user_id = $1", {userId, static_cast<int>(role)});
 }
 
 /// The member's challenge results go too, and the message no longer reaches the member.
 void RemoveMember(Call& call, const std::string& clanId, const std::string& userId, MessageCode why) {
-  call.Db.Query("DELETE FROM clan_members WHERE user_id = $1", {userId});
+  call.Db.Execute("DELETE FROM clan_members WHERE user_id = $1", {userId});
   RefreshClanPrestige(call, clanId);
   PostSystemMessage(call, clanId, why, userId);
 }
@@ -36,6 +36,7 @@ Protocol::GroupList ListMine(Call& call, const Protocol::ListMyGroups&) {
 }
 
 void Join(Call& call, const Protocol::JoinGroup& request) {
+  LockClan(call, request.GroupId);
   const Clan clan = LoadClan(call.Db, request.GroupId);
   // A player whose first attempt timed out may well try again.
   if (const auto member = FindMember(call.Db, call.UserId); member && member->ClanId == clan.Id) return;
@@ -51,12 +52,14 @@ void Join(Call& call, const Protocol::JoinGroup& request) {
 }
 
 void Leave(Call& call, const Protocol::LeaveGroup& request) {
+  LockClan(call, request.GroupId);
   Require(RequireMembership(call, request.GroupId) != Role::Admin, ErrorCode::Forbidden,
           "Hand the clan over before you leave");
   RemoveMember(call, request.GroupId, call.UserId, MessageCode::Left);
 }
 
 void Kick(Call& call, const Protocol::KickGroupUser& request) {
+  LockClan(call, request.GroupId);
   const Role mine = RequireMembership(call, request.GroupId);
   const Role theirs = RoleOf(call, request.GroupId, request.UserId);
   const bool allowed =
@@ -66,6 +69,7 @@ void Kick(Call& call, const Protocol::KickGroupUser& request) {
 }
 
 void Promote(Call& call, const Protocol::PromoteGroupUser& request) {
+  LockClan(call, request.GroupId);
   RequireOwnership(call, request.GroupId);
   Require(RoleOf(call, request.GroupId, request.UserId) == Role::Member, ErrorCode::Conflict,
           "That member can't be promoted");
@@ -74,6 +78,7 @@ void Promote(Call& call, const Protocol::PromoteGroupUser& request) {
 }
 
 void Demote(Call& call, const Protocol::DemoteClanUser& request) {
+  LockClan(call, request.GroupId);
   RequireOwnership(call, request.GroupId);
   Require(RoleOf(call, request.GroupId, request.UserId) == Role::SubAdmin, ErrorCode::Conflict,
           "That member can't be demoted");
@@ -81,6 +86,7 @@ void Demote(Call& call, const Protocol::DemoteClanUser& request) {
 }
 
 void ChangeOwner(Call& call, const Protocol::ChangeClanOwner& request) {
+  LockClan(call, request.GroupId);
   RequireOwnership(call, request.GroupId);
   Require(RoleOf(call, request.GroupId, request.NewAdminId) != Role::Admin, ErrorCode::Conflict,
           "You own the clan already");
@@ -90,9 +96,10 @@ void ChangeOwner(Call& call, const Protocol::ChangeClanOwner& request) {
 }
 
 void Delete(Call& call, const Protocol::DeleteGroup& request) {
+  LockClan(call, request.GroupId);
   RequireOwnership(call, request.GroupId);
   Require(MembersOf(call.Db, request.GroupId).size() == 1, ErrorCode::Conflict, "The clan still has other members");
-  call.Db.Query("DELETE FROM clans WHERE id = $1", {request.GroupId});
+  call.Db.Execute("DELETE FROM clans WHERE id = $1", {request.GroupId});
   Ranking(call.Db, Protocol::ClansBoardId).Remove(request.GroupId);
 }
 

@@ -45,6 +45,10 @@ std::vector<Member> MembersOf(Connection& db, const std::string& clanId) {
   return members;
 }
 
+void LockClan(Call& call, const std::string& clanId) {
+  call.Db.Lock("clan:" + clanId);
+}
+
 Role RequireMembership(Call& call, const std::string& clanId) {
   const auto member = FindMember(call.Db, call.UserId);
   Require(member && member->ClanId == clanId, ErrorCode::Forbidden, "You are not in this clan");
@@ -57,12 +61,14 @@ void RequireOwnership(Call& call, const std::string& clanId) {
 
 void Enrol(Call& call, const std::string& clanId, Role role) {
   Require(!FindMember(call.Db, call.UserId), ErrorCode::Conflict, "You are already in a clan");
-  call.Db.Query("INSERT INTO clan_members (user_id, clan_id, member_role, joined_at) VALUES ($1, $2, $3, $4)",
-                {call.UserId, clanId, static_cast<int>(role), ToMilliseconds(call.Now)});
+  call.Db.Execute("INSERT INTO clan_members (user_id, clan_id, member_role, joined_at) VALUES ($1, $2, $3, $4)",
+                  {call.UserId, clanId, static_cast<int>(role), ToMilliseconds(call.Now)});
   RefreshClanPrestige(call, clanId);
 }
 
 void RefreshClanPrestige(Call& call, const std::string& clanId) {
+  // The sum must see every member's latest score, including one that another server is writing.
+  LockClan(call, clanId);
   const Clan clan = LoadClan(call.Db, clanId);
   const std::int64_t score = call.Db.QueryInt(
       "SELECT SUM((SELECT score FROM records WHERE board = $2 AND owner_id = user_id)) FROM clan_members"

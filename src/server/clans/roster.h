@@ -39,6 +39,9 @@ std::optional<Member> FindMember(Connection& db, const std::string& userId);
 /// In the order in which they joined.
 std::vector<Member> MembersOf(Connection& db, const std::string& clanId);
 
+/// Holds other writes to the clan off until the transaction ends, so that what a write checks stays true.
+void LockClan(Call& call, const std::string& clanId);
+
 /// The caller's role. Throws a `Refusal` unless the caller is in this clan.
 Role RequireMembership(Call& call, const std::string& clanId);
 void RequireOwnership(Call& call, const std::string& clanId);

@@ -40,6 +40,10 @@ struct Push {
   }
 };
 
+/// Thrown by a handler in a read-only transaction that finds it must write after all. The writers carry the request
+/// out again from the start.
+struct NeedsWriting {};
+
 /// One request while it is carried out.
 struct Call {
   const Environment& Env;
@@ -49,7 +53,16 @@ struct Call {
   std::string UserId;
   /// Sent once the request's changes are safely stored.
   std::vector<Push> Pushes;
+  /// In a read-only transaction.
+  bool ReadOnly = false;
+  /// For slow work, which has no transaction of its own: runs a write on the writers' connection, in their next
+  /// commit, and returns once it is durable. So only one connection ever writes to SQLite.
+  std::function<void(const std::function<void(Connection&)>&)> Write;
 };
+
+inline void RequireWriting(const Call& call) {
+  if (call.ReadOnly) throw NeedsWriting{};
+}
 
 /// Times are stored as milliseconds since 1970.
 inline std::int64_t ToMilliseconds(DateTime time) {

@@ -34,7 +34,7 @@ std::int64_t SessionIssuedAt(const Protocol::TokenClaims& session) {
 }
 
 Keys::Keys(Connection& db) {
-  db.Transaction(Access::Write, [&] {
+  db.PatientTransaction(Access::Write, [&] {
     serverKey_ = KeptOrStored(db, "server", RandomCode(ServerKeyLength));
     signingKey_ = KeptOrStored(db, "signing", Digest::ToHex(Digest::RandomBytes(SecretBytes)));
     loginKey_ = KeptOrStored(db, "login", Digest::ToHex(Digest::RandomBytes(SecretBytes)));

@@ -1,6 +1,7 @@
 #include "server/database/database.h"
 
 #include <charconv>
+#include <thread>
 
 namespace Crownspire::Server {
 
@@ -35,6 +36,17 @@ void Connection::Transaction(Access access, const std::function<void()>& work) {
   } catch (...) {
     Rollback();
     throw;
+  }
+}
+
+void Connection::PatientTransaction(Access access, const std::function<void()>& work) {
+  for (int tries = 1;; ++tries) {
+    try {
+      return Transaction(access, work);
+    } catch (const Contended&) {
+      if (tries == 100) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
 }
 

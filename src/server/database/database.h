@@ -31,6 +31,13 @@ class DatabaseError : public std::runtime_error {
   Cause cause_;
 };
 
+/// Another transaction held a lock for too long, or the two waited for each other. Trying again after the end of this
+/// transaction will do.
+class Contended : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 /// A statement that both databases understand, with parameters $1, $2, ... Only a literal converts to it, so nothing
 /// that a player sent can ever become SQL.
 struct Sql {
@@ -52,13 +59,24 @@ struct Row {
 
 enum class Access { Read, Write };
 
-/// A connection, for one thread at a time. Write transactions run strictly one after another, across all the servers
-/// that share the database, so a rule that checks and then writes needs no locking of its own.
+/// Runs a write on the writers' connection and returns once it is durable, so that only one connection writes.
+class Connection;
+using WriteThrough = std::function<void(const std::function<void(Connection&)>&)>;
+
+/// A connection, for one thread at a time. A rule that checks and then writes first locks what it checks, with `Lock`.
+/// Connections made for reading refuse to write.
 class Connection {
  public:
   virtual ~Connection() = default;
 
   virtual std::vector<Row> Query(Sql sql, SqlValues values = {}) = 0;
+  /// Runs a statement whose result nobody reads. It may travel with the next one, and so fail there.
+  virtual void Execute(Sql sql, SqlValues values = {}) = 0;
+  /// Holds everyone else's writes to one thing, such as "clan:ID", off until the transaction ends. Throws `Contended`
+  /// when the wait is long, perhaps only at the next statement.
+  virtual void Lock(std::string_view name) = 0;
+  /// Runs the statements that are waiting, and throws if one failed.
+  virtual void Flush() = 0;
   /// Runs several statements. The column type ORDERED_TEXT in them is a text that sorts bytewise.
   virtual void RunScript(Sql script) = 0;
   /// Hands a text to the listener of every server, if and when the open transaction commits.
@@ -69,6 +87,8 @@ class Connection {
   std::int64_t QueryInt(Sql sql, SqlValues values = {});
   /// Commits durably when the work returns, and rolls back when it throws.
   void Transaction(Access access, const std::function<void()>& work);
+  /// The same, begun again while it meets contention: for work that nobody else would try again.
+  void PatientTransaction(Access access, const std::function<void()>& work);
 
  private:
   virtual void Begin(Access access) = 0;
@@ -76,11 +96,18 @@ class Connection {
   virtual void Rollback() noexcept = 0;
 };
 
+/// How many connections of each kind a server keeps.
+struct PoolSize {
+  int Writers;
+  int Readers;
+};
+
 /// Where the data is kept. It must outlive its connections.
 class Database {
  public:
   virtual ~Database() = default;
-  virtual std::unique_ptr<Connection> Connect() = 0;
+  virtual std::unique_ptr<Connection> Connect(Access access) = 0;
+  virtual PoolSize Pool() const = 0;
 };
 
 /// Receives published events in the order of their commits, on a thread that is not the caller's.

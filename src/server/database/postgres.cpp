@@ -1,6 +1,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -22,19 +23,38 @@ constexpr std::chrono::milliseconds ListenerTick{100};
 using Handle = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
+std::string ErrorOf(PGconn* handle, const PGresult* raw) {
+  // Only the primary message: the details quote the values of the row.
+  const char* message = raw != nullptr ? PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  return std::string("PostgreSQL: ") + (message != nullptr ? message : PQerrorMessage(handle));
+}
+
+/// A lock that was not granted in time, two transactions that waited for each other, or a conflict that a later try
+/// would not meet.
+bool IsContention(const PGresult* raw) {
+  const char* state = raw != nullptr ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
+  if (state == nullptr) return false;
+  const std::string_view code = state;
+  return code == "55P03" || code == "40P01" || code == "40001";
+}
+
+[[noreturn]] void Throw(PGconn* handle, const PGresult* raw) {
+  if (IsContention(raw)) throw Contended(ErrorOf(handle, raw));
+  // A full disk, and the class of input and output failures: the machine's trouble, not the request's.
+  const char* code = raw != nullptr ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
+  const std::string_view state = code != nullptr ? code : "";
+  const bool disk = state == "53100" || state.starts_with("58");
+  throw DatabaseError(ErrorOf(handle, raw), disk ? DatabaseError::Cause::Disk : DatabaseError::Cause::Other);
+}
+
+bool Succeeded(const PGresult* raw) {
+  const auto status = PQresultStatus(raw);
+  return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
 Result Checked(PGconn* handle, PGresult* raw) {
   Result result(raw, PQclear);
-  const auto status = PQresultStatus(raw);
-  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-    // Only the primary message: the details quote the values of the row.
-    const char* message = PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY);
-    // A full disk, and the class of input and output failures: the machine's trouble, not the request's.
-    const char* code = PQresultErrorField(raw, PG_DIAG_SQLSTATE);
-    const std::string_view state = code != nullptr ? code : "";
-    const bool disk = state == "53100" || state.starts_with("58");
-    throw DatabaseError(std::string("PostgreSQL: ") + (message != nullptr ? message : PQerrorMessage(handle)),
-                        disk ? DatabaseError::Cause::Disk : DatabaseError::Cause::Other);
-  }
+  if (!Succeeded(raw)) Throw(handle, raw);
   return result;
 }
 
@@ -42,7 +62,7 @@ Result Execute(const Handle& handle, const char* statements) {
   return Checked(handle.get(), PQexec(handle.get(), statements));
 }
 
-Handle Dial(const std::string& url) {
+Handle Dial(const std::string& url, Access access) {
   // Checked apart, because libpq's complaint about a malformed address quotes it, password and all.
   if (!std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)>(PQconninfoParse(url.c_str(), nullptr),
                                                                     PQconninfoFree)) {
@@ -54,27 +74,43 @@ Handle Dial(const std::string& url) {
   if (PQstatus(handle.get()) != CONNECTION_OK) {
     throw DatabaseError(std::string("PostgreSQL: ") + PQerrorMessage(handle.get()));
   }
-  // The time-out frees the write lock from a server that froze while holding it.
-  Execute(handle, "SET client_min_messages = error; SET idle_in_transaction_session_timeout = '30s'");
+  // The idle time-out frees the locks of a server that froze while holding them. A write that waits long for a lock
+  // gives up and is tried again after its commit, which frees the locks that it holds itself.
+  Execute(handle,
+          "SET client_min_messages = error; SET idle_in_transaction_session_timeout = '30s';"
+          " SET lock_timeout = '200ms'");
+  if (access == Access::Read) Execute(handle, "SET default_transaction_read_only = on");
   return handle;
 }
 
+/// A statement on its way, with its parameters as texts.
+struct Pending {
+  const char* Sql;
+  std::vector<std::string> Values;
+  std::vector<Oid> Types;
+};
+
+Pending MakePending(Sql sql, SqlValues values) {
+  Pending pending{.Sql = sql.Text};
+  for (const SqlValue& value : values) {
+    const auto* text = std::get_if<std::string_view>(&value);
+    pending.Values.push_back(text != nullptr ? std::string(*text) : std::to_string(std::get<std::int64_t>(value)));
+    pending.Types.push_back(text != nullptr ? TextType : BigintType);
+  }
+  return pending;
+}
+
+/// Statements whose results nobody waits for go to the database together with the next one that is waited for, in
+/// libpq's pipeline mode: a transaction's BEGIN, its savepoints, its locks and most of its writes cost no round trip of
+/// their own.
 class PostgresConnection final : public Connection {
  public:
-  explicit PostgresConnection(std::string url) : url_(std::move(url)), handle_(Dial(url_)) {}
+  PostgresConnection(std::string url, Access access)
+      : url_(std::move(url)), access_(access), handle_(Dial(url_, access)) {}
 
   std::vector<Row> Query(Sql sql, SqlValues values) override {
-    std::vector<std::string> texts;
-    std::vector<const char*> pointers;
-    texts.reserve(values.size());
-    for (const SqlValue& value : values) {
-      const auto* text = std::get_if<std::string_view>(&value);
-      texts.push_back(text != nullptr ? std::string(*text) : std::to_string(std::get<std::int64_t>(value)));
-      pointers.push_back(texts.back().c_str());
-    }
-    const char* name = Prepared(sql, values).c_str();
-    const Result result = Checked(handle_.get(), PQexecPrepared(handle_.get(), name, static_cast<int>(values.size()),
-                                                                pointers.data(), nullptr, nullptr, 0));
+    deferred_.push_back(MakePending(sql, values));
+    const Result result = Send();
     std::vector<Row> rows;
     for (int index = 0; index < PQntuples(result.get()); ++index) {
       Row& row = rows.emplace_back();
@@ -85,13 +121,25 @@ class PostgresConnection final : public Connection {
     return rows;
   }
 
+  void Execute(Sql sql, SqlValues values) override { deferred_.push_back(MakePending(sql, values)); }
+
+  // Keyed by a hash: two names that share one only wait for each other now and then.
+  void Lock(std::string_view name) override {
+    Execute("SELECT pg_advisory_xact_lock(hashtextextended($1, 7350))", {name});
+  }
+
+  void Flush() override {
+    if (!deferred_.empty()) Send();
+  }
+
   void RunScript(Sql script) override {
+    Flush();
     constexpr std::string_view OrderedText = "ORDERED_TEXT";
     std::string text = script.Text;
     for (auto at = text.find(OrderedText); at != std::string::npos; at = text.find(OrderedText, at)) {
       text.replace(at, OrderedText.size(), "TEXT COLLATE \"C\"");
     }
-    Execute(handle_, text.c_str());
+    Server::Execute(handle_, text.c_str());
   }
 
   // The notifications of one transaction arrive together and in order, but equal ones are merged: hence the number.
@@ -103,53 +151,152 @@ class PostgresConnection final : public Connection {
       }
       std::string piece = std::to_string(++piecesSent_) + (length < rest.size() ? MorePieces : LastPiece);
       piece += rest.substr(0, length);
-      Query("SELECT pg_notify('crownspire', $1)", {piece});
+      Execute("SELECT pg_notify('crownspire', $1)", {piece});
       rest.remove_prefix(length);
     }
   }
 
  private:
   void Begin(Access access) override {
-    // The lock gives PostgreSQL the same single writer that SQLite has.
-    const char* begin = access == Access::Write
-                            ? "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(7350)"
-                            : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
-    try {
-      Execute(handle_, begin);
-    } catch (const DatabaseError&) {
-      // The connection broke while it was idle. Nothing has been done yet, so it is safe to start again.
-      handle_ = Dial(url_);
-      statements_.clear();
-      Execute(handle_, begin);
+    if (access == Access::Write && access_ == Access::Read) {
+      throw std::logic_error("A connection for reading began to write");
     }
+    try {
+      CollectOwedReply();
+    } catch (const DatabaseError&) {
+      // Only the end of a read-only transaction was lost; a broken connection is dialled again below.
+    }
+    deferred_.clear();
+    deferred_.push_back({.Sql = access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                                        : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"});
+    beginning_ = true;
   }
 
   void Commit() override {
-    if (std::string_view(PQcmdStatus(Execute(handle_, "COMMIT").get())) != "COMMIT") {
+    if (access_ == Access::Read && beginning_) {
+      deferred_.clear();  // Nothing was read, so nothing was begun.
+      return;
+    }
+    deferred_.push_back({.Sql = "COMMIT"});
+    if (access_ == Access::Read) {
+      // What a read-only transaction saw is known already; its end is collected with the next transaction's reply.
+      SendAll();
+      owedReply_ = true;
+      return;
+    }
+    const Result result = Send();
+    if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
       throw DatabaseError("PostgreSQL: the transaction was rolled back");
     }
   }
 
-  void Rollback() noexcept override { PQclear(PQexec(handle_.get(), "ROLLBACK")); }
-
-  const std::string& Prepared(Sql sql, SqlValues values) {
-    auto found = statements_.find(sql.Text);
-    if (found == statements_.end()) {
-      std::vector<Oid> types;
-      for (const SqlValue& value : values) {
-        types.push_back(std::holds_alternative<std::int64_t>(value) ? BigintType : TextType);
-      }
-      const std::string name = "statement" + std::to_string(statements_.size());
-      Checked(handle_.get(),
-              PQprepare(handle_.get(), name.c_str(), sql.Text, static_cast<int>(types.size()), types.data()));
-      found = statements_.emplace(sql.Text, name).first;
+  void Rollback() noexcept override {
+    deferred_.clear();
+    try {
+      CollectOwedReply();
+    } catch (const DatabaseError&) {
+      return;  // The connection is lost; the next transaction dials again.
     }
-    return found->second;
+    if (!std::exchange(beginning_, false)) PQclear(PQexec(handle_.get(), "ROLLBACK"));
+  }
+
+  /// Sends the waiting statements and gives the result of the last.
+  Result Send() {
+    const bool first = std::exchange(beginning_, false);
+    std::vector<Pending> again;
+    if (first) again = deferred_;
+    try {
+      SendAll();
+      return Receive();
+    } catch (const Contended&) {
+      throw;
+    } catch (const DatabaseError&) {
+      // The connection broke while it was idle. Nothing has been done yet, so it is safe to start again.
+      if (!first || PQstatus(handle_.get()) == CONNECTION_OK) throw;
+      handle_ = Dial(url_, access_);
+      statements_.clear();
+      steps_.clear();
+      owedReply_ = false;
+      deferred_ = std::move(again);
+      SendAll();
+      return Receive();
+    }
+  }
+
+  void SendAll() {
+    CollectOwedReply();
+    steps_.clear();
+    if (PQenterPipelineMode(handle_.get()) == 0) throw DatabaseError(ErrorOf(handle_.get(), nullptr));
+    for (const Pending& pending : deferred_) {
+      // Prepared in the pipeline too, so that it comes after the statements ahead, such as a rollback to a savepoint.
+      auto name = statements_.find(pending.Sql);
+      if (name == statements_.end()) {
+        name = statements_.emplace(pending.Sql, "statement" + std::to_string(++statementsMade_)).first;
+        if (PQsendPrepare(handle_.get(), name->second.c_str(), pending.Sql, static_cast<int>(pending.Types.size()),
+                          pending.Types.data()) == 0) {
+          throw DatabaseError(ErrorOf(handle_.get(), nullptr));
+        }
+        steps_.push_back({.Prepared = pending.Sql});
+      }
+      std::vector<const char*> pointers;
+      for (const std::string& value : pending.Values) pointers.push_back(value.c_str());
+      if (PQsendQueryPrepared(handle_.get(), name->second.c_str(), static_cast<int>(pointers.size()), pointers.data(),
+                              nullptr, nullptr, 0) == 0) {
+        throw DatabaseError(ErrorOf(handle_.get(), nullptr));
+      }
+      steps_.push_back({});
+    }
+    if (PQpipelineSync(handle_.get()) == 0) throw DatabaseError(ErrorOf(handle_.get(), nullptr));
+    deferred_.clear();
+  }
+
+  /// The result of each step sent, and then of the sync. The first failure is thrown.
+  Result Receive() {
+    Result last(nullptr, PQclear);
+    Result failure(nullptr, PQclear);
+    const auto steps = std::exchange(steps_, {});
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+      while (PGresult* raw = PQgetResult(handle_.get())) {
+        Result result(raw, PQclear);
+        const bool succeeded = Succeeded(raw);
+        // A statement whose preparation failed or was skipped is prepared again next time.
+        if (!succeeded && steps[index].Prepared != nullptr) statements_.erase(steps[index].Prepared);
+        if (!succeeded && PQresultStatus(raw) != PGRES_PIPELINE_ABORTED && !failure) {
+          failure = std::move(result);
+        } else if (index + 1 == steps.size()) {
+          last = std::move(result);
+        }
+      }
+      if (PQstatus(handle_.get()) != CONNECTION_OK) break;
+    }
+    const Result sync(PQgetResult(handle_.get()), PQclear);
+    if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(handle_.get()) == 0) {
+      throw DatabaseError(ErrorOf(handle_.get(), failure.get()));
+    }
+    if (failure) Throw(handle_.get(), failure.get());
+    return last;
+  }
+
+  void CollectOwedReply() {
+    if (std::exchange(owedReply_, false)) Receive();
   }
 
   std::string url_;
+  Access access_;
   Handle handle_;
+  /// A statement sent, or the preparation of one.
+  struct Step {
+    const char* Prepared = nullptr;
+  };
+
   std::unordered_map<const char*, std::string> statements_;
+  int statementsMade_ = 0;
+  std::vector<Pending> deferred_;
+  /// What is on its way.
+  std::vector<Step> steps_;
+  /// The transaction's BEGIN has not been sent yet.
+  bool beginning_ = false;
+  bool owedReply_ = false;
   std::uint64_t piecesSent_ = 0;
 };
 
@@ -164,11 +311,19 @@ class PostgresDatabase final : public Database {
     });
   }
 
-  std::unique_ptr<Connection> Connect() override { return std::make_unique<PostgresConnection>(url_); }
+  std::unique_ptr<Connection> Connect(Access access) override {
+    return std::make_unique<PostgresConnection>(url_, access);
+  }
+
+  // One writer, whose commits hold the most writes: writes to one board take turns anyway, and several writers only
+  // hand its lock to each other. Readers are as many as the database has cores to spare for them.
+  PoolSize Pool() const override {
+    return {.Writers = 1, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
+  }
 
  private:
   void Subscribe() {
-    Handle handle = Dial(url_);
+    Handle handle = Dial(url_, Access::Write);
     Execute(handle, "LISTEN crownspire");
     subscription_ = std::move(handle);
     event_.clear();

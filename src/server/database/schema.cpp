@@ -133,7 +133,9 @@ constexpr Sql Migrations[] = {R"(
 }  // namespace
 
 void MigrateSchema(Connection& db) {
-  db.Transaction(Access::Write, [&db] {
+  db.PatientTransaction(Access::Write, [&db] {
+    // Servers that start together take turns.
+    db.Lock("schema");
     db.RunScript("CREATE TABLE IF NOT EXISTS migrations (number BIGINT PRIMARY KEY)");
     auto applied = db.QueryInt("SELECT COUNT(*) FROM migrations");
     if (applied > std::ssize(Migrations)) {

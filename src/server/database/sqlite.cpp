@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -19,7 +20,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 class SqliteConnection final : public Connection {
  public:
-  SqliteConnection(const std::filesystem::path& file, const EventListener& listener) : listener_(listener) {
+  SqliteConnection(const std::filesystem::path& file, const EventListener& listener, Access access)
+      : listener_(listener), access_(access) {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(opened);
@@ -28,6 +30,7 @@ class SqliteConnection final : public Connection {
     RunScript(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
         "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000;");
+    if (access == Access::Read) RunScript("PRAGMA query_only = ON");
   }
 
   std::vector<Row> Query(Sql sql, SqlValues values) override {
@@ -45,11 +48,20 @@ class SqliteConnection final : public Connection {
   // SQLite needs no help with ORDERED_TEXT: any type with TEXT in its name is a text, and texts sort bytewise.
   void RunScript(Sql script) override { Check(sqlite3_exec(handle_.get(), script.Text, nullptr, nullptr, nullptr)); }
 
+  void Execute(Sql sql, SqlValues values) override { Query(sql, values); }
+
+  // The database's writes are one at a time already: its one writing connection makes them.
+  void Lock(std::string_view) override {}
+
+  void Flush() override {}
+
   void Publish(const std::string& event) override { events_.push_back(event); }
 
  private:
   void Begin(Access access) override {
     if (access == Access::Write) {
+      // Two writing connections would wait out each other's lock, and give up after the busy time-out.
+      if (access_ == Access::Read) throw std::logic_error("A connection for reading began to write");
       Query("BEGIN IMMEDIATE", {});
     } else {
       Query("BEGIN", {});
@@ -108,6 +120,7 @@ class SqliteConnection final : public Connection {
   }
 
   const EventListener& listener_;
+  Access access_;
   Handle handle_{nullptr, sqlite3_close};
   std::unordered_map<const char*, Statement> statements_;
   std::vector<std::string> events_;
@@ -123,7 +136,14 @@ class SqliteDatabase final : public Database {
     if (descriptor >= 0) ::close(descriptor);
   }
 
-  std::unique_ptr<Connection> Connect() override { return std::make_unique<SqliteConnection>(file_, listener_); }
+  std::unique_ptr<Connection> Connect(Access access) override {
+    return std::make_unique<SqliteConnection>(file_, listener_, access);
+  }
+
+  // Reads share the file and take no lock; writes have one connection, which shares its commits.
+  PoolSize Pool() const override {
+    return {.Writers = 1, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 8U))};
+  }
 
  private:
   std::filesystem::path file_;

@@ -52,7 +52,7 @@ std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListen
 }
 
 Environment LoadEnvironment(const ServerOptions& options, Database& database) {
-  const auto db = database.Connect();
+  const auto db = database.Connect(Access::Write);
   MigrateSchema(*db);
   UpdateNameKeys(*db);
   return {.Secrets = Keys(*db),
@@ -75,20 +75,21 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
                                post([this, event = std::move(event)] { Deliver(Protocol::Decode<Push>(event)); });
                              })),
       env_(LoadEnvironment(options, *database_)),
-      sessionEnds_(RecentSessionEnds(*database_->Connect(), env_.Clock())),
+      sessionEnds_(RecentSessionEnds(*database_->Connect(Access::Read), env_.Clock())),
       signIns_(options.SignIns),
       signInRoute_(routes_.FindPath(Protocol::PathOf<Protocol::SignIn>())),
-      writers_(Lane::Write, *database_, env_, post,
+      writers_(Lane::Write, *database_, env_, post, nullptr,
                [this](const std::vector<Push>& ends) {
                  for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
                }),
-      readers_(Lane::Read, *database_, env_, post),
-      slowWorkers_(Lane::Slow, *database_, env_, post),
-      housekeeping_(*database_, options) {}
+      readers_(Lane::Read, *database_, env_, post, &writers_),
+      slowWorkers_(Lane::Slow, *database_, env_, post, &writers_),
+      housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {}
 
 void Dispatcher::Stop() {
   housekeeping_.Stop();
-  for (Workers* workers : {&slowWorkers_, &writers_, &readers_}) workers->Stop();
+  // Reads and slow work hand writes on, so the writers stop last.
+  for (Workers* workers : {&slowWorkers_, &readers_, &writers_}) workers->Stop();
 }
 
 void Dispatcher::OnRequest(Request request, Responder respond) {

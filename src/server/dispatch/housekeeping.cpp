@@ -6,9 +6,10 @@
 
 namespace Crownspire::Server {
 
-Housekeeping::Housekeeping(Database& database, const ServerOptions& options) : options_(options) {
+Housekeeping::Housekeeping(Database& database, const ServerOptions& options, WriteThrough write)
+    : options_(options), write_(std::move(write)) {
   if (options.BoardMonthsKept <= 0 && options.ChatMessagesKept <= 0) return;
-  thread_ = std::thread([this, db = database.Connect()] { Serve(*db); });
+  thread_ = std::thread([this, db = database.Connect(Access::Read)] { Serve(*db); });
 }
 
 void Housekeeping::Stop() {
@@ -25,8 +26,8 @@ void Housekeeping::Serve(Connection& db) {
   while (!changed_.wait_for(lock, options_.PruneInterval, [this] { return stopping_; })) {
     lock.unlock();
     try {
-      PrunePastBoards(db, options_.Clock(), options_.BoardMonthsKept);
-      PruneChat(db, options_.ChatMessagesKept);
+      PrunePastBoards(db, write_, options_.Clock(), options_.BoardMonthsKept);
+      PruneChat(db, write_, options_.ChatMessagesKept);
     } catch (const std::exception& error) {
       // The database may be away for a while; the next pass tries again.
       Log::Warning("Deleting old boards and chat failed: {}", error.what());

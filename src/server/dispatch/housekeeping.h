@@ -10,10 +10,11 @@
 namespace Crownspire::Server {
 
 /// A thread that deletes, now and then, what the server no longer keeps: past months' boards and old chat. Every
-/// server that shares a database does it; the second to come finds nothing left.
+/// server that shares a database does it; the second to come finds nothing left. It deletes through `write`, so that
+/// the writers stay the only connection that writes.
 class Housekeeping {
  public:
-  Housekeeping(Database& database, const ServerOptions& options);
+  Housekeeping(Database& database, const ServerOptions& options, WriteThrough write);
   ~Housekeeping() { Stop(); }
 
   void Stop();
@@ -22,6 +23,7 @@ class Housekeeping {
   void Serve(Connection& db);
 
   ServerOptions options_;
+  WriteThrough write_;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool stopping_ = false;

@@ -1,11 +1,15 @@
 #include "server/dispatch/workers.h"
 
+#include <future>
+
 #include "server/dispatch/error_response.h"
 
 namespace Crownspire::Server {
 namespace {
 
 constexpr std::size_t MaxWaitingBytes = 64 << 20;
+/// Each try waits for a lock for a fifth of a second at most.
+constexpr int MaxTries = 25;
 
 struct LaneShape {
   int Threads;
@@ -13,20 +17,25 @@ struct LaneShape {
   std::size_t MaxWaiting;
 };
 
-LaneShape ShapeOf(Lane lane) {
+LaneShape ShapeOf(Lane lane, PoolSize pool) {
   // The writes that are waiting share one commit, and so one wait for the disk.
-  if (lane == Lane::Write) return {.Threads = 1, .JobsAtOnce = 64, .MaxWaiting = 4096};
-  if (lane == Lane::Read) return {.Threads = 6, .JobsAtOnce = 1, .MaxWaiting = 4096};
+  if (lane == Lane::Write) return {.Threads = pool.Writers, .JobsAtOnce = 64, .MaxWaiting = 4096};
+  if (lane == Lane::Read) return {.Threads = pool.Readers, .JobsAtOnce = 1, .MaxWaiting = 4096};
   return {.Threads = 1, .JobsAtOnce = 1, .MaxWaiting = 32};
 }
 
 }  // namespace
 
-Workers::Workers(Lane lane, Database& database, const Environment& env, Poster post, EndsListener onEnds)
-    : lane_(lane), env_(env), post_(std::move(post)), onEnds_(std::move(onEnds)) {
+Workers::Workers(Lane lane, Database& database, const Environment& env, Poster post, Workers* writers,
+                 EndsListener onEnds)
+    : lane_(lane), env_(env), post_(std::move(post)), writers_(writers), onEnds_(std::move(onEnds)) {
+  const LaneShape shape = ShapeOf(lane, database.Pool());
+  jobsAtOnce_ = shape.JobsAtOnce;
+  maxWaiting_ = shape.MaxWaiting;
   // Connecting may throw, so it is over before any thread starts.
-  std::vector<std::unique_ptr<Connection>> connections(ShapeOf(lane).Threads);
-  for (auto& connection : connections) connection = database.Connect();
+  std::vector<std::unique_ptr<Connection>> connections(shape.Threads);
+  for (auto& connection : connections)
+    connection = database.Connect(lane == Lane::Write ? Access::Write : Access::Read);
   for (auto& connection : connections) threads_.emplace_back([this, db = std::move(connection)] { Serve(*db); });
 }
 
@@ -36,7 +45,7 @@ Workers::~Workers() {
 
 void Workers::Submit(Job job) {
   std::unique_lock lock(mutex_);
-  if (stopping_ || waiting_.size() >= ShapeOf(lane_).MaxWaiting || waitingBytes_ > MaxWaitingBytes) {
+  if (stopping_ || waiting_.size() >= maxWaiting_ || waitingBytes_ > MaxWaitingBytes) {
     lock.unlock();
     return job.Respond(ErrorResponse(ErrorCode::Unavailable, "The server is busy; try again soon"));
   }
@@ -44,6 +53,30 @@ void Workers::Submit(Job job) {
   waiting_.push_back(std::move(job));
   lock.unlock();
   changed_.notify_one();
+}
+
+void Workers::RunAndWait(const std::function<void(Connection&)>& task) {
+  std::promise<void> done;
+  std::exception_ptr failure;
+  Submit({.Respond =
+              [&](const Response& response) {
+                if (response.Status != 200 && !failure) {
+                  failure = std::make_exception_ptr(DatabaseError("The write was not stored"));
+                }
+                done.set_value();
+              },
+          .Task =
+              [&](Connection& db) {
+                failure = nullptr;
+                try {
+                  task(db);
+                } catch (...) {
+                  failure = std::current_exception();
+                  throw;
+                }
+              }});
+  done.get_future().wait();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Workers::Stop() {
@@ -58,32 +91,65 @@ void Workers::Stop() {
 
 void Workers::Serve(Connection& db) {
   for (auto jobs = WaitForJobs(); !jobs.empty(); jobs = WaitForJobs()) {
+    // Shared commits are first tried without a round trip at the end of each write. Should the database refuse one,
+    // it is not known whose it was, so they are tried again one by one.
+    std::vector<std::optional<Response>> responses;
     std::vector<Push> ends;
-    auto responses = RunAll(db, jobs, ends);
-    post_([this, done = std::move(jobs), responses = std::move(responses), ends = std::move(ends)]() mutable {
+    if (lane_ == Lane::Write && jobs.size() > 1) {
+      try {
+        responses = RunAll(db, jobs, false, ends);
+      } catch (const DatabaseError&) {
+        responses.clear();
+        ends.clear();
+      }
+    }
+    if (responses.empty()) responses = RunAll(db, jobs, true, ends);
+    std::vector<std::pair<Responder, Response>> answers;
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+      if (responses[index]) {
+        answers.emplace_back(std::move(jobs[index].Respond), std::move(*responses[index]));
+      } else if (jobs[index].Respond) {
+        PutOff(jobs[index]);
+      }
+    }
+    if (answers.empty()) continue;
+    post_([this, answers = std::move(answers), ends = std::move(ends)]() mutable {
       // Every server hears of them through the database too, but this one must refuse the sessions before it replies.
       if (!ends.empty() && onEnds_) onEnds_(ends);
-      for (std::size_t index = 0; index < done.size(); ++index) done[index].Respond(std::move(responses[index]));
+      for (auto& [respond, response] : answers) respond(std::move(response));
     });
   }
+}
+
+void Workers::PutOff(Job& job) {
+  if (++job.Tries >= MaxTries) {
+    return post_([respond = std::move(job.Respond)] {
+      respond(ErrorResponse(ErrorCode::Unavailable, "The server is busy; try again soon"));
+    });
+  }
+  // At the front, so that it goes into the next commit, after the one whose locks it waited for.
+  const std::lock_guard lock(mutex_);
+  waitingBytes_ += job.Body.size();
+  waiting_.push_front(std::move(job));
 }
 
 std::vector<Job> Workers::WaitForJobs() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
   std::vector<Job> jobs;
-  for (; !waiting_.empty() && jobs.size() < ShapeOf(lane_).JobsAtOnce; waiting_.pop_front()) {
+  for (; !waiting_.empty() && jobs.size() < jobsAtOnce_; waiting_.pop_front()) {
     waitingBytes_ -= waiting_.front().Body.size();
     jobs.push_back(std::move(waiting_.front()));
   }
   return jobs;
 }
 
-std::vector<Response> Workers::RunAll(Connection& db, const std::vector<Job>& jobs, std::vector<Push>& ends) const {
-  std::vector<Response> responses;
+std::vector<std::optional<Response>> Workers::RunAll(Connection& db, std::vector<Job>& jobs, bool careful,
+                                                     std::vector<Push>& ends) {
+  std::vector<std::optional<Response>> responses;
   const auto runEach = [&] {
-    for (const Job& job : jobs) {
-      responses.push_back(jobs.size() > 1 ? RunInSavepoint(db, job, ends) : Run(db, job, ends));
+    for (Job& job : jobs) {
+      responses.push_back(jobs.size() > 1 ? RunInSavepoint(db, job, careful, ends) : Run(db, job, ends));
     }
   };
   try {
@@ -92,6 +158,18 @@ std::vector<Response> Workers::RunAll(Connection& db, const std::vector<Job>& jo
     } else {
       db.Transaction(lane_ == Lane::Write ? Access::Write : Access::Read, runEach);
     }
+  } catch (const NeedsWriting&) {
+    // Only reads throw it, one job at a time.
+    writers_->Submit(std::move(jobs.front()));
+    responses.assign(1, std::nullopt);
+  } catch (const Contended&) {
+    if (!careful) throw;
+    responses.assign(jobs.size(), std::nullopt);
+    ends.clear();
+  } catch (const DatabaseError&) {
+    if (!careful) throw;
+    responses.assign(jobs.size(), ResponseToCurrentException());
+    ends.clear();
   } catch (const std::exception&) {
     responses.assign(jobs.size(), ResponseToCurrentException());
     ends.clear();
@@ -99,21 +177,45 @@ std::vector<Response> Workers::RunAll(Connection& db, const std::vector<Job>& jo
   return responses;
 }
 
-Response Workers::RunInSavepoint(Connection& db, const Job& job, std::vector<Push>& ends) const {
-  Response response;
-  db.Query("SAVEPOINT job");
+std::optional<Response> Workers::RunInSavepoint(Connection& db, Job& job, bool careful, std::vector<Push>& ends) {
+  std::optional<Response> response;
+  // A job that is undone ends no sessions.
+  const std::size_t endsBefore = ends.size();
+  db.Execute("SAVEPOINT job");
   try {
     response = Run(db, job, ends);
+    // With care, what the job left waiting must succeed before it is answered.
+    if (careful) db.Flush();
+  } catch (const Contended&) {
+    if (!careful) throw;
+    response.reset();
+    db.Execute("ROLLBACK TO SAVEPOINT job");
+  } catch (const DatabaseError&) {
+    if (!careful) throw;
+    response = ResponseToCurrentException();
+    db.Execute("ROLLBACK TO SAVEPOINT job");
   } catch (const std::exception&) {
     response = ResponseToCurrentException();
-    db.Query("ROLLBACK TO SAVEPOINT job");
+    db.Execute("ROLLBACK TO SAVEPOINT job");
   }
-  db.Query("RELEASE SAVEPOINT job");
+  if (!response || response->Status != 200) ends.resize(endsBefore);
+  db.Execute("RELEASE SAVEPOINT job");
   return response;
 }
 
 Response Workers::Run(Connection& db, const Job& job, std::vector<Push>& ends) const {
-  Call call{.Env = env_, .Db = db, .Now = env_.Clock(), .UserId = job.UserId};
+  if (job.Task) {
+    job.Task(db);
+    return {};
+  }
+  Call call{.Env = env_,
+            .Db = db,
+            .Now = env_.Clock(),
+            .UserId = job.UserId,
+            .ReadOnly = lane_ == Lane::Read,
+            .Write = [this](const auto& task) { writers_->RunAndWait(task); }};
+  // A player's own rows are written by one request at a time, on whichever server.
+  if (lane_ == Lane::Write && !job.UserId.empty()) db.Lock("user:" + job.UserId);
   Response response{.Body = job.Target->Run(call, job.Body), .ContentType = job.Target->ContentType};
   for (Push& push : call.Pushes) {
     db.Publish(Protocol::Encode(push));

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,16 +24,24 @@ struct Job {
   std::string Body;
   /// Called on the transport's thread; for a write, only once it is durable.
   Responder Respond;
+  /// Work that another lane hands to the writers, in place of a route.
+  std::function<void(Connection&)> Task;
+  /// How often it met contention and was put off to a later commit.
+  int Tries = 0;
 };
 
 /// The threads of one lane, each with a database connection of its own.
 class Workers {
  public:
-  Workers(Lane lane, Database& database, const Environment& env, Poster post, EndsListener onEnds = {});
+  /// Reads and slow work hand what they must write to the `writers`.
+  Workers(Lane lane, Database& database, const Environment& env, Poster post, Workers* writers = nullptr,
+          EndsListener onEnds = {});
   ~Workers();
 
   /// Answers at once that the server is busy when too much is waiting already.
   void Submit(Job job);
+  /// Runs the work in a write transaction, and returns once it is durable or throws what it threw.
+  void RunAndWait(const std::function<void(Connection&)>& task);
   /// Finishes the jobs that are waiting and takes no more.
   void Stop();
 
@@ -40,15 +49,22 @@ class Workers {
   void Serve(Connection& db);
   /// Empty when it is time to stop.
   std::vector<Job> WaitForJobs();
+  /// No response for the jobs that must wait for another commit. Without care, a failure in the database throws.
   /// Adds the pushes that end sessions to `ends`.
-  std::vector<Response> RunAll(Connection& db, const std::vector<Job>& jobs, std::vector<Push>& ends) const;
-  Response RunInSavepoint(Connection& db, const Job& job, std::vector<Push>& ends) const;
+  std::vector<std::optional<Response>> RunAll(Connection& db, std::vector<Job>& jobs, bool careful,
+                                              std::vector<Push>& ends);
+  std::optional<Response> RunInSavepoint(Connection& db, Job& job, bool careful, std::vector<Push>& ends);
   Response Run(Connection& db, const Job& job, std::vector<Push>& ends) const;
+  /// Puts off a job that met contention, or answers that the server is busy when it has waited long enough.
+  void PutOff(Job& job);
 
   Lane lane_;
   const Environment& env_;
   Poster post_;
+  Workers* writers_;
   EndsListener onEnds_;
+  std::size_t jobsAtOnce_ = 1;
+  std::size_t maxWaiting_ = 0;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Job> waiting_;

@@ -29,7 +29,7 @@ std::optional<std::int64_t> MonthOf(const std::string& board) {
 
 }  // namespace
 
-void PrunePastBoards(Connection& db, DateTime now, int monthsKept) {
+void PrunePastBoards(Connection& db, const WriteThrough& write, DateTime now, int monthsKept) {
   if (monthsKept <= 0) return;
   const CivilTime today = now.Civil();
   const std::int64_t firstKept = MonthNumber(today.Year, today.Month) - monthsKept + 1;
@@ -43,15 +43,20 @@ void PrunePastBoards(Connection& db, DateTime now, int monthsKept) {
   });
   for (const std::string& board : past) {
     for (std::size_t deleted = RecordsPerBatch; deleted == RecordsPerBatch;) {
-      db.Transaction(Access::Write, [&] {
-        deleted = db.Query(
-                        "DELETE FROM records WHERE board = $1 AND owner_id IN"
-                        " (SELECT owner_id FROM records WHERE board = $1 LIMIT $2) RETURNING owner_id",
-                        {board, RecordsPerBatch})
+      write([&](Connection& writer) {
+        writer.Lock("board:" + board);
+        deleted = writer
+                      .Query(
+                          "DELETE FROM records WHERE board = $1 AND owner_id IN"
+                          " (SELECT owner_id FROM records WHERE board = $1 LIMIT $2) RETURNING owner_id",
+                          {board, RecordsPerBatch})
                       .size();
       });
     }
-    db.Transaction(Access::Write, [&] { Ranking(db, board).Clear(); });
+    write([&](Connection& writer) {
+      writer.Lock("board:" + board);
+      Ranking(writer, board).Clear();
+    });
   }
 }
 

@@ -71,25 +71,28 @@ std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) 
 }
 
 void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now) {
+  // The segments' sizes are read and then written.
+  db_.Lock("board:" + board_);
   const auto old = Find(ownerId);
   if (old && old->Score == score) {
-    db_.Query("UPDATE records SET metadata = $3 WHERE board = $1 AND owner_id = $2", {board_, ownerId, metadata});
+    db_.Execute("UPDATE records SET metadata = $3 WHERE board = $1 AND owner_id = $2", {board_, ownerId, metadata});
     return;
   }
   const std::string sortKey = SortKey(score, now, ownerId);
   if (old) {
     // Changed in place, the row keeps its page and its place in the owners' index, so the commit writes fewer pages.
-    db_.Query("UPDATE records SET score = $3, sort_key = $4, metadata = $5 WHERE board = $1 AND owner_id = $2",
-              {board_, ownerId, score, sortKey, metadata});
+    db_.Execute("UPDATE records SET score = $3, sort_key = $4, metadata = $5 WHERE board = $1 AND owner_id = $2",
+                {board_, ownerId, score, sortKey, metadata});
     Resize(old->SortKey, -1);
   } else {
-    db_.Query("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
-              {board_, ownerId, score, sortKey, metadata});
+    db_.Execute("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
+                {board_, ownerId, score, sortKey, metadata});
   }
   Resize(sortKey, +1);
 }
 
 void Ranking::Remove(const std::string& ownerId) {
+  db_.Lock("board:" + board_);
   const auto removed =
       db_.QueryOne("DELETE FROM records WHERE board = $1 AND owner_id = $2 RETURNING sort_key", {board_, ownerId});
   if (removed) Resize(removed->Text(0), -1);

@@ -10,7 +10,7 @@ void WriteSave(Call& call, const Protocol::WriteStorage& request) {
   Require(request.Collection == Protocol::SavesCollection && knownKey, ErrorCode::BadRequest,
           "There is no such collection and key");
   Require(Protocol::ParseUntrusted(request.Value).IsObject(), ErrorCode::BadRequest, "The value must be a JSON object");
-  call.Db.Query(
+  call.Db.Execute(
       "INSERT INTO saves (user_id, save_key, content, updated_at) VALUES ($1, $2, $3, $4)"
       " ON CONFLICT (user_id, save_key) DO UPDATE SET content = $3, updated_at = $4",
       {call.UserId, request.Key, request.Value, ToMilliseconds(call.Now)});

@@ -1,9 +1,11 @@
 #include "server/support/postgres_cluster.h"
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace Crownspire::Testing {
 namespace {
@@ -22,7 +24,7 @@ std::string Program(const char* name) {
 
 }  // namespace
 
-PostgresCluster::PostgresCluster(bool durable) : durable_(durable) {
+PostgresCluster::PostgresCluster(std::vector<std::string> settings) : settings_(std::move(settings)) {
   if (ClusterUser() != nullptr) {
     const passwd* account = getpwnam(ClusterUser());
     if (account == nullptr || chown(folder_.Path().c_str(), account->pw_uid, account->pw_gid) != 0) {
@@ -41,11 +43,27 @@ std::string PostgresCluster::Url() const {
 }
 
 void PostgresCluster::Start() {
-  std::vector<std::string> arguments{Program("postgres"),  "-D", folder_.Path() + "/data", "-k", folder_.Path(),
-                                     "--listen_addresses="};
-  if (!durable_) arguments.insert(arguments.end(), {"--fsync=off", "--shared_buffers=16MB"});
+  std::vector<std::string> arguments{
+      Program("postgres"),    "-D", folder_.Path() + "/data", "-k", folder_.Path(), "--listen_addresses=",
+      "--shared_buffers=16MB"};
+  arguments.insert(arguments.end(), settings_.begin(), settings_.end());
   process_.emplace(std::move(arguments), folder_.Path() + "/postgres.log", ClusterUser());
   process_->WaitForOutput("ready to accept connections");
+}
+
+void PostgresCluster::Kill() {
+  process_->Stop(SIGKILL);
+  process_.reset();
+  // Its sessions notice that it is gone and end; a new one may start only after them. They work in its folder.
+  const std::filesystem::path data = folder_.Path() + "/data";
+  const auto inUse = [&] {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::error_code error;
+      if (std::filesystem::read_symlink(entry.path() / "cwd", error) == data) return true;
+    }
+    return false;
+  };
+  for (int waited = 0; inUse() && waited < 3000; ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 }  // namespace Crownspire::Testing

@@ -2,25 +2,29 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/files.h"
 #include "server/support/child_process.h"
 
 namespace Crownspire::Testing {
 
-/// An empty PostgreSQL of the test's own, reached through a socket in a temporary folder.
+/// An empty PostgreSQL of the test's own, reached through a socket in a temporary folder. It syncs its commits to
+/// the disk, as a real one does.
 class PostgresCluster {
  public:
-  /// A durable one keeps PostgreSQL's own settings, syncing included, as a benchmark needs; tests trade that for speed.
-  explicit PostgresCluster(bool durable = false);
+  /// Settings such as "--shared_buffers=1GB" go to the server.
+  explicit PostgresCluster(std::vector<std::string> settings = {});
 
   std::string Url() const;
   void Start();
   void Stop() { process_.reset(); }
+  /// Ends it as a power cut would, and waits until it is gone.
+  void Kill();
 
  private:
   Files::TemporaryFolder folder_;
-  bool durable_;
+  std::vector<std::string> settings_;
   std::optional<ChildProcess> process_;
 };
 

@@ -30,7 +30,7 @@ Server::Connection& ServerTest::Db() {
     const auto ignore = [](const std::string&) {};
     database_ = postgres_ ? Server::OpenPostgres(postgres_->Url(), ignore)
                           : Server::OpenSqlite(folder_.Path() + "/" + Server::SqliteFileName, ignore);
-    connection_ = database_->Connect();
+    connection_ = database_->Connect(Server::Access::Write);
   }
   return *connection_;
 }
