@@ -104,7 +104,8 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   static Promise<> InitFacebook();
   static Promise<> FbLogin();
   static Promise<std::string> GetFbMe();
-  static Promise<> NakamaFacebookLink(const std::string& facebookId);
+  /// The token proves the sign-in being linked.
+  static Promise<> NakamaFacebookLink(const std::string& facebookId, const std::string& token);
   Promise<Sprite> LoadFbAvatar(const std::string& facebookId);
 
   void OnGameOver(const Events::GameOverEvent& event);
@@ -113,7 +114,7 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   void FollowAccount();
   /// Moves to the account that another device has linked the identity to. Its records stay as they are until the
   /// player has decided about its save.
-  static Promise<> MoveToLinkedAccount(const std::exception& linkError);
+  static Promise<> MoveToLinkedAccount(const std::exception& linkError, const std::string& token);
   /// Nothing is written to the boards while they show a save that the player may load instead of this game.
   bool BoardsHeld() const { return movingToLinkedAccount_ || offeringSave_; }
   /// Ends that reason to hold the boards. With none left, they are brought in line with this game.

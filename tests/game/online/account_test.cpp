@@ -1,6 +1,8 @@
 #include "base/files.h"
 #include "drive/inspector.h"
 #include "engine/render/sprite_data.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/online_events.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/online/client/connection.h"
 #include "game/online/client/nakama_client.h"
@@ -25,6 +27,47 @@ class BrokenSdk : public Services::SocialSdk {
   Promise<std::string> GetMyId() override { return {}; }
   Promise<std::string> GetPicture(const std::string&) override { return {}; }
 };
+
+/// Counts the sign-ins that the game announced.
+class SignInListener : public Component {
+ public:
+  int Heard = 0;
+
+ private:
+  void OnEnable() override { Utils::ListenWhileActive(this, &SignInListener::OnSignIn); }
+  void OnSignIn(const Events::FacebookLoginSuccess& /*event*/) { ++Heard; }
+};
+
+TEST_F(Account, SigningOutBeforeTheSignInIsLinkedKeepsTheDevicesAccount) {
+  // A new identity, and one that another device has linked, which would move this device to that account.
+  NewGame("Ada");
+  SignIn("ada");
+  for (const std::string identity : {"eve", "ada"}) {
+    // One game for each frame between the sign-in's reply and the link: the sign-out comes in that frame.
+    for (int frames = 0;; ++frames) {
+      SCOPED_TRACE(identity + " signs out after " + std::to_string(frames) + " frames");
+      NewGame(identity + "'s laptop " + std::to_string(frames));
+      const std::string own = NakamaClient::Self()->Id;
+      const SignInListener& listener = GameObject::Create("Listener").AddComponent<SignInListener>();
+      const Promise<bool> cancelled = CloudService::FacebookLogin();
+      Play(
+          fmt::format("press SignInDialog/Name\ntype {}{}", identity, identity == "eve" ? std::to_string(frames) : ""));
+      Play("press SignInDialog/Passphrase\ntype open sesame\npress SignInDialog/Submit");
+      Player().WaitUntil("the sign-in", [] { return CloudService::IsFacebookLoggedIn(); });
+      Player().Step(frames);
+      // Once the sign-in is linked before the sign-out, later frames have nothing more to show.
+      if (!cancelled.IsPending()) break;
+
+      Await(CloudService::FacebookLogout());
+      EXPECT_TRUE(Await(cancelled));
+      Settle();
+      EXPECT_EQ(listener.Heard, 0);
+      EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
+      Await(NakamaClient::FetchSelf());
+      EXPECT_EQ(NakamaClient::Self()->Id, own);
+    }
+  }
+}
 
 TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
   NewGame("Ada");

@@ -44,13 +44,22 @@ Promise<> NakamaClient::UpdateMetadata(const std::string& json) {
   });
 }
 
-Promise<> NakamaClient::LinkFacebook() {
-  // An identity that another device linked first is the ordinary way onto a second device, not a fault.
+Promise<> NakamaClient::LinkFacebook(const std::string& token) {
+  // An identity that another device linked first is the ordinary way onto a second device, not a fault; nor is a
+  // sign-in that the player left while it waited for the connection.
   const auto report = [](const std::exception& error) {
-    if (!IsRefusal(error, Protocol::ErrorCode::Conflict)) return LogError("LinkFacebook", error);
+    if (!IsRefusal(error, Protocol::ErrorCode::Conflict) && error.what() != std::string_view(SignInEndedError)) {
+      return LogError("LinkFacebook", error);
+    }
     Log::Info("LinkFacebook: {}", error.what());
   };
-  return ReportedOperation([] { return Call(Protocol::LinkIdentity{Social::Sdk().AccessToken()}); }, report);
+  const auto link = [token] {
+    if (token.empty() || token != Social::Sdk().AccessToken()) {
+      return Promise<>::Rejected(std::runtime_error(SignInEndedError));
+    }
+    return Call(Protocol::LinkIdentity{token});
+  };
+  return ReportedOperation(link, report);
 }
 
 Promise<> NakamaClient::UnlinkFacebook() {
@@ -64,7 +73,10 @@ Promise<> NakamaClient::UnlinkFacebook() {
 }
 
 Promise<> NakamaClient::SignOut() {
-  return Send("SignOut", Protocol::SignOut{});
+  return Operation("SignOut", [] {
+    Get().SignedOutToken = Session().Token();
+    return Call(Protocol::SignOut{});
+  });
 }
 
 Promise<> NakamaClient::LinkDevice(const std::string& deviceId) {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/online/client/nakama_client.h"
+#include "game/online/client/nakama_exception.h"
 #include "game/online/client/task_utils.h"
 #include "game/online/client/timeout_clocks.h"
 #include "services/backend/backend_client.h"
@@ -18,6 +20,8 @@ struct State {
   /// The client talks to the game's own server.
   bool ServerOnThisDevice = false;
   std::optional<Services::Session> Session;
+  /// The session that the player's last sign-out ended on the server.
+  std::string SignedOutToken;
   /// The device's clock is so far ahead that it called the session expired as it was issued.
   bool ClockIsAhead = false;
   std::shared_ptr<Services::RealtimeSocket> Socket;
@@ -75,7 +79,16 @@ auto Logged(std::string logName, Start start) {
 /// reply is late.
 template <class Start, class Report>
 auto ReportedOperation(Start start, Report report) {
-  return HandleConnection().Then([start, report] { return HandleTimeout(Reported(start, report)); });
+  return HandleConnection().Then([start, report] {
+    // A request that was under way when the player signed out is refused for its ended session: the player's doing.
+    const std::string token = Get().Session ? Get().Session->Token() : "";
+    return HandleTimeout(Reported(start, [report, token](const std::exception& error) {
+      if (!token.empty() && token == Get().SignedOutToken && IsRefusal(error, Protocol::ErrorCode::Unauthenticated)) {
+        return Log::Info("A request of the session that the player signed out of was refused: {}", error.what());
+      }
+      report(error);
+    }));
+  });
 }
 
 template <class Start>

@@ -29,6 +29,8 @@ namespace Crownspire::Cloud {
 class NakamaClient {
  public:
   static constexpr char NoInternetError[] = "NoInternet";
+  /// The player signed out of the social account, or into another, before a step of its sign-in was taken.
+  static constexpr char SignInEndedError[] = "SignInEnded";
   /// In milliseconds.
   static constexpr std::uint32_t Timeout = 5000;
 
@@ -87,7 +89,8 @@ class NakamaClient {
   static Promise<> UpdateAvatar(const std::string& avatar);
   static Promise<> UpdateLocation(const std::string& countryCode);
   static Promise<> UpdateMetadata(const std::string& json);
-  static Promise<> LinkFacebook();
+  /// Links the sign-in that the token proves, unless the player has left it since.
+  static Promise<> LinkFacebook(const std::string& token);
   /// The server ends every session of the account, so this logs in again with the device.
   static Promise<> UnlinkFacebook();
   /// Ends every session of the account on the server, on every device; the caller's too.

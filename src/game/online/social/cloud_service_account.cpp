@@ -24,6 +24,16 @@ Promise<std::string> StoreFacebookId(const std::string& id) {
   return NakamaClient::UpdateMetadata(CloudUserMetadata(id).ToJson()).Then([id] { return id; });
 }
 
+/// The player may sign out, or into another account, while a sign-in is still being taken in. What is left of it then
+/// is dropped: it would link or announce an identity that the player has already left.
+void KeepSignIn(const std::string& token) {
+  if (token.empty() || token != Sdk().AccessToken()) throw std::runtime_error(NakamaClient::SignInEndedError);
+}
+
+bool HasLeft(const std::string& token) {
+  return !token.empty() && token != Sdk().AccessToken();
+}
+
 std::string InvitationLink() {
   const std::string& storePage = Utils::OtherSettings::Get().AndroidAppUrl;
   if (!Social::ShareSite().empty()) return Social::ShareSite() + "/sharer/sharer.php?u=" + storePage;
@@ -63,10 +73,26 @@ Promise<> CloudService::InitFacebook() {
 }
 
 Promise<bool> CloudService::FacebookLogin() {
-  const auto link = [](const std::string& id) {
-    return TaskUtils::OrElse(NakamaFacebookLink(id), [](const std::exception&) { return Promise<>::Resolved(); });
+  // What proves the sign-in that this login takes in; set when the player has signed in.
+  const auto token = std::make_shared<std::string>();
+  const auto profile = [token] {
+    *token = Sdk().AccessToken();
+    return GetFbMe();
   };
-  const auto announce = [] {
+  const auto store = [token](const std::string& id) {
+    KeepSignIn(*token);
+    return StoreFacebookId(id);
+  };
+  const auto link = [token](const std::string& id) {
+    KeepSignIn(*token);
+    const auto ignore = [token](const std::exception&) {
+      KeepSignIn(*token);
+      return Promise<>::Resolved();
+    };
+    return TaskUtils::OrElse(NakamaFacebookLink(id, *token), ignore);
+  };
+  const auto announce = [token] {
+    KeepSignIn(*token);
     Utils::TriggerEvent(Events::FacebookLoginSuccess{});
     Log::Info("Facebook linked");
     CheckOnlineSaves().Finally([] {
@@ -74,8 +100,14 @@ Promise<bool> CloudService::FacebookLogin() {
     });
     return false;
   };
-  const auto loggedIn = FbLogin().Then(GetFbMe).Then(StoreFacebookId).Then(link).Then(announce);
-  return TaskUtils::OrElse(loggedIn, [](const std::exception& error) {
+  const auto loggedIn = FbLogin().Then(profile).Then(store).Then(link).Then(announce);
+  return TaskUtils::OrElse(loggedIn, [token](const std::exception& error) {
+    // The player's sign-out came first, so whatever went wrong after it is no fault; the sign-in ends as cancelled.
+    if (HasLeft(*token)) {
+      Log::Info("The sign-in was left before it was linked: {}", error.what());
+      if (const auto service = Instance()) service->ReleaseBoards(&CloudService::movingToLinkedAccount_);
+      return Promise<bool>::Resolved(true);
+    }
     if (error.what() != std::string_view(FbUserCancelled)) throw;
     return Promise<bool>::Resolved(true);
   });
@@ -108,26 +140,31 @@ Promise<> CloudService::FbLogin() {
 Promise<std::string> CloudService::GetFbMe() {
   if (!Sdk().IsLoggedIn()) return Promise<std::string>::Rejected(std::runtime_error(NeedFbLoginError));
   Log::Info("fb/me start");
-  return Sdk().GetMyId().Finally([] { Log::Info("fb/me complete"); }).Catch([](const std::exception& error) {
+  const std::string token = Sdk().AccessToken();
+  return Sdk().GetMyId().Finally([] { Log::Info("fb/me complete"); }).Catch([token](const std::exception& error) {
+    if (HasLeft(token)) return Log::Info("Fb Me error after the sign-out: {}", error.what());
     Log::Error("Fb Me error: {}", error.what());
   });
 }
 
-Promise<> CloudService::NakamaFacebookLink(const std::string& facebookId) {
+Promise<> CloudService::NakamaFacebookLink(const std::string& facebookId, const std::string& token) {
   Log::Info("NakamaFacebookLink start");
   const Promise<> fetched = NakamaClient::Self() != nullptr ? Promise<>::Resolved() : NakamaClient::FetchSelf();
-  return fetched.Then([facebookId] {
+  return fetched.Then([facebookId, token] {
+    KeepSignIn(token);
     const std::string linkedId = NakamaClient::Self()->SocialId;
     if (linkedId == facebookId) return Promise<>::Resolved();
     const Promise<> unlinked = linkedId.empty() ? Promise<>::Resolved() : NakamaClient::UnlinkFacebook();
-    return TaskUtils::OrElse(unlinked.Then(NakamaClient::LinkFacebook), MoveToLinkedAccount);
+    return TaskUtils::OrElse(unlinked.Then([token] { return NakamaClient::LinkFacebook(token); }),
+                             [token](const std::exception& error) { return MoveToLinkedAccount(error, token); });
   });
 }
 
 /// An identity that another device has linked opens that device's account. The next launch would go there anyway;
 /// going now shows its save at once, and keeps this device from saving to an account that it is about to leave.
-Promise<> CloudService::MoveToLinkedAccount(const std::exception& linkError) {
+Promise<> CloudService::MoveToLinkedAccount(const std::exception& linkError, const std::string& token) {
   if (!IsRefusal(linkError, Protocol::ErrorCode::Conflict)) throw;
+  KeepSignIn(token);
   // This game's crowns would stand on the account's boards in place of those of the save it is about to offer.
   Instance()->movingToLinkedAccount_ = true;
   NakamaClient::Disconnect();
