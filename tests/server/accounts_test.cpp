@@ -249,6 +249,23 @@ TEST_P(Accounts, SigningOutAndUnlinkingEndEverySessionOfTheAccountOnEveryServer)
   }
 }
 
+TEST_P(Accounts, AServerThatStoppedListeningForAWhileStillRefusesTheSessionsEndedMeanwhile) {
+  if (!postgres_) GTEST_SKIP() << "Only servers that share a PostgreSQL hear of each other's ends";
+  Server::GameServer second(options_);
+  BackendClient& otherDoor = ClientOf(second.Url(), server_->ServerKey());
+  const Session device = Login("ann");
+  const Session other = Await(otherDoor.AuthenticateDevice("device-of-ann"));
+  ASSERT_EQ(StatusOf(otherDoor.Call(other, GetAccount{})), Ok);
+
+  // Every server's listener is cut off, so the second one doesn't hear the end that follows.
+  EXPECT_GT(Db().QueryInt("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                          " WHERE query = 'LISTEN crownspire' AND pid <> pg_backend_pid()"),
+            0);
+  Do(device, SignOut{});
+  EXPECT_EQ(Try(device, GetAccount{}), 401);
+  PollUntil([&] { return StatusOf(otherDoor.Call(other, GetAccount{})) == 401; });
+}
+
 TEST_P(Accounts, ASaveComesBackByteForByteToItsOwnerAlone) {
   const Session ann = Login("ann");
   const std::string save = R"({"Save":")" + Digest::ToBase64(Digest::RandomBytes(300'000)) + "\"}";

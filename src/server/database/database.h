@@ -117,6 +117,9 @@ std::unique_ptr<Database> OpenSqlite(const std::filesystem::path& file, EventLis
 /// When the file is not a database or its pages are damaged, renames it and its journal to a free name beside it and
 /// returns that name. Call it before the file's first connection.
 std::optional<std::string> SetAsideIfDamaged(const std::filesystem::path& file);
-std::unique_ptr<Database> OpenPostgres(const std::string& url, EventListener listener);
+/// Called on the listener's thread once it listens again after the database was away, with no event missed from then
+/// on. What was published meanwhile is lost to it, so whatever the events keep up to date is read afresh here.
+using ResumeListener = std::function<void()>;
+std::unique_ptr<Database> OpenPostgres(const std::string& url, EventListener listener, ResumeListener resumed = {});
 
 }  // namespace Crownspire::Server

@@ -302,7 +302,8 @@ class PostgresConnection final : public Connection {
 
 class PostgresDatabase final : public Database {
  public:
-  PostgresDatabase(std::string url, EventListener listener) : url_(std::move(url)), listener_(std::move(listener)) {
+  PostgresDatabase(std::string url, EventListener listener, ResumeListener resumed)
+      : url_(std::move(url)), listener_(std::move(listener)), resumed_(std::move(resumed)) {
     Subscribe();
     thread_ = std::jthread([this](const std::stop_token& stop) {
       while (!stop.stop_requested()) {
@@ -334,6 +335,7 @@ class PostgresDatabase final : public Database {
       if (!subscription_) {
         std::this_thread::sleep_for(5 * ListenerTick);
         Subscribe();
+        if (resumed_) resumed_();
       }
       ReadNotifications();
     } catch (const DatabaseError& error) {
@@ -362,6 +364,7 @@ class PostgresDatabase final : public Database {
 
   std::string url_;
   EventListener listener_;
+  ResumeListener resumed_;
   Handle subscription_{nullptr, PQfinish};
   std::string event_;
   std::jthread thread_;
@@ -369,8 +372,8 @@ class PostgresDatabase final : public Database {
 
 }  // namespace
 
-std::unique_ptr<Database> OpenPostgres(const std::string& url, EventListener listener) {
-  return std::make_unique<PostgresDatabase>(url, std::move(listener));
+std::unique_ptr<Database> OpenPostgres(const std::string& url, EventListener listener, ResumeListener resumed) {
+  return std::make_unique<PostgresDatabase>(url, std::move(listener), std::move(resumed));
 }
 
 }  // namespace Crownspire::Server

@@ -41,9 +41,9 @@ Routes AllRoutes() {
   return routes;
 }
 
-std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListener listener) {
+std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListener listener, ResumeListener resumed) {
   Files::CreateFolder(options.DataFolder);
-  if (!options.DatabaseUrl.empty()) return OpenPostgres(options.DatabaseUrl, std::move(listener));
+  if (!options.DatabaseUrl.empty()) return OpenPostgres(options.DatabaseUrl, std::move(listener), std::move(resumed));
   const std::string file = options.DataFolder + "/" + SqliteFileName;
   if (options.OnDamagedData) {
     if (const auto aside = SetAsideIfDamaged(file)) options.OnDamagedData(*aside);
@@ -70,10 +70,18 @@ std::string_view CredentialAfter(std::string_view prefix, const Request& request
 
 Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
     : routes_(AllRoutes()),
-      database_(OpenDatabase(options,
-                             [this, post](std::string event) {
-                               post([this, event = std::move(event)] { Deliver(Protocol::Decode<Push>(event)); });
-                             })),
+      database_(OpenDatabase(
+          options,
+          [this, post](std::string event) {
+            post([this, event = std::move(event)] { Deliver(Protocol::Decode<Push>(event)); });
+          },
+          // Ends of sessions that other servers published while the database was away are read from their table.
+          [this, post, clock = options.Clock] {
+            SessionEnds ends = RecentSessionEnds(*database_->Connect(Access::Read), clock());
+            post([this, ends = std::move(ends)] {
+              for (const auto& [userId, endedAt] : ends) NoteSessionEnds({userId}, endedAt);
+            });
+          })),
       env_(LoadEnvironment(options, *database_)),
       sessionEnds_(RecentSessionEnds(*database_->Connect(Access::Read), env_.Clock())),
       signIns_(options.SignIns),
