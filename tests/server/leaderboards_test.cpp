@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <random>
 
 #include "server/leaderboards/ranking.h"
@@ -141,6 +143,25 @@ TEST_P(Leaderboards, RanksAndCountsStayExactWhileEntriesAreCutAndJoined) {
   change(200, Players, [&](const std::string& id) { ranking.Remove(id); });
   EXPECT_LE(entries(0), 200);
   EXPECT_LT(entries(2), 8);
+}
+
+TEST_P(Leaderboards, AMoveOutOfASegmentThatIsJoinedAwayCountsWhereTheRecordLands) {
+  // Segments of 16 at most, and joined below 2.
+  Server::Ranking ranking(Db(), "test", Server::RankingShape{{16, 64, 256}});
+  const auto set = [&](const std::string& owner, std::int64_t score) {
+    Db().Transaction(Server::Access::Write, [&] { ranking.Set(owner, score, "{}", now_); });
+  };
+  for (int index = 0; index < 17; ++index) set(fmt::format("a{:02}", index), 1000 - index);
+  // The 17th cut the board in two after a07; the second segment keeps a15 and a16.
+  for (int index = 8; index < 15; ++index)
+    Db().Transaction(Server::Access::Write, [&] { ranking.Remove(fmt::format("a{:02}", index)); });
+  for (int index = 0; index < 8; ++index) set(fmt::format("b{}", index), 2000 + index);
+
+  // Leaving the second segment joins it to a full first one, which is cut again while the record is on its way up.
+  set("a16", 5000);
+  const auto records = ranking.After("", 100);
+  ASSERT_EQ(records.size(), 18u);
+  for (int rank = 0; rank < std::ssize(records); ++rank) EXPECT_EQ(ranking.RankOf(records[rank].SortKey), rank);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "server/database/database.h"
@@ -83,19 +84,22 @@ void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::str
     // Changed in place, the row keeps its page and its place in the owners' index, so the commit writes fewer pages.
     db_.Execute("UPDATE records SET score = $3, sort_key = $4, metadata = $5 WHERE board = $1 AND owner_id = $2",
                 {board_, ownerId, score, sortKey, metadata});
-    Resize(old->SortKey, -1);
-  } else {
-    db_.Execute("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
-                {board_, ownerId, score, sortKey, metadata});
+    // Both moves are counted before any entry is cut or joined, since those count the records where they are now.
+    auto changed = Count(old->SortKey, -1);
+    std::ranges::move(Count(sortKey, +1), std::back_inserter(changed));
+    Rebalance(std::move(changed));
+    return;
   }
-  Resize(sortKey, +1);
+  db_.Execute("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
+              {board_, ownerId, score, sortKey, metadata});
+  Rebalance(Count(sortKey, +1));
 }
 
 void Ranking::Remove(const std::string& ownerId) {
   db_.Lock("board:" + board_);
   const auto removed =
       db_.QueryOne("DELETE FROM records WHERE board = $1 AND owner_id = $2 RETURNING sort_key", {board_, ownerId});
-  if (removed) Resize(removed->Text(0), -1);
+  if (removed) Rebalance(Count(removed->Text(0), -1));
 }
 
 void Ranking::Clear() {
@@ -132,7 +136,7 @@ void Ranking::Recount() {
   }
 }
 
-void Ranking::Resize(const std::string& sortKey, std::int64_t change) {
+std::vector<Row> Ranking::Count(const std::string& sortKey, std::int64_t change) {
   auto rows = db_.Query(
       "UPDATE record_counts SET size = size + $3 FROM ("
       " SELECT 0 AS tier, MAX(first_key) AS first_key FROM record_counts"
@@ -146,9 +150,11 @@ void Ranking::Resize(const std::string& sortKey, std::int64_t change) {
   // The first entry of each tier starts at the empty key, ahead of every record, and is never joined away.
   if (rows.empty()) {
     for (std::size_t tier = 0; tier < shape_.Largest.size(); ++tier) Insert(tier, "", change);
-    return;
   }
+  return rows;
+}
 
+void Ranking::Rebalance(std::vector<Row> rows) {
   // From the bottom up, and each from what is stored now, since joining one entry may remove those above it.
   std::ranges::sort(rows, {}, [](const Row& row) { return row.Int(0); });
   for (const Row& row : rows) {

@@ -12,6 +12,7 @@
 namespace Crownspire::Server {
 
 class Connection;
+struct Row;
 
 struct RankedRecord {
   std::string OwnerId;
@@ -55,8 +56,11 @@ class Ranking {
   void Recount();
 
  private:
-  /// Notes that a record came to, or went from, this key; cuts or joins the entries that it makes too big or small.
-  void Resize(const std::string& sortKey, std::int64_t change);
+  /// Notes that a record came to, or went from, this key, and gives the tier, first key and size of each entry that
+  /// counts it.
+  std::vector<Row> Count(const std::string& sortKey, std::int64_t change);
+  /// Cuts or joins those of these entries that are too big or small.
+  void Rebalance(std::vector<Row> entries);
   std::optional<std::int64_t> SizeOf(std::size_t tier, const std::string& firstKey) const;
   /// Cuts an entry in two at the start of the record, or of the entry of the tier below, nearest its middle.
   void Split(std::size_t tier, const std::string& firstKey, std::int64_t size);
