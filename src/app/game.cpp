@@ -35,7 +35,7 @@ Game::Game(const GameOptions& options)
   });
   Utils::Mobile::Initialize(options.ForPlayer ? Utils::Mobile::Audience::Player : Utils::Mobile::Audience::Nobody);
   online_.Start(options.ServerUrl, options.ServerClock);
-  StartScenes();
+  StartScenes(options.ForPlayer);
 }
 
 Game::~Game() {
