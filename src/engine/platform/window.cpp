@@ -51,8 +51,9 @@ GlSurface OpenSurface(int width, int height) {
   return {WidthFor(height), height};
 }
 
+/// Desktops show it at 128 pixels at most, so it comes from the smallest sprites, with a quarter of the pixels to read.
 void SetIcon(SDL_Window* window) {
-  const auto sprites = AssetBundle::Open("sprites.v50");
+  const auto sprites = AssetBundle::Open("sprites.v25");
   auto icon = Bitmap::FromPng(sprites ? sprites->Read("ui/app_icon.png").value_or("") : "");
   if (!icon) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Pixels.data(), icon->Width, icon->Height, 32,
