@@ -7,6 +7,7 @@
 #include "base/build_info.h"
 #include "base/log.h"
 #include "engine/platform/window.h"
+#include "engine/prefs/user_folders.h"
 
 using namespace Crownspire;
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) try {
   if (!BuildInfo::IsDevelopment()) Log::SetConsoleLevel(Log::Level::Warning);
 
   const auto [width, height] = size.empty() ? std::pair(0, 0) : ParseSize(size);
-  Window window(width, height);
+  Window window(width, height, UserFolders::ConfigFor(options.DataFolder) + "/window.json");
   Game game(options);
   window.Run(game.GetRuntime());
   return 0;
