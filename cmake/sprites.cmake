@@ -7,3 +7,12 @@ add_custom_target(sprites ALL
   COMMENT "Building sprites"
   VERBATIM)
 add_dependencies(assets sprites)
+
+# The desktop's icons, beside the assets as they are installed, so that the game finds them from the build folder too.
+set(CROWNSPIRE_ICON_DIR ${PROJECT_BINARY_DIR}/share/icons/hicolor)
+add_custom_target(icons ALL
+  COMMAND "${CROWNSPIRE_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/art/build_icons.py" --out "${CROWNSPIRE_ICON_DIR}"
+          --name crownspire
+  COMMENT "Building icons"
+  VERBATIM)
+add_dependencies(assets icons)

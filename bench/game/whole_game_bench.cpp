@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "drive/player.h"
 #include "engine/core/scenes.h"
@@ -25,38 +28,68 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// From the start of a program of bench/launch to its line, with its peak memory until then. It needs a display: use
-/// xvfb-run.
-void Launch(benchmark::State& state, const char* program) {
+struct LaunchRun {
+  double Seconds = 0;
+  double PeakMb = 0;
+};
+
+/// From the start of a program of bench/launch to its line, with its peak memory until then. None when it printed no
+/// line, as without a display.
+std::optional<LaunchRun> RunLaunch(const char* program) {
   const std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
-  for ([[maybe_unused]] auto run : state) {
-    std::array<int, 2> line{};
-    if (pipe(line.data()) != 0) return state.SkipWithError("no pipe");
-    const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-      dup2(line[1], STDOUT_FILENO);
-      execl(path.c_str(), program, nullptr);
-      _exit(1);
-    }
-    close(line[1]);
-    std::array<char, 64> text{};
-    const bool ready = read(line[0], text.data(), 1) == 1;
-    state.SetIterationTime(SecondsSince(start));
-    for (std::size_t length = 1; length + 1 < text.size() && text[length - 1] != '\n'; ++length) {
-      if (read(line[0], &text[length], 1) != 1) break;
-    }
-    waitpid(child, nullptr, 0);
-    close(line[0]);
-    long peakKb = 0;
-    if (!ready || std::sscanf(text.data(), "ready %ld", &peakKb) != 1) {
-      return state.SkipWithError("it did not start; is there a display?");
-    }
-    state.counters["PeakMB"] = static_cast<double>(peakKb) / 1024;
+  std::array<int, 2> line{};
+  if (pipe(line.data()) != 0) return std::nullopt;
+  const auto start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(line[1], STDOUT_FILENO);
+    execl(path.c_str(), program, nullptr);
+    _exit(1);
   }
+  close(line[1]);
+  std::array<char, 64> text{};
+  const bool ready = read(line[0], text.data(), 1) == 1;
+  const double seconds = SecondsSince(start);
+  for (std::size_t length = 1; length + 1 < text.size() && text[length - 1] != '\n'; ++length) {
+    if (read(line[0], &text[length], 1) != 1) break;
+  }
+  waitpid(child, nullptr, 0);
+  close(line[0]);
+  long peakKb = 0;
+  if (!ready || std::sscanf(text.data(), "ready %ld", &peakKb) != 1) return std::nullopt;
+  return LaunchRun{seconds, static_cast<double>(peakKb) / 1024};
 }
-BENCHMARK_CAPTURE(Launch, EmptyProgram, "launch-empty")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Launch, GameToMenu, "launch-game")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The game's launch to the main menu beside its floor, an empty SDL and GL program, in turns: each pair's ratio is
+/// taken on the machine as it was at that moment, and the medians are reported. It needs a display: use xvfb-run.
+void Launch(benchmark::State& state) {
+  std::vector<double> emptyMs, gameMs, timeRatios, emptyMb, gameMb, memoryRatios;
+  for ([[maybe_unused]] auto pair : state) {
+    const std::optional<LaunchRun> empty = RunLaunch("launch-empty");
+    const std::optional<LaunchRun> game = RunLaunch("launch-game");
+    if (!empty || !game) return state.SkipWithError("it did not start; is there a display?");
+    state.SetIterationTime(game->Seconds);
+    emptyMs.push_back(empty->Seconds * 1000);
+    gameMs.push_back(game->Seconds * 1000);
+    timeRatios.push_back(game->Seconds / empty->Seconds);
+    emptyMb.push_back(empty->PeakMb);
+    gameMb.push_back(game->PeakMb);
+    memoryRatios.push_back(game->PeakMb / empty->PeakMb);
+  }
+  state.counters["EmptyMs"] = Median(emptyMs);
+  state.counters["GameMs"] = Median(gameMs);
+  state.counters["TimeRatio"] = Median(timeRatios);
+  state.counters["EmptyPeakMB"] = Median(emptyMb);
+  state.counters["GamePeakMB"] = Median(gameMb);
+  state.counters["PeakRatio"] = Median(memoryRatios);
+}
+BENCHMARK(Launch)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();

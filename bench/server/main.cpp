@@ -16,6 +16,7 @@
 #include "protocol/leaderboards.h"
 #include "protocol/procedures.h"
 #include "protocol/storage.h"
+#include "server/board_filling.h"
 #include "server/core/descriptors.h"
 #include "server/database/database.h"
 #include "server/driving.h"
@@ -36,7 +37,6 @@ constexpr int Connections = 48;
 /// A multiple of three, so that the players of three servers stay apart.
 constexpr int Players = 999;
 constexpr int TimedRequests = 2000;
-constexpr int RecordsPerCommit = 10'000;
 /// Few enough that nearly every direct write changes a score that is there.
 constexpr int RescoredOwners = 100;
 
@@ -67,6 +67,7 @@ class Target {
   const std::string& Folder() const { return folders_.front().Path(); }
   const std::string& Token(int number) const { return tokens_[number % Players]; }
 
+  bool OnPostgres() const { return !databaseUrl_.empty(); }
   std::unique_ptr<Server::Database> OpenDatabase() const {
     if (!databaseUrl_.empty()) return Server::OpenPostgres(databaseUrl_, {});
     return Server::OpenSqlite(Folder() + "/" + Server::SqliteFileName, {});
@@ -93,10 +94,6 @@ class Target {
 
 void ReportRate(std::string_view what, double rate, double floor) {
   fmt::print("{:<52}{:>9.0f}/s   floor {:.0f}/s, ratio {:.2f}\n", what, rate, floor, rate / floor);
-}
-
-std::string OwnerId(int number) {
-  return Digest::ToHex(Digest::Sha256(std::to_string(number)).substr(0, 16));
 }
 
 /// The sum over the ports, each with its own clients, all at the same time. Each server has players of its own, as
@@ -146,20 +143,11 @@ void MeasureLoneWrites(const Target& target, double seconds) {
   ReportRate("durable score writes, 1 at a time", MeasureRate(target.Port(), 1, seconds, request), floor);
 }
 
-/// Adds records until the board holds that many. Most players are beginners, so low scores are shared by thousands.
+/// Adds records until the board holds that many.
 void FillBoard(const Target& target, int from, int records) {
   const auto database = target.OpenDatabase();
   const auto db = database->Connect(Server::Access::Write);
-  Server::Ranking ranking(*db, BoardId);
-  std::mt19937 random(from + 1);
-  std::geometric_distribution<int> score(0.005);
-  for (int first = from; first < records; first += RecordsPerCommit) {
-    db->Transaction(Server::Access::Write, [&] {
-      for (int owner = first; owner < std::min(records, first + RecordsPerCommit); ++owner) {
-        ranking.Set(OwnerId(owner), score(random), Metadata, DateTime::SystemNow());
-      }
-    });
-  }
+  FillBoardStraight(*db, target.OnPostgres(), BoardId, Metadata, from, records);
 }
 
 /// The rates of every kind of request, 48 clients on each server, and the slowest of the board's reads one at a time.

@@ -14,6 +14,7 @@
 #include "protocol/board_ids.h"
 #include "protocol/leaderboards.h"
 #include "protocol/procedures.h"
+#include "server/board_filling.h"
 #include "server/core/descriptors.h"
 #include "server/database/database.h"
 #include "server/driving.h"
@@ -30,16 +31,11 @@ namespace {
 using namespace Protocol;
 using Testing::RawConnection;
 
-constexpr int RecordsPerCommit = 10'000;
 constexpr int Samples = 2000;
 constexpr int Connections = 48;
 
 const std::string BoardId(PrestigeBoardId);
 const std::string Metadata = Encode(RecordMetadata{"A player", "CommonGuy1", "1.0.0", "DE"});
-
-std::string OwnerId(int number) {
-  return Digest::ToHex(Digest::Sha256(std::to_string(number)).substr(0, 16));
-}
 
 /// The median and the 99th percentile, in microseconds.
 struct Spread {
@@ -56,37 +52,6 @@ Spread Time(int samples, const std::function<void(int)>& work) {
   }
   std::ranges::sort(times);
   return {times[times.size() / 2], times[times.size() * 99 / 100]};
-}
-
-/// Writes the records straight into the table, most of them with the low scores of beginners, and counts them again.
-void Grow(Server::Connection& db, bool postgres, int from, int to) {
-  std::mt19937 random(from);
-  std::geometric_distribution<int> score(0.005);
-  const DateTime reached = DateTime::SystemNow();
-  for (int first = from; first < to; first += RecordsPerCommit) {
-    Json rows = Json::Array();
-    for (int owner = first; owner < std::min(to, first + RecordsPerCommit); ++owner) {
-      const int points = score(random);
-      rows.Push(Json::Array({OwnerId(owner), points, Server::Ranking::SortKey(points, reached, OwnerId(owner))}));
-    }
-    const std::string text = rows.Dump();
-    db.Transaction(Server::Access::Write, [&] {
-      if (postgres) {
-        db.Query(
-            "INSERT INTO records (board, owner_id, score, sort_key, metadata) SELECT $1, value ->> 0,"
-            " CAST(value ->> 1 AS BIGINT), value ->> 2, $3 FROM json_array_elements(CAST($2 AS JSON))",
-            {BoardId, text, Metadata});
-      } else {
-        db.Query(
-            "INSERT INTO records (board, owner_id, score, sort_key, metadata) SELECT $1, value ->> 0,"
-            " CAST(value ->> 1 AS BIGINT), value ->> 2, $3 FROM json_each($2)",
-            {BoardId, text, Metadata});
-      }
-    });
-  }
-  db.Transaction(Server::Access::Write, [&] { Server::Ranking(db, BoardId).Recount(); });
-  // As autovacuum would have by now on a board that grew over months.
-  if (postgres) db.RunScript("VACUUM ANALYZE");
 }
 
 std::string Login(std::uint16_t port, const std::string& serverKey) {
@@ -112,7 +77,7 @@ void Measure(bool postgres, const std::vector<int>& sizes, double seconds) {
   const BareEndpoint bare;
   int records = 0;
   for (const int size : sizes) {
-    Grow(*db, postgres, records, size);
+    FillBoardStraight(*db, postgres, BoardId, Metadata, records, size);
     records = size;
 
     std::mt19937 random(3);

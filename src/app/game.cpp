@@ -17,8 +17,8 @@ Game::Surroundings::Surroundings(const GameOptions& options) {
   UserFolders::Open(options.DataFolder);
   PrefFiles::Open();
   Localization::Open(options.FirstLanguage.empty() ? Localization::SystemLanguage() : options.FirstLanguage);
-  // Opening the sound device can take a tenth of a second, in which the first pictures are decoded. Only the
-  // player's window draws every frame; a game without it would keep them.
+  // The first pictures are decoded on worker threads while the game comes up. Only the player's window draws every
+  // frame; a game without it would keep them.
   if (options.ForPlayer) UI::LoadingBackground::DecodeAhead();
   Audio::Open(options.ForPlayer ? Audio::Output::Device : Audio::Output::Silent);
 }
@@ -38,7 +38,7 @@ Game::Game(const GameOptions& options)
   });
   Utils::Mobile::Initialize(options.ForPlayer ? Utils::Mobile::Audience::Player : Utils::Mobile::Audience::Nobody);
   online_.Start(options.ServerUrl, options.ServerClock);
-  StartScenes();
+  StartScenes(options.ForPlayer);
 }
 
 Game::~Game() {

@@ -33,7 +33,7 @@ int main(int argc, char** argv) try {
   std::optional<Window> window;
   std::optional<Game> game;
   try {
-    window.emplace(width, height);
+    window.emplace(width, height, UserFolders::ConfigFor(options.DataFolder) + "/window.json");
     game.emplace(options);
     UserFolders::Listen();
   } catch (const UserFolders::TakenError& error) {

@@ -76,8 +76,11 @@ TEST(Drawing, APictureDecodedAheadLooksTheSame) {
       return Paint(screen, [&](DrawList& list) { list.AddSprite(sprite, {{-540, -960}, {540, 960}}, {}); });
     };
     const Bitmap plain = paint();
-    DecodeAhead(sprite);
-    EXPECT_TRUE(paint().Pixels == plain.Pixels) << name;
+    // Unknown, the size it is drawn at, and one too small, which makes the drawing read it again.
+    for (const Vec2 drawnPixels : {Vec2{}, Vec2{540, 960}, Vec2{20, 20}}) {
+      DecodeAhead(sprite, drawnPixels);
+      EXPECT_TRUE(paint().Pixels == plain.Pixels) << name << " " << drawnPixels.X;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include "base/files.h"
@@ -68,19 +69,44 @@ TEST_F(DeviceServices, EachDataFolderKeepsAnIdOfItsOwn) {
   EXPECT_NE(Computer(Path + "2", nullptr).Id(), id);
 }
 
-TEST_F(DeviceServices, ALinkReachesTheHandlerAsOneUntouchedArgument) {
-  const std::string handler = Folder.Path() + "/xdg-open";
-  Files::Write(handler, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.new\" && mv \"$0.new\" \"$0.got\"\n");
+/// Runs the action with a stand-in for the desktop's helper program, and returns the arguments that it was given.
+std::vector<std::string> ArgumentsOf(const std::string& folder, const std::string& program,
+                                     const std::function<void()>& action) {
+  const std::string handler = folder + "/" + program;
+  Files::Write(handler, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.new\" && mv \"$0.new\" \"$0.got\"\n");
   std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
   const std::string searchPath = std::getenv("PATH");
-  setenv("PATH", (Folder.Path() + ":" + searchPath).c_str(), 1);
-
-  const std::string link = "https://example.org/?a=$(id) b;c";
-  EXPECT_FALSE(Desktop::OpenLink("--help"));
-  EXPECT_TRUE(Desktop::OpenLink(link));
+  setenv("PATH", (folder + ":" + searchPath).c_str(), 1);
+  action();
   setenv("PATH", searchPath.c_str(), 1);
   for (int tries = 0; tries < 3000 && !Files::Exists(handler + ".got"); ++tries) std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(Files::Read(handler + ".got"), link);
+  std::vector<std::string> arguments = Strings::Split(Files::Read(handler + ".got").value_or(""), '\n');
+  if (!arguments.empty()) arguments.pop_back();
+  return arguments;
+}
+
+TEST_F(DeviceServices, ALinkReachesTheHandlerAsOneUntouchedArgument) {
+  const std::string link = "https://example.org/?a=$(id) b;c";
+  const std::vector<std::string> arguments = ArgumentsOf(Folder.Path(), "xdg-open", [&] {
+    EXPECT_FALSE(Desktop::OpenLink("--help"));
+    EXPECT_TRUE(Desktop::OpenLink(link));
+  });
+  EXPECT_THAT(arguments, testing::ElementsAre(link));
+}
+
+TEST_F(DeviceServices, AReminderCarriesTheGamesIconAndDesktopEntry) {
+  const std::vector<std::string> arguments = ArgumentsOf(Folder.Path(), "notify-send", [] {
+    EXPECT_TRUE(Desktop::ShowNotification({.Title = "-t 1", .Body = "Come back; $(id)"}));
+  });
+  // Desktops group and badge a notification by its desktop entry, which is installed under the game's id.
+  EXPECT_THAT(arguments, testing::Contains("--hint=string:desktop-entry:" CROWNSPIRE_APP_ID));
+  const auto icon =
+      std::ranges::find_if(arguments, [](const std::string& part) { return part.starts_with("--icon="); });
+  ASSERT_NE(icon, arguments.end());
+  EXPECT_TRUE(Files::Exists(icon->substr(7))) << *icon;
+  ASSERT_GE(arguments.size(), 3u);
+  EXPECT_THAT(std::vector(arguments.end() - 3, arguments.end()),
+              testing::ElementsAre("--", "-t 1", "Come back; $(id)"));
 }
 
 }  // namespace

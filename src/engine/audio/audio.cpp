@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 
 #include "base/log.h"
 #include "engine/assets/asset_bundle.h"
@@ -15,9 +18,18 @@
 namespace Crownspire {
 namespace {
 
+/// A device, or why there is none.
+struct Opened {
+  SDL_AudioDeviceID Device = 0;
+  std::string Error;
+};
+
 struct State {
   Mixer Voices;
   SDL_AudioDeviceID Device = 0;
+  /// Opening a device can take a tenth of a second, which the launch doesn't wait for. Until it is taken, the game
+  /// plays as a silent one.
+  std::future<Opened> Opening;
   bool Suspended = false;
   std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> Sounds;
   std::set<std::string, std::less<>> BadClips;
@@ -55,6 +67,37 @@ std::optional<VorbisStream> OpenClip(std::string_view clip) {
   }
   state.BadClips.emplace(clip);
   return std::nullopt;
+}
+
+Opened OpenDevice() {
+  SilenceAlsa();
+  SDL_AudioSpec wanted{};
+  wanted.freq = Mixer::Rate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  wanted.callback = FillDevice;
+  // The error is kept by thread, so it is read here.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {.Error = SDL_GetError()};
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device != 0) return {.Device = device};
+  Opened failed{.Error = SDL_GetError()};
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return failed;
+}
+
+/// Takes the device once it is open; with `wait`, waits for it.
+void TakeDevice(bool wait) {
+  if (!state.Opening.valid()) return;
+  if (!wait && state.Opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  const Opened opened = state.Opening.get();
+  state.Device = opened.Device;
+  if (state.Device == 0) {
+    Log::Warning("No sound device, so the game will be silent: {}", opened.Error);
+    return;
+  }
+  // A device starts paused.
+  if (!state.Suspended) SDL_PauseAudioDevice(state.Device, 0);
 }
 
 /// Runs the action on a track's voice, and tells whether there still is one.
@@ -99,24 +142,17 @@ void MusicTrack::Resume() const {
 void Audio::Open(Output output) {
   Close();
   if (output == Output::Silent) return;
-  SilenceAlsa();
-  SDL_AudioSpec wanted{};
-  wanted.freq = Mixer::Rate;
-  wanted.format = AUDIO_F32SYS;
-  wanted.channels = 2;
-  wanted.samples = 1024;
-  wanted.callback = FillDevice;
-  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (started) state.Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (state.Device == 0) {
-    Log::Warning("No sound device, so the game will be silent: {}", SDL_GetError());
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+  try {
+    state.Opening = std::async(std::launch::async, OpenDevice);
+  } catch (const std::system_error&) {
+    std::promise<Opened> opened;
+    opened.set_value(OpenDevice());
+    state.Opening = opened.get_future();
   }
-  SetSuspended(false);
 }
 
 void Audio::Close() {
+  TakeDevice(true);
   if (state.Device != 0) {
     SDL_CloseAudioDevice(state.Device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -125,6 +161,7 @@ void Audio::Close() {
 }
 
 void Audio::Update(float seconds) {
+  TakeDevice(false);
   if (state.Device == 0 && !state.Suspended) state.Voices.Skip(seconds);
 }
 
@@ -147,6 +184,8 @@ void Audio::PlaySound(std::string_view clip, float volume, float pitch) {
     // A silent game opens the clip too, so that a wrong name shows up in tests.
     std::optional<VorbisStream> stream = OpenClip(clip);
     const bool audible = stream && state.Device != 0;
+    // Until the device is taken, it is not known whether the clip will be heard.
+    if (!audible && state.Opening.valid()) return;
     sound = state.Sounds.emplace(clip, audible ? std::make_shared<SoundClip>(std::move(*stream)) : nullptr).first;
   }
   const std::scoped_lock lock(mixerMutex);

@@ -36,7 +36,8 @@ namespace Audio {
 
 enum class Output { Device, Silent };
 
-/// A machine without a sound device gives a warning and goes on silently. Until this call, the output is silent.
+/// A machine without a sound device gives a warning and goes on silently. Until this call, the output is silent. The
+/// device opens on a worker thread, and is heard from the first `Update` after it is open.
 void Open(Output output);
 void Close();
 /// Call it every frame: it moves the tracks on when no device does.

@@ -47,7 +47,7 @@ VideoSystem::~VideoSystem() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlSurface::GlSurface(int width, int height)
+GlSurface::GlSurface(int width, int height, std::optional<std::pair<int, int>> corner)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -55,7 +55,8 @@ GlSurface::GlSurface(int width, int height)
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window_.reset(SDL_CreateWindow("Crownspire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  const auto [x, y] = corner.value_or(std::pair(int{SDL_WINDOWPOS_CENTERED}, int{SDL_WINDOWPOS_CENTERED}));
+  window_.reset(SDL_CreateWindow("Crownspire", x, y, width, height,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) throw std::runtime_error(std::string("Can't draw: the game needs OpenGL ES 3. ") + SDL_GetError());

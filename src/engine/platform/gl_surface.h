@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct SDL_Window;
 
@@ -23,8 +25,8 @@ class VideoSystem {
 /// An SDL window with its GL context and renderer.
 class GlSurface {
  public:
-  /// Throws when the driver gives no context.
-  GlSurface(int width, int height);
+  /// In the middle of the screen unless it is given the corner of its frame. Throws when the driver gives no context.
+  GlSurface(int width, int height, std::optional<std::pair<int, int>> corner = std::nullopt);
   ~GlSurface();
 
   SDL_Window* Handle() const { return window_.get(); }

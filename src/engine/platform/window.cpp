@@ -11,7 +11,9 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/keyboard.h"
+#include "engine/platform/display_loss.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/window_placement.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/user_folders.h"
 #include "engine/render/renderer.h"
@@ -20,8 +22,6 @@
 namespace Crownspire {
 namespace {
 
-constexpr int SmallestHeight = 320;
-constexpr int TitleBarRoom = 64;
 constexpr int PausedWaitMilliseconds = 200;
 
 /// Unlike the standard steady clock, this one runs on while the machine sleeps.
@@ -31,29 +31,30 @@ double Now() {
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-int WidthFor(int height) {
-  return height * 9 / 16;
-}
-
-/// The sprites are drawn for heights of 960 and 1920, so round sizes come first.
-int HeightForDesktop() {
-  SDL_Rect desktop{};
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 960;
-  const int room = std::min(desktop.h - TitleBarRoom, desktop.w * 16 / 9);
-  for (const int height : {1920, 1600, 1280, 960}) {
-    if (height <= room) return height;
+/// The screen that the window was last on, or the first.
+int DisplayFor(const std::optional<WindowPlacement>& remembered) {
+  for (int display = 0; remembered && display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+    const DesktopBox box{bounds.x, bounds.y, bounds.w, bounds.h};
+    if (box.Contains(remembered->X + remembered->Width / 2, remembered->Y + remembered->Height / 2)) return display;
   }
-  return std::max(room / 16 * 16, SmallestHeight);
+  return 0;
 }
 
-GlSurface OpenSurface(int width, int height) {
-  if (width > 0 && height > 0) return {width, height};
-  height = HeightForDesktop();
-  return {WidthFor(height), height};
+GlSurface OpenSurface(int width, int height, const std::string& placementFile) {
+  const std::optional<WindowPlacement> remembered =
+      placementFile.empty() ? std::nullopt : WindowPlacement::Read(placementFile);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(DisplayFor(remembered), &usable) != 0) usable = {0, 0, 540, 1024};
+  const WindowPlacement placement =
+      WindowPlacement::Choose(remembered, width, height, {usable.x, usable.y, usable.w, usable.h});
+  return {placement.Width, placement.Height, std::pair(placement.X, placement.Y)};
 }
 
+/// Desktops show it at 128 pixels at most, so it comes from the smallest sprites, with a quarter of the pixels to read.
 void SetIcon(SDL_Window* window) {
-  const auto sprites = AssetBundle::Open("sprites.v50");
+  const auto sprites = AssetBundle::Open("sprites.v25");
   auto icon = Bitmap::FromPng(sprites ? sprites->Read("ui/app_icon.png").value_or("") : "");
   if (!icon) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->Pixels.data(), icon->Width, icon->Height, 32,
@@ -118,14 +119,21 @@ void SyncTextInput() {
 
 }  // namespace
 
-Window::Window(int width, int height) : surface_(OpenSurface(width, height)) {
-  SDL_SetWindowMinimumSize(surface_.Handle(), WidthFor(SmallestHeight), SmallestHeight);
+Window::Window(int width, int height, std::string placementFile)
+    : placementFile_(std::move(placementFile)), surface_(OpenSurface(width, height, placementFile_)) {
+  constexpr int SmallestHeight = WindowPlacement::SmallestHeight;
+  SDL_SetWindowMinimumSize(surface_.Handle(), SmallestHeight * 9 / 16, SmallestHeight);
   SetIcon(surface_.Handle());
   // This only prevents tearing. Not every driver waits, so the loop keeps its own pace.
   SDL_GL_SetSwapInterval(1);
 }
 
 void Window::Run(Runtime& runtime) {
+  // As when the window is closed, but for the window itself.
+  DisplayLoss::OnLoss([&runtime] {
+    runtime.Quit();
+    PrefFiles::Flush();
+  });
   FramePacer pacer(Now());
   while (!Application::Get().QuitRequested) {
     const bool wasPaused = runtime.IsPaused();
@@ -144,8 +152,28 @@ void Window::Run(Runtime& runtime) {
     SyncTextInput();
     Present();
   }
+  DisplayLoss::OnLoss(nullptr);
+  RememberPlacement();
   runtime.Quit();
   PrefFiles::Flush();
+}
+
+/// A maximised or minimised window keeps the place that it had before.
+void Window::RememberPlacement() const {
+  SDL_Window* window = surface_.Handle();
+  if (placementFile_.empty()) return;
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) return;
+  WindowPlacement placement;
+  SDL_GetWindowPosition(window, &placement.X, &placement.Y);
+  SDL_GetWindowSize(window, &placement.Width, &placement.Height);
+  // It is opened at its frame's corner, which the window manager puts where it is asked to.
+  int top = 0;
+  int left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+    placement.X -= left;
+    placement.Y -= top;
+  }
+  placement.Write(placementFile_);
 }
 
 void Window::Present() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/platform/gl_surface.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
@@ -13,8 +15,10 @@ class Runtime;
 /// The game's window on the desktop, and the main loop. Make it before the runtime, so that it outlives the objects.
 class Window : public Screen {
  public:
-  /// With no size it fits itself to the desktop. Throws one line for the player when there is no display or no GL.
-  explicit Window(int width = 0, int height = 0);
+  /// With no size it takes the one it had when it last closed, or one that fits the desktop. With a file, it opens
+  /// where that file says it was, and keeps its place there when it closes. Throws one line for the player when there
+  /// is no display or no GL.
+  explicit Window(int width = 0, int height = 0, std::string placementFile = "");
 
   /// Plays until the window is closed, a signal arrives or the game asks to quit. Then it quits the runtime and
   /// flushes the preferences.
@@ -27,8 +31,10 @@ class Window : public Screen {
 
  private:
   void Handle(const SDL_Event& event, Runtime& runtime);
+  void RememberPlacement() const;
   Vec2 ToCanvas(int x, int y) const;
 
+  std::string placementFile_;
   VideoSystem video_{VideoSystem::Kind::Desktop};
   GlSurface surface_;
   DrawList list_;

@@ -73,7 +73,7 @@ void Open(const std::string& folder) {
   Close();
   const bool standard = folder.empty();
   dataFolder = standard ? StandardData() : std::filesystem::absolute(folder).string();
-  configFolder = standard ? StandardFolder("XDG_CONFIG_HOME", "/.config") : dataFolder;
+  configFolder = ConfigFor(folder);
   Prepare(dataFolder);
   Prepare(configFolder);
   lockFile = Lock(dataFolder);
@@ -117,6 +117,10 @@ std::string StandardData() {
 
 const std::string& Config() {
   return Checked(configFolder);
+}
+
+std::string ConfigFor(const std::string& folder) {
+  return folder.empty() ? StandardFolder("XDG_CONFIG_HOME", "/.config") : std::filesystem::absolute(folder).string();
 }
 
 }  // namespace Crownspire::UserFolders

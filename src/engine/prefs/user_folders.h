@@ -35,5 +35,8 @@ const std::string& Data();
 std::string StandardData();
 /// For settings.
 const std::string& Config();
+/// The settings folder that `Open(folder)` gives, for what is read before the folders are open. Throws as `Open` does
+/// when there is no home folder.
+std::string ConfigFor(const std::string& folder);
 
 }  // namespace Crownspire::UserFolders

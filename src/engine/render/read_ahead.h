@@ -14,7 +14,8 @@ std::vector<Sprite> SpritesIn(std::string_view folder);
 void ReadAhead(const Sprite& sprite);
 
 /// Starts decoding the picture on a worker thread, for one that is about to be drawn for the first time: its drawing
-/// then only waits for what is left. Drawing it keeps nothing of this.
-void DecodeAhead(const Sprite& sprite);
+/// then only waits for what is left. Drawing it keeps nothing of this. Given the size in pixels that it will be drawn
+/// at, it is decoded at that size, which spares the time and memory of its full size.
+void DecodeAhead(const Sprite& sprite, Vec2 drawnPixels = {});
 
 }  // namespace Crownspire

@@ -33,11 +33,6 @@ std::shared_ptr<SpriteData> ReadEntry(const std::string& folder, const std::stri
   return data;
 }
 
-/// Null when the file is unreadable.
-std::optional<Texels> Decode(const std::string& file, const std::string& bytes) {
-  return Texels::FromPng(bytes.empty() ? Files::Read(file).value_or("") : bytes);
-}
-
 }  // namespace
 
 const TextureRegion* SpriteData::RegionFor(float pixelArea) {
@@ -57,19 +52,34 @@ const TextureRegion* SpriteData::RegionFor(float pixelArea) {
 }
 
 int SpriteData::HalvingsFor(float pixelArea) const {
+  return HalvingsFor(texelArea_, pixelArea);
+}
+
+int SpriteData::HalvingsFor(float texelArea, float pixelArea) {
   int halvings = 0;
-  for (float area = texelArea_; area > pixelArea * MostTexelsPerPixel; area /= 4) {
-    if (++halvings == static_cast<int>(copies_.size()) - 1) break;
+  for (float area = texelArea; area > pixelArea * MostTexelsPerPixel; area /= 4) {
+    if (++halvings == Copies - 1) break;
   }
   return halvings;
 }
 
-void SpriteData::DecodeAhead() {
-  if (Whole) return Whole->DecodeAhead();
+/// With no area, at full size. No picture when the file is unreadable.
+SpriteData::Decoded SpriteData::Decode(const std::string& file, const std::string& bytes, float pixelArea) {
+  const std::string read = bytes.empty() ? Files::Read(file).value_or("") : std::string();
+  const std::string_view png = bytes.empty() ? read : bytes;
+  const auto [width, height] = PngSize(png).value_or(std::pair(0, 0));
+  Decoded decoded{.FullArea = static_cast<float>(width) * static_cast<float>(height)};
+  decoded.Halvings = pixelArea > 0 ? HalvingsFor(decoded.FullArea, pixelArea) : 0;
+  decoded.Picture = Texels::FromPng(png, decoded.Halvings);
+  return decoded;
+}
+
+void SpriteData::DecodeAhead(float pixelArea) {
+  if (Whole) return Whole->DecodeAhead(pixelArea * static_cast<float>(Bands));
   if (File.empty() || decoding_.valid()) return;
   if (std::ranges::any_of(copies_, [](const Copy& copy) { return !copy.Life.expired(); })) return;
   try {
-    decoding_ = std::async(std::launch::async, Decode, File, FileBytes);
+    decoding_ = std::async(std::launch::async, Decode, File, FileBytes, pixelArea);
   } catch (const std::system_error& error) {
     // It is then decoded when it is drawn.
     Log::Warning("No thread to decode {} ahead: {}", File, error.what());
@@ -77,13 +87,17 @@ void SpriteData::DecodeAhead() {
 }
 
 void SpriteData::Load(float pixelArea) {
-  std::optional<Texels> decoded = decoding_.valid() ? decoding_.get() : std::nullopt;
-  if (!decoded) decoded = File.empty() ? std::optional<Texels>(Made) : Decode(File, FileBytes);
-  if (!decoded) throw std::runtime_error("Can't read " + File);
-  Texels& picture = *decoded;
-  texelArea_ = static_cast<float>(picture.Values.size());
+  Decoded decoded;
+  if (decoding_.valid()) decoded = decoding_.get();
+  // One decoded ahead for a smaller size than this is read again.
+  if (decoded.Picture && decoded.Halvings > HalvingsFor(decoded.FullArea, pixelArea)) decoded = {};
+  if (!decoded.Picture && File.empty()) decoded = {Texels(Made), static_cast<float>(Made.Width) * Made.Height};
+  if (!decoded.Picture) decoded = Decode(File, FileBytes, pixelArea);
+  if (!decoded.Picture) throw std::runtime_error("Can't read " + File);
+  Texels& picture = *decoded.Picture;
+  texelArea_ = decoded.FullArea;
   const int halvings = HalvingsFor(pixelArea);
-  for (int done = 0; done < halvings; ++done) picture = picture.Halved();
+  for (int done = decoded.Halvings; done < halvings; ++done) picture = picture.Halved();
 
   Copy& copy = copies_[halvings];
   const bool shares = !Repeats && Textures::SuitsAtlas(picture);
@@ -136,8 +150,8 @@ std::vector<Sprite> SpritesIn(std::string_view folder) {
   return sprites;
 }
 
-void DecodeAhead(const Sprite& sprite) {
-  if (sprite) sprite.Data()->DecodeAhead();
+void DecodeAhead(const Sprite& sprite, Vec2 drawnPixels) {
+  if (sprite) sprite.Data()->DecodeAhead(drawnPixels.X * drawnPixels.Y);
 }
 
 void ReadAhead(const Sprite& sprite) {

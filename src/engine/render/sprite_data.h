@@ -32,8 +32,9 @@ struct SpriteData {
   std::string FileBytes;
   Bitmap Made;
 
-  /// Starts reading the file on a worker thread, unless the picture is loaded already or is on its way.
-  void DecodeAhead();
+  /// Starts reading the file on a worker thread, unless the picture is loaded already or is on its way. Given the
+  /// area in pixels that it will be drawn on, it is reduced as it is read.
+  void DecodeAhead(float pixelArea = 0);
 
  private:
   struct Copy {
@@ -41,14 +42,24 @@ struct SpriteData {
     std::weak_ptr<Texture> Life;
   };
 
+  /// A decoded picture, and how often it was halved.
+  struct Decoded {
+    std::optional<Texels> Picture;
+    float FullArea = 0;
+    int Halvings = 0;
+  };
+
   int HalvingsFor(float pixelArea) const;
+  static int HalvingsFor(float texelArea, float pixelArea);
+  static Decoded Decode(const std::string& file, const std::string& bytes, float pixelArea);
   void Load(float pixelArea);
 
-  std::array<Copy, 5> copies_;
+  static constexpr int Copies = 5;
+  std::array<Copy, Copies> copies_;
   /// The band's part of the whole picture's region.
   TextureRegion bandRegion_;
   /// The file's picture, being read on a worker thread.
-  std::future<std::optional<Texels>> decoding_;
+  std::future<Decoded> decoding_;
   /// Known once it has been read.
   float texelArea_ = 0;
   bool broken_ = false;

@@ -8,28 +8,63 @@ namespace Crownspire {
 
 static_assert(sizeof(Texel) == 4, "a texel is laid out as the RGBA bytes of a bitmap");
 
+namespace {
+
+Texel Premultiplied(Texel texel) {
+  if (texel.A == 255) return texel;
+  const auto scaled = [&](std::uint8_t part) { return static_cast<std::uint8_t>((part * texel.A + 127) / 255); };
+  return {scaled(texel.R), scaled(texel.G), scaled(texel.B), texel.A};
+}
+
+}  // namespace
+
 Texels::Texels(const Bitmap& bitmap) : Texels(bitmap.Width, bitmap.Height) {
   std::copy(bitmap.Pixels.begin(), bitmap.Pixels.end(), reinterpret_cast<std::uint8_t*>(Values.data()));
   MultiplyByAlpha();
 }
 
-std::optional<Texels> Texels::FromPng(std::string_view bytes) {
-  std::optional<Texels> picture;
+std::optional<Texels> Texels::FromPng(std::string_view bytes, int halvings) {
+  std::optional<Texels> picture = halvings > 0 ? ReadHalved(bytes) : std::nullopt;
+  if (picture) {
+    for (int done = 1; done < halvings; ++done) picture = picture->Halved();
+    return picture;
+  }
   const bool read = ReadPng(bytes, [&](int width, int height) {
     picture.emplace(width, height);
     return reinterpret_cast<std::uint8_t*>(picture->Values.data());
   });
   if (!read) return std::nullopt;
   picture->MultiplyByAlpha();
+  for (int done = 0; done < halvings; ++done) picture = picture->Halved();
   return picture;
 }
 
+/// Two rows at a time: a row of the full picture lives only until its pair has been read.
+std::optional<Texels> Texels::ReadHalved(std::string_view bytes) {
+  std::optional<Texels> half;
+  int fullWidth = 0;
+  int fullHeight = 0;
+  int y = 0;
+  Texels rows(0, 0);
+  const auto size = [&](int width, int height) {
+    fullWidth = width;
+    fullHeight = height;
+    half.emplace((width + 1) / 2, (height + 1) / 2);
+    rows = Texels(width, 2);
+  };
+  const auto take = [&](const std::uint8_t* row) {
+    Texel* into = &rows.At(0, y % 2);
+    std::copy_n(row, std::size_t{4} * fullWidth, reinterpret_cast<std::uint8_t*>(into));
+    for (Texel* texel = into; texel != into + fullWidth; ++texel) *texel = Premultiplied(*texel);
+    // A last row of its own stands for its pair too.
+    if (y % 2 == 1 || y == fullHeight - 1) half->SetHalvedRow(y / 2, &rows.At(0, 0), into, fullWidth);
+    ++y;
+  };
+  if (!ReadPngRows(bytes, size, take)) return std::nullopt;
+  return half;
+}
 void Texels::MultiplyByAlpha() {
-  for (Texel& texel : Values) {
-    if (texel.A == 255) continue;
-    const auto scaled = [&](std::uint8_t part) { return static_cast<std::uint8_t>((part * texel.A + 127) / 255); };
-    texel = {scaled(texel.R), scaled(texel.G), scaled(texel.B), texel.A};
-  }
+  for (Texel& texel : Values) texel = Premultiplied(texel);
 }
 
 bool Texels::IsOpaque() const {
@@ -38,20 +73,21 @@ bool Texels::IsOpaque() const {
 
 Texels Texels::Halved() const {
   Texels half((Width + 1) / 2, (Height + 1) / 2);
-  for (int y = 0; y < half.Height; ++y) {
-    const Texel* upper = &At(0, 2 * y);
-    const Texel* lower = &At(0, std::min(2 * y + 1, Height - 1));
-    for (int x = 0; x < half.Width; ++x) {
-      const int left = 2 * x;
-      const int right = std::min(left + 1, Width - 1);
-      const auto mean = [&](std::uint8_t Texel::*part) {
-        return static_cast<std::uint8_t>(
-            (upper[left].*part + upper[right].*part + lower[left].*part + lower[right].*part + 2) / 4);
-      };
-      half.At(x, y) = {mean(&Texel::R), mean(&Texel::G), mean(&Texel::B), mean(&Texel::A)};
-    }
-  }
+  for (int y = 0; y < half.Height; ++y)
+    half.SetHalvedRow(y, &At(0, 2 * y), &At(0, std::min(2 * y + 1, Height - 1)), Width);
   return half;
+}
+
+void Texels::SetHalvedRow(int y, const Texel* upper, const Texel* lower, int fullWidth) {
+  for (int x = 0; x < Width; ++x) {
+    const int left = 2 * x;
+    const int right = std::min(left + 1, fullWidth - 1);
+    const auto mean = [&](std::uint8_t Texel::*part) {
+      return static_cast<std::uint8_t>(
+          (upper[left].*part + upper[right].*part + lower[left].*part + lower[right].*part + 2) / 4);
+    };
+    At(x, y) = {mean(&Texel::R), mean(&Texel::G), mean(&Texel::B), mean(&Texel::A)};
+  }
 }
 
 Texels Texels::Framed() const {

@@ -24,7 +24,9 @@ struct Texels {
   Texels(int width, int height) : Width(width), Height(height), Values(static_cast<std::size_t>(width) * height) {}
   explicit Texels(const Bitmap& bitmap);
   /// Straight from the file, which spares a big picture a second copy while it is read. None as for a `Bitmap`.
-  static std::optional<Texels> FromPng(std::string_view bytes);
+  /// Halved that many times, the first time as it is read where the file allows, so that a picture drawn small never
+  /// takes its full size in memory.
+  static std::optional<Texels> FromPng(std::string_view bytes, int halvings = 0);
 
   Texel& At(int x, int y) { return Values[static_cast<std::size_t>(y) * Width + x]; }
   const Texel& At(int x, int y) const { return Values[static_cast<std::size_t>(y) * Width + x]; }
@@ -41,6 +43,9 @@ struct Texels {
  private:
   /// Its values hold straight alpha until this is done.
   void MultiplyByAlpha();
+  /// Sets row `y` to the means of the squares of four in `upper` and `lower`, two rows `fullWidth` wide.
+  void SetHalvedRow(int y, const Texel* upper, const Texel* lower, int fullWidth);
+  static std::optional<Texels> ReadHalved(std::string_view bytes);
 };
 
 }  // namespace Crownspire

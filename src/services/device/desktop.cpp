@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "base/files.h"
 #include "base/log.h"
 
 namespace Crownspire::Services::Desktop {
@@ -52,7 +54,12 @@ bool OpenLink(const std::string& address) {
 }
 
 bool ShowNotification(const NotificationContent& content) {
-  return Launch({"notify-send", "--app-name=Crownspire", "--", content.Title, content.Body});
+  // The icon as installed, which the build folder holds in the same place. Without it, the theme's icon of that name.
+  const std::string icon =
+      (std::filesystem::path(Files::AssetFolder()).parent_path() / "icons/hicolor/128x128/apps/crownspire.png")
+          .string();
+  return Launch({"notify-send", "--app-name=Crownspire", "--icon=" + (Files::Exists(icon) ? icon : "crownspire"),
+                 "--hint=string:desktop-entry:" CROWNSPIRE_APP_ID, "--", content.Title, content.Body});
 }
 
 char DecimalMark() {

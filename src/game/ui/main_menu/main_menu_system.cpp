@@ -5,6 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/locale/localization.h"
+#include "engine/render/display.h"
+#include "engine/render/read_ahead.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/economy/cities/locations_list.h"
@@ -33,6 +35,15 @@ Tween Shake(GameObject& object, float degrees, float seconds, int vibrato) {
 }
 
 }  // namespace
+
+void MainMenuSystem::DecodeAhead() {
+  // It opens on the first city, with the next one beside it.
+  const std::vector<LocationInfo>& cities = Cities();
+  const Vec2 drawn = Vec2{PictureSize, PictureSize} * (Display::PixelSize().Y / CanvasSize.Y);
+  for (std::size_t index = 0; index < std::min<std::size_t>(cities.size(), 2); ++index) {
+    Crownspire::DecodeAhead(Sprite::Find(cities[index].Icon), drawn);
+  }
+}
 
 void MainMenuSystem::Start() {
   CreateSlider();

@@ -14,6 +14,12 @@ namespace Crownspire::UI {
 /// The city chooser: a row of cities, of which a tap enters the centred one.
 class MainMenuSystem : public Component {
  public:
+  /// A city's picture, in canvas units.
+  static constexpr float PictureSize = 760;
+
+  /// Starts decoding the pictures of the cities that the chooser opens on, the largest that the menu shows.
+  static void DecodeAhead();
+
   void Layout(Node root);
 
   /// Shows the name and the caption of the city at this index.

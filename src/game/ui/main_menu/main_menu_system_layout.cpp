@@ -12,9 +12,8 @@ using namespace Kit;
 using Buttons::ScreenChangeButton;
 using Enums::MenuScreens;
 
-constexpr float PictureSize = 760;
 /// A city's button reaches down behind the caption, so that a tap on the caption counts too.
-constexpr Vec2 CellSize{PictureSize, 1130};
+constexpr Vec2 CellSize{MainMenuSystem::PictureSize, 1130};
 constexpr float CaptionHeight = 140;
 
 Node Caption(std::string name, Nodes content) {

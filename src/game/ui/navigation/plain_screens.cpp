@@ -16,8 +16,8 @@ Node LoadingScreen() {
       .BlockInput()
       .Add({
           Make<LoadingBackground>("Background"),
-          Column({Icon("ui/logo", 520), Value({120, Colors::White, Colors::Ink, 12}, "Crownspire"),
-                  Spinner(110, Colors::White)},
+          Column({Icon("ui/logo", LoadingBackground::LogoSize),
+                  Value({120, Colors::White, Colors::Ink, 12}, "Crownspire"), Spinner(110, Colors::White)},
                  Sizes::Margin)
               .Offset(0, 140),
       });

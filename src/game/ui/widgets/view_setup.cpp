@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/kit/kit.h"
+#include "engine/render/display.h"
 #include "engine/render/read_ahead.h"
 #include "game/foundation/scenes/variant_loader.h"
 
@@ -22,7 +23,9 @@ void OpenSprites() {
 void LoadingBackground::DecodeAhead() {
   OpenSprites();
   // The logo stands on the loading screen.
-  for (const char* name : {Picture, "ui/logo"}) Crownspire::DecodeAhead(Sprite::Find(name));
+  const Vec2 screen = Display::PixelSize();
+  Crownspire::DecodeAhead(Sprite::Find(Picture), screen);
+  Crownspire::DecodeAhead(Sprite::Find("ui/logo"), Vec2{LogoSize, LogoSize} * (screen.Y / CanvasSize.Y));
 }
 
 void LoadingBackground::Layout(Node root) {

@@ -7,6 +7,9 @@ namespace Crownspire::UI {
 /// The backdrop at the resolution that suits the screen. It comes before the bundles, so it opens its sprites itself.
 class LoadingBackground : public Component {
  public:
+  /// The loading screen's logo, in canvas units.
+  static constexpr float LogoSize = 520;
+
   /// Starts decoding the loading screen's pictures, which its first frame would otherwise wait for.
   static void DecodeAhead();
 
