@@ -38,7 +38,8 @@ refuses_in_a_window() {
   [ -n "$box" ] || fail "$* showed no message"
   xdotool key --window "$box" Return
   wait $! && fail "$* succeeded"
-  [[ $(<"$output") == *"$text"* && $(wc -l <"$output") == 1 ]] || fail "$* said: $(<"$output")"
+  # The graphics library may add lines of its own; the game's is one.
+  [[ $(<"$output") == *"$text"* && $(grep -c '^crownspire:' "$output") == 1 ]] || fail "$* said: $(<"$output")"
   xdotool search --name "^Crownspire" && fail "$* left a window open"
   return 0
 }
@@ -54,6 +55,8 @@ cp "$game" "$damaged/bin/"
 echo damaged >"$damaged/share/crownspire/fonts/Manrope-ExtraBold.ttf"
 refuses_in_a_window "install the game again" "$damaged/bin/crownspire" --data-dir "$data"
 rm -rf "$damaged"
+# With no working OpenGL driver the display refuses the drawing context, which would end the game before any message.
+refuses_in_a_window "OpenGL ES 3" env LIBGL_DRIVERS_PATH=/nonexistent "$game" --data-dir "$data"
 
 echo "save plain" | "$driver" --data-dir "$data" -
 LANG=C "$game" --data-dir "$data" --size 540x960 &

@@ -1,7 +1,11 @@
 #include "engine/platform/display_loss.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
+
+#include <fmt/core.h>
 
 #include <cstdio>
 #include <utility>
@@ -19,7 +23,37 @@ int Lost(Display*) {
   _exit(1);
 }
 
+std::optional<std::string> refusal;
+
+int Refused(Display* display, XErrorEvent* event) {
+  if (!refusal) {
+    char text[200] = "";
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    refusal = fmt::format("{} (request {}.{})", text, event->request_code, event->minor_code);
+  }
+  return 0;
+}
+
+void WaitForTheDisplay(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    XSync(info.info.x11.display, False);
+  }
+}
+
 }  // namespace
+
+std::optional<std::string> RefusalDuring(SDL_Window* const& window, const std::function<void()>& work) {
+  refusal.reset();
+  struct Restore {
+    decltype(&Refused) previous;
+    ~Restore() { XSetErrorHandler(previous); }
+  } restore{XSetErrorHandler(Refused)};
+  work();
+  WaitForTheDisplay(window);
+  return std::exchange(refusal, std::nullopt);
+}
 
 void OnLoss(std::function<void()> action) {
   lastAction = std::move(action);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/display_loss.h"
 #include "engine/render/renderer.h"
 
 namespace Crownspire {
@@ -56,10 +57,18 @@ GlSurface::GlSurface(int width, int height, std::optional<std::pair<int, int>> c
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const auto [x, y] = corner.value_or(std::pair(int{SDL_WINDOWPOS_CENTERED}, int{SDL_WINDOWPOS_CENTERED}));
-  window_.reset(SDL_CreateWindow("Crownspire", x, y, width, height,
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-  if (!context_) throw std::runtime_error(std::string("Can't draw: the game needs OpenGL ES 3. ") + SDL_GetError());
+  SDL_Window* made = nullptr;
+  const auto refusal = DisplayLoss::RefusalDuring(made, [&] {
+    window_.reset(SDL_CreateWindow("Crownspire", x, y, width, height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    made = window_.get();
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  });
+  if (!context_) {
+    const std::string why = refusal ? "The display refused it: " + *refusal : std::string(SDL_GetError());
+    throw std::runtime_error(
+        "Can't draw: the game needs OpenGL ES 3, which this system's graphics driver doesn't give. " + why);
+  }
   renderer_ = std::make_unique<Renderer>();
 }
 
