@@ -56,7 +56,7 @@ echo damaged >"$damaged/share/crownspire/fonts/Manrope-ExtraBold.ttf"
 refuses_in_a_window "install the game again" "$damaged/bin/crownspire" --data-dir "$data"
 rm -rf "$damaged"
 # With no working OpenGL driver the display refuses the drawing context, which would end the game before any message.
-refuses_in_a_window "OpenGL ES 3" env LIBGL_DRIVERS_PATH=/nonexistent "$game" --data-dir "$data"
+refuses_in_a_window "OpenGL ES 3" env LIBGL_DRIVERS_PATH=/nonexistent XDG_RUNTIME_DIR="$data" "$game" --data-dir "$data"
 
 echo "save plain" | "$driver" --data-dir "$data" -
 LANG=C "$game" --data-dir "$data" --size 540x960 &
