@@ -112,18 +112,16 @@ void Measure(bool postgres, const std::vector<int>& sizes, double seconds) {
         if (!connection.ReadReply().starts_with("HTTP/1.1 200")) throw std::runtime_error("The server refused");
       });
     };
-    const Spread served = oneAtATime(port, ownRank);
-    const Spread floor = oneAtATime(bare.Port(), ownRank);
-    fmt::print(
-        "{:<11}{:>9} records  own rank, served     {:6.0f} µs, 99th {:6.0f} µs"
-        "   floor, a bare endpoint:  {:4.0f} µs, {:4.0f} µs\n",
-        name, records, served.Median, served.Slowest, floor.Median, floor.Slowest);
-    const Spread top = oneAtATime(port, topPage);
-    const Spread topFloor = oneAtATime(bare.Port(), topPage);
-    fmt::print(
-        "{:<11}{:>9} records  top 100, served      {:6.0f} µs, 99th {:6.0f} µs"
-        "   floor, a bare endpoint:  {:4.0f} µs, {:4.0f} µs\n",
-        name, records, top.Median, top.Slowest, topFloor.Median, topFloor.Slowest);
+    // One request at a time to the server, and the same to a bare endpoint as its floor.
+    const auto served = [&](std::string_view what, const RequestMaker& makeRequest) {
+      const Spread measured = oneAtATime(port, makeRequest);
+      const Spread floor = oneAtATime(bare.Port(), makeRequest);
+      fmt::print(
+          "{:<11}{:>9} records  {:<20} {:6.0f} µs, 99th {:6.0f} µs   floor, a bare endpoint:  {:4.0f} µs, {:4.0f} µs\n",
+          name, records, what, measured.Median, measured.Slowest, floor.Median, floor.Slowest);
+    };
+    served("own rank, served", ownRank);
+    served("top 100, served", topPage);
     fmt::print("{:<11}{:>9} records  top 100, {} at a time {:7.0f}/s   floor, a bare endpoint: {:.0f}/s\n", name,
                records, Connections, MeasureRate(port, Connections, seconds, topPage),
                MeasureRate(bare.Port(), Connections, seconds, topPage));
