@@ -38,10 +38,12 @@ class BoardUpgrade : public testing::TestWithParam<Storage> {
                                                 : Server::OpenSqlite(folder_.Path() + "/old.sqlite3", Ignore);
     db_ = database_->Connect(Server::Access::Write);
     Server::MigrateSchema(*db_);
-    // The counted tiers came with the last migration; without it the tables are those of the release before.
-    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 3) << "undo the migrations that came since";
+    // The counted tiers came with the third migration; without it and the one after, the tables are those of the
+    // release before.
+    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 4) << "undo the migrations that came since";
     db_->Transaction(Server::Access::Write, [&] {
       db_->RunScript(R"(
+          DROP TABLE record_count_changes;
           DROP TABLE record_counts;
           CREATE TABLE record_segments (
               board ORDERED_TEXT NOT NULL,
@@ -49,7 +51,7 @@ class BoardUpgrade : public testing::TestWithParam<Storage> {
               size BIGINT NOT NULL,
               PRIMARY KEY (board, first_key)
           );
-          DELETE FROM migrations WHERE number = 3;
+          DELETE FROM migrations WHERE number >= 3;
       )");
     });
   }
@@ -139,12 +141,14 @@ class BoardUpgrade : public testing::TestWithParam<Storage> {
 
   void Set(OldBoard& board, const std::string& owner, std::int64_t score) {
     ranking(board).Set(owner, score, "{}", now_);
+    ranking(board).Settle();
     board.Keys[owner] = ranking(board).Find(owner).value().SortKey;
     now_ = now_.AddSeconds(1);
   }
 
   void Remove(OldBoard& board, const std::string& owner) {
     ranking(board).Remove(owner);
+    ranking(board).Settle();
     board.Keys.erase(owner);
   }
 
@@ -168,7 +172,7 @@ TEST_P(BoardUpgrade, KeepsEveryRecordAndRankThroughTheUpgradeAndTheCutsAfterIt) 
   const auto rankStride = [](const OldBoard& board) { return board.Records > 30000 ? 997 : 1; };
 
   Server::MigrateSchema(*db_);
-  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 3);
+  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 4);
   for (const OldBoard& board : boards) ExpectExact(board, rankStride(board));
 
   db_->Transaction(Server::Access::Write, [&] {

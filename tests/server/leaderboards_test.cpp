@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <random>
+#include <thread>
 
 #include "server/leaderboards/ranking.h"
 #include "server/support/server_fixture.h"
@@ -90,10 +91,14 @@ TEST_P(Leaderboards, RanksAndCountsStayExactWhileEntriesAreCutAndJoined) {
   const auto entries = [&](int tier) {
     return Db().QueryInt("SELECT COUNT(*) FROM record_counts WHERE tier = $1", {tier});
   };
-  const auto expectExact = [&] {
+  const auto settle = [&] { Db().Transaction(Server::Access::SnapshotWrite, [&] { ranking.Settle(); }); };
+  const auto expectRanks = [&] {
     const auto records = ranking.After("", Players);
     EXPECT_TRUE(std::ranges::is_sorted(records, std::greater(), &Server::RankedRecord::Score));
     for (int rank = 0; rank < std::ssize(records); rank += 37) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+  };
+  const auto expectExact = [&] {
+    expectRanks();
     // Each entry counts the records up to the next of its tier, and starts where one of the tier below starts.
     for (int tier = 0; tier < 3; ++tier) {
       const auto rows =
@@ -115,11 +120,14 @@ TEST_P(Leaderboards, RanksAndCountsStayExactWhileEntriesAreCutAndJoined) {
       }
     }
   };
+  // Each batch is settled on its own, and its ranks are exact before that too.
   const auto change = [&](int first, int end, const std::function<void(const std::string&)>& action) {
     for (int batch = first; batch < end; batch += 100) {
       Db().Transaction(Server::Access::Write, [&] {
         for (int player = batch; player < batch + 100; ++player) action(std::to_string(player));
       });
+      if (batch % 1000 == 0) expectRanks();
+      settle();
     }
     expectExact();
   };
@@ -150,11 +158,16 @@ TEST_P(Leaderboards, AMoveOutOfASegmentThatIsJoinedAwayCountsWhereTheRecordLands
   Server::Ranking ranking(Db(), "test", Server::RankingShape{{16, 64, 256}});
   const auto set = [&](const std::string& owner, std::int64_t score) {
     Db().Transaction(Server::Access::Write, [&] { ranking.Set(owner, score, "{}", now_); });
+    Db().Transaction(Server::Access::SnapshotWrite, [&] { ranking.Settle(); });
   };
   for (int index = 0; index < 17; ++index) set(fmt::format("a{:02}", index), 1000 - index);
   // The 17th cut the board in two after a07; the second segment keeps a15 and a16.
-  for (int index = 8; index < 15; ++index)
-    Db().Transaction(Server::Access::Write, [&] { ranking.Remove(fmt::format("a{:02}", index)); });
+  for (int index = 8; index < 15; ++index) {
+    Db().Transaction(Server::Access::Write, [&] {
+      ranking.Remove(fmt::format("a{:02}", index));
+      ranking.Settle();
+    });
+  }
   for (int index = 0; index < 8; ++index) set(fmt::format("b{}", index), 2000 + index);
 
   // Leaving the second segment joins it to a full first one, which is cut again while the record is on its way up.
@@ -162,6 +175,65 @@ TEST_P(Leaderboards, AMoveOutOfASegmentThatIsJoinedAwayCountsWhereTheRecordLands
   const auto records = ranking.After("", 100);
   ASSERT_EQ(records.size(), 18u);
   for (int rank = 0; rank < std::ssize(records); ++rank) EXPECT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+}
+
+TEST_P(Leaderboards, WritersOfOneBoardGoSideBySideWhileOthersSettleAndTheCountsStayExact) {
+  if (GetParam() != Storage::Postgres) GTEST_SKIP() << "SQLite has one writer";
+  const Server::RankingShape shape{{8, 32, 128}};
+  const auto database = Server::OpenPostgres(postgres_->Url(), {});
+  std::vector<std::jthread> threads;
+  std::atomic<int> writing = 4;
+  for (int writer = 0; writer < 4; ++writer) {
+    threads.emplace_back([&, writer] {
+      const auto db = database->Connect(Server::Access::Write);
+      Server::Ranking ranking(*db, "test", shape);
+      std::mt19937 random(writer);
+      for (int commit = 0; commit < 150; ++commit) {
+        db->PatientTransaction(Server::Access::Write, [&] {
+          for (int move = 0; move < 4; ++move) {
+            const std::string owner = fmt::format("{}-{}", writer, random() % 120);
+            if (random() % 10 == 0) {
+              ranking.Remove(owner);
+            } else {
+              ranking.Set(owner, random() % 1000, "{}", now_.load().AddSeconds(commit), Server::Keeping::Latest);
+            }
+          }
+        });
+      }
+      --writing;
+    });
+  }
+  for (int settler = 0; settler < 2; ++settler) {
+    threads.emplace_back([&] {
+      const auto db = database->Connect(Server::Access::Write);
+      do {
+        try {
+          db->Transaction(Server::Access::SnapshotWrite, [&] {
+            if (db->TryLock("board:test")) Server::Ranking(*db, "test", shape).Settle();
+          });
+        } catch (const Server::Contended&) {
+        }
+      } while (writing > 0);
+    });
+  }
+  threads.clear();
+
+  Server::Ranking ranking(Db(), "test", shape);
+  const auto records = ranking.After("", 1000);
+  for (int rank = 0; rank < std::ssize(records); ++rank) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+  Db().Transaction(Server::Access::SnapshotWrite, [&] { ranking.Settle(); });
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM record_count_changes"), 0);
+  for (int tier = 0; tier < 3; ++tier) {
+    const auto rows =
+        Db().Query("SELECT first_key, size FROM record_counts WHERE tier = $1 ORDER BY first_key", {tier});
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      const std::string end = index + 1 < rows.size() ? rows[index + 1].Text(0) : "~";
+      ASSERT_EQ(rows[index].Int(1), Db().QueryInt("SELECT COUNT(*) FROM records WHERE sort_key >= $1 AND sort_key < $2",
+                                                  {rows[index].Text(0), end}))
+          << "tier " << tier << ", entry " << index;
+    }
+  }
+  for (int rank = 0; rank < std::ssize(records); ++rank) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ struct Row {
   std::int64_t Int(std::size_t column) const;
 };
 
-enum class Access { Read, Write };
+/// A write sees what was committed before each of its statements; a snapshot write sees the database as it was when it
+/// began, throughout, and meets `Contended` where another commit since then changed what it writes.
+enum class Access { Read, Write, SnapshotWrite };
 
 /// Runs a write on the writers' connection and returns once it is durable, so that only one connection writes.
 class Connection;
@@ -75,6 +77,8 @@ class Connection {
   /// Holds everyone else's writes to one thing, such as "clan:ID", off until the transaction ends. Throws `Contended`
   /// when the wait is long, perhaps only at the next statement.
   virtual void Lock(std::string_view name) = 0;
+  /// The same without waiting: false when someone else holds it.
+  virtual bool TryLock(std::string_view name) = 0;
   /// Runs the statements that are waiting, and throws if one failed.
   virtual void Flush() = 0;
   /// Runs several statements. The column type ORDERED_TEXT in them is a text that sorts bytewise.

@@ -128,6 +128,10 @@ class PostgresConnection final : public Connection {
     Execute("SELECT pg_advisory_xact_lock(hashtextextended($1, 7350))", {name});
   }
 
+  bool TryLock(std::string_view name) override {
+    return Query("SELECT pg_try_advisory_xact_lock(hashtextextended($1, 7350))", {name}).at(0).Text(0) == "t";
+  }
+
   void Flush() override {
     if (!deferred_.empty()) Send();
   }
@@ -158,7 +162,7 @@ class PostgresConnection final : public Connection {
 
  private:
   void Begin(Access access) override {
-    if (access == Access::Write && access_ == Access::Read) {
+    if (access != Access::Read && access_ == Access::Read) {
       throw std::logic_error("A connection for reading began to write");
     }
     try {
@@ -167,8 +171,9 @@ class PostgresConnection final : public Connection {
       // Only the end of a read-only transaction was lost; a broken connection is dialled again below.
     }
     deferred_.clear();
-    deferred_.push_back({.Sql = access == Access::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
-                                                        : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"});
+    deferred_.push_back({.Sql = access == Access::Write           ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                : access == Access::SnapshotWrite ? "BEGIN ISOLATION LEVEL REPEATABLE READ"
+                                                                  : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"});
     beginning_ = true;
   }
 
@@ -316,10 +321,10 @@ class PostgresDatabase final : public Database {
     return std::make_unique<PostgresConnection>(url_, access);
   }
 
-  // One writer, whose commits hold the most writes: writes to one board take turns anyway, and several writers only
-  // hand its lock to each other. Readers are as many as the database has cores to spare for them.
+  // A few writers, each sharing its commits among the writes that wait: writes of different players go side by side,
+  // and nothing that all writes touch is locked for long. Readers are as many as the database has cores to spare.
   PoolSize Pool() const override {
-    return {.Writers = 1, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
+    return {.Writers = 4, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
   }
 
  private:

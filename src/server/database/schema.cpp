@@ -128,6 +128,16 @@ constexpr Sql Migrations[] = {R"(
     INSERT INTO record_counts (board, tier, first_key, size) SELECT board, 2, '', SUM(size) FROM record_segments
         GROUP BY board;
     DROP TABLE record_segments;
+)",
+                              R"(
+    -- Records that came to a key (+1) or left it (-1) since the counts last took them in. Writes to a board add
+    -- these without waiting for each other; one writer at a time takes them into record_counts.
+    CREATE TABLE record_count_changes (
+        board ORDERED_TEXT NOT NULL,
+        sort_key ORDERED_TEXT NOT NULL,
+        delta BIGINT NOT NULL
+    );
+    CREATE INDEX record_count_changes_in_order ON record_count_changes (board, sort_key, delta);
 )"};
 
 }  // namespace

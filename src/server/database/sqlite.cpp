@@ -52,6 +52,8 @@ class SqliteConnection final : public Connection {
 
   // The database's writes are one at a time already: its one writing connection makes them.
   void Lock(std::string_view) override {}
+  // One writer writes at a time anyway.
+  bool TryLock(std::string_view) override { return true; }
 
   void Flush() override {}
 
@@ -59,7 +61,7 @@ class SqliteConnection final : public Connection {
 
  private:
   void Begin(Access access) override {
-    if (access == Access::Write) {
+    if (access != Access::Read) {
       // Two writing connections would wait out each other's lock, and give up after the busy time-out.
       if (access_ == Access::Read) throw std::logic_error("A connection for reading began to write");
       Query("BEGIN IMMEDIATE", {});

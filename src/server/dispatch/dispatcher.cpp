@@ -17,6 +17,7 @@
 #include "server/database/schema.h"
 #include "server/dispatch/error_response.h"
 #include "server/leaderboards/leaderboards.h"
+#include "server/leaderboards/ranking.h"
 #include "server/storage/saves.h"
 
 namespace Crownspire::Server {
@@ -89,7 +90,8 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
       writers_(Lane::Write, *database_, env_, post, nullptr,
                [this](const std::vector<Push>& ends) {
                  for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
-               }),
+               },
+               Ranking::SettleAll),
       readers_(Lane::Read, *database_, env_, post, &writers_),
       slowWorkers_(Lane::Slow, *database_, env_, post, &writers_),
       housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {}

@@ -1,7 +1,10 @@
 #include "server/dispatch/workers.h"
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 
+#include "base/log.h"
 #include "server/dispatch/error_response.h"
 
 namespace Crownspire::Server {
@@ -10,6 +13,8 @@ namespace {
 constexpr std::size_t MaxWaitingBytes = 64 << 20;
 /// Each try waits for a lock for a fifth of a second at most.
 constexpr int MaxTries = 25;
+/// How long what a writer tidies up may wait; until then it gathers.
+constexpr std::chrono::milliseconds TidyingInterval{20};
 
 struct LaneShape {
   int Threads;
@@ -27,8 +32,13 @@ LaneShape ShapeOf(Lane lane, PoolSize pool) {
 }  // namespace
 
 Workers::Workers(Lane lane, Database& database, const Environment& env, Poster post, Workers* writers,
-                 EndsListener onEnds)
-    : lane_(lane), env_(env), post_(std::move(post)), writers_(writers), onEnds_(std::move(onEnds)) {
+                 EndsListener onEnds, Tidying tidy)
+    : lane_(lane),
+      env_(env),
+      post_(std::move(post)),
+      writers_(writers),
+      onEnds_(std::move(onEnds)),
+      tidy_(std::move(tidy)) {
   const LaneShape shape = ShapeOf(lane, database.Pool());
   jobsAtOnce_ = shape.JobsAtOnce;
   maxWaiting_ = shape.MaxWaiting;
@@ -90,7 +100,24 @@ void Workers::Stop() {
 }
 
 void Workers::Serve(Connection& db) {
-  for (auto jobs = WaitForJobs(); !jobs.empty(); jobs = WaitForJobs()) {
+  bool tidyingOwed = false;
+  auto tidiedAt = std::chrono::steady_clock::now();
+  for (;;) {
+    auto jobs = WaitForJobs(tidyingOwed);
+    if (tidyingOwed && std::chrono::steady_clock::now() - tidiedAt >= TidyingInterval) {
+      Tidy(db);
+      tidyingOwed = false;
+      tidiedAt = std::chrono::steady_clock::now();
+    }
+    if (jobs.empty()) {
+      {
+        const std::lock_guard lock(mutex_);
+        if (!stopping_ || !waiting_.empty()) continue;
+      }
+      if (tidyingOwed) Tidy(db);
+      return;
+    }
+    if (tidy_ && std::ranges::any_of(jobs, [](const Job& job) { return job.Target != nullptr; })) tidyingOwed = true;
     // Shared commits are first tried without a round trip at the end of each write. Should the database refuse one,
     // it is not known whose it was, so they are tried again one by one.
     std::vector<std::optional<Response>> responses;
@@ -121,6 +148,16 @@ void Workers::Serve(Connection& db) {
   }
 }
 
+void Workers::Tidy(Connection& db) {
+  try {
+    tidy_(db);
+  } catch (const Contended&) {
+    // Another writer is at it; what is left waits for the next time.
+  } catch (const std::exception& error) {
+    Log::Warning("Tidying up after the writes failed: {}", error.what());
+  }
+}
+
 void Workers::PutOff(Job& job) {
   if (++job.Tries >= MaxTries) {
     return post_([respond = std::move(job.Respond)] {
@@ -133,9 +170,14 @@ void Workers::PutOff(Job& job) {
   waiting_.push_front(std::move(job));
 }
 
-std::vector<Job> Workers::WaitForJobs() {
+std::vector<Job> Workers::WaitForJobs(bool tidyingOwed) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+  const auto ready = [this] { return stopping_ || !waiting_.empty(); };
+  if (tidyingOwed) {
+    changed_.wait_for(lock, TidyingInterval, ready);
+  } else {
+    changed_.wait(lock, ready);
+  }
   std::vector<Job> jobs;
   for (; !waiting_.empty() && jobs.size() < jobsAtOnce_; waiting_.pop_front()) {
     waitingBytes_ -= waiting_.front().Body.size();

@@ -30,12 +30,15 @@ struct Job {
   int Tries = 0;
 };
 
+/// Work that a writer does now and then after its commits, in transactions of its own.
+using Tidying = std::function<void(Connection&)>;
+
 /// The threads of one lane, each with a database connection of its own.
 class Workers {
  public:
   /// Reads and slow work hand what they must write to the `writers`.
   Workers(Lane lane, Database& database, const Environment& env, Poster post, Workers* writers = nullptr,
-          EndsListener onEnds = {});
+          EndsListener onEnds = {}, Tidying tidy = {});
   ~Workers();
 
   /// Answers at once that the server is busy when too much is waiting already.
@@ -47,8 +50,9 @@ class Workers {
 
  private:
   void Serve(Connection& db);
-  /// Empty when it is time to stop.
-  std::vector<Job> WaitForJobs();
+  /// Empty when it is time to stop, or when the time to tidy up has come.
+  std::vector<Job> WaitForJobs(bool tidyingOwed);
+  void Tidy(Connection& db);
   /// No response for the jobs that must wait for another commit. Without care, a failure in the database throws.
   /// Adds the pushes that end sessions to `ends`.
   std::vector<std::optional<Response>> RunAll(Connection& db, std::vector<Job>& jobs, bool careful,
@@ -63,6 +67,7 @@ class Workers {
   Poster post_;
   Workers* writers_;
   EndsListener onEnds_;
+  Tidying tidy_;
   std::size_t jobsAtOnce_ = 1;
   std::size_t maxWaiting_ = 0;
   std::mutex mutex_;

@@ -45,8 +45,7 @@ void WriteRecord(Call& call, const Protocol::WriteRecord& request) {
   }
   CheckRange("The score", request.Score, 0, Protocol::MaxTowerScore);
   if (request.BoardId == Protocol::ClanChallengeBoardId) RecordChallengeResult(call, metadata.Location, request.Score);
-  const auto old = ranking.Find(call.UserId);
-  ranking.Set(call.UserId, std::max(request.Score, old ? old->Score : 0), Protocol::Encode(metadata), call.Now);
+  ranking.Set(call.UserId, request.Score, Protocol::Encode(metadata), call.Now, Keeping::Best);
 }
 
 std::string MakeCursor(const Call& call, const std::string& boardId, const std::string& sortKey) {

@@ -35,8 +35,10 @@ void PrunePastBoards(Connection& db, const WriteThrough& write, DateTime now, in
   const std::int64_t firstKept = MonthNumber(today.Year, today.Month) - monthsKept + 1;
   std::vector<std::string> past;
   db.Transaction(Access::Read, [&] {
-    // Every board has exactly one section that starts at the empty key.
-    for (const Row& row : db.Query("SELECT board FROM record_counts WHERE tier = 2 AND first_key = ''")) {
+    // Every board that has been counted has exactly one section that starts at the empty key; the others have moves
+    // still to count.
+    for (const Row& row : db.Query("SELECT board FROM record_counts WHERE tier = 2 AND first_key = ''"
+                                   " UNION SELECT DISTINCT board FROM record_count_changes")) {
       const auto month = MonthOf(row.Text(0));
       if (month && *month < firstKept) past.push_back(row.Text(0));
     }

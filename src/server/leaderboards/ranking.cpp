@@ -56,7 +56,10 @@ std::int64_t Ranking::RankOf(const std::string& sortKey) const {
       "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 0"
       "         AND first_key >= (SELECT k FROM grouped) AND first_key < (SELECT k FROM segment))"
       "      + (SELECT COUNT(*) FROM records"
-      "         WHERE board = $1 AND sort_key >= (SELECT k FROM segment) AND sort_key < $2)",
+      "         WHERE board = $1 AND sort_key >= (SELECT k FROM segment) AND sort_key < $2)"
+      // The moves that the counts haven't taken in yet; those within the segment are counted in its records.
+      "      + (SELECT COALESCE(SUM(delta), 0) FROM record_count_changes"
+      "         WHERE board = $1 AND sort_key < COALESCE((SELECT k FROM segment), $2))",
       {board_, sortKey});
 }
 
@@ -71,44 +74,49 @@ std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) 
   return records;
 }
 
-void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now) {
-  // The segments' sizes are read and then written.
-  db_.Lock("board:" + board_);
-  const auto old = Find(ownerId);
-  if (old && old->Score == score) {
-    db_.Execute("UPDATE records SET metadata = $3 WHERE board = $1 AND owner_id = $2", {board_, ownerId, metadata});
-    return;
-  }
+void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now,
+                  Keeping keeping) {
+  // No round trip and no lock on the board: the counts take the move in later, and statements that nobody waits for
+  // travel to the database together with the rest of the commit. What moves is decided the same way three times.
   const std::string sortKey = SortKey(score, now, ownerId);
-  if (old) {
-    // Changed in place, the row keeps its page and its place in the owners' index, so the commit writes fewer pages.
-    db_.Execute("UPDATE records SET score = $3, sort_key = $4, metadata = $5 WHERE board = $1 AND owner_id = $2",
-                {board_, ownerId, score, sortKey, metadata});
-    // Both moves are counted before any entry is cut or joined, since those count the records where they are now.
-    auto changed = Count(old->SortKey, -1);
-    std::ranges::move(Count(sortKey, +1), std::back_inserter(changed));
-    Rebalance(std::move(changed));
-    return;
-  }
-  db_.Execute("INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)",
-              {board_, ownerId, score, sortKey, metadata});
-  Rebalance(Count(sortKey, +1));
+  const std::int64_t best = keeping == Keeping::Best ? 1 : 0;
+  db_.Execute(
+      "INSERT INTO record_count_changes (board, sort_key, delta) SELECT board, sort_key, -1 FROM records"
+      " WHERE board = $1 AND owner_id = $2 AND score <> $3 AND ($4 = 0 OR score < $3)",
+      {board_, ownerId, score, best});
+  db_.Execute(
+      "INSERT INTO record_count_changes (board, sort_key, delta) SELECT $1, $3, 1"
+      " WHERE NOT EXISTS (SELECT 1 FROM records WHERE board = $1 AND owner_id = $2"
+      "                   AND NOT (score <> $4 AND ($5 = 0 OR score < $4)))",
+      {board_, ownerId, sortKey, score, best});
+  // Changed in place, the row keeps its page and its place in the owners' index, so the commit writes fewer pages.
+  db_.Execute(
+      "INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)"
+      " ON CONFLICT (board, owner_id) DO UPDATE SET metadata = excluded.metadata,"
+      "  sort_key = CASE WHEN records.score <> excluded.score AND ($6 = 0 OR records.score < excluded.score)"
+      "             THEN excluded.sort_key ELSE records.sort_key END,"
+      "  score = CASE WHEN records.score <> excluded.score AND ($6 = 0 OR records.score < excluded.score)"
+      "          THEN excluded.score ELSE records.score END",
+      {board_, ownerId, score, sortKey, metadata, best});
 }
 
 void Ranking::Remove(const std::string& ownerId) {
-  db_.Lock("board:" + board_);
-  const auto removed =
-      db_.QueryOne("DELETE FROM records WHERE board = $1 AND owner_id = $2 RETURNING sort_key", {board_, ownerId});
-  if (removed) Rebalance(Count(removed->Text(0), -1));
+  db_.Execute(
+      "INSERT INTO record_count_changes (board, sort_key, delta) SELECT board, sort_key, -1 FROM records"
+      " WHERE board = $1 AND owner_id = $2",
+      {board_, ownerId});
+  db_.Execute("DELETE FROM records WHERE board = $1 AND owner_id = $2", {board_, ownerId});
 }
 
 void Ranking::Clear() {
   db_.Query("DELETE FROM records WHERE board = $1", {board_});
   db_.Query("DELETE FROM record_counts WHERE board = $1", {board_});
+  db_.Query("DELETE FROM record_count_changes WHERE board = $1", {board_});
 }
 
 void Ranking::Recount() {
   db_.Query("DELETE FROM record_counts WHERE board = $1", {board_});
+  db_.Query("DELETE FROM record_count_changes WHERE board = $1", {board_});
   const std::int64_t total = db_.QueryInt("SELECT COUNT(*) FROM records WHERE board = $1", {board_});
   if (total == 0) return;
 
@@ -136,22 +144,40 @@ void Ranking::Recount() {
   }
 }
 
-std::vector<Row> Ranking::Count(const std::string& sortKey, std::int64_t change) {
-  auto rows = db_.Query(
-      "UPDATE record_counts SET size = size + $3 FROM ("
-      " SELECT 0 AS tier, MAX(first_key) AS first_key FROM record_counts"
-      "  WHERE board = $1 AND tier = 0 AND first_key <= $2 UNION ALL"
-      " SELECT 1, MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 1 AND first_key <= $2 UNION ALL"
-      " SELECT 2, MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 2 AND first_key <= $2) AS found"
-      " WHERE record_counts.board = $1 AND record_counts.tier = found.tier AND record_counts.first_key = "
-      "found.first_key"
-      " RETURNING record_counts.tier, record_counts.first_key, record_counts.size",
-      {board_, sortKey, change});
+void Ranking::Settle() {
   // The first entry of each tier starts at the empty key, ahead of every record, and is never joined away.
-  if (rows.empty()) {
-    for (std::size_t tier = 0; tier < shape_.Largest.size(); ++tier) Insert(tier, "", change);
+  db_.Execute(
+      "INSERT INTO record_counts (board, tier, first_key, size) VALUES ($1, 0, '', 0), ($1, 1, '', 0), ($1, 2, '', 0)"
+      " ON CONFLICT DO NOTHING",
+      {board_});
+  // Each change goes to the entry of each tier where its key falls, summed so that an entry is written once.
+  auto changed = db_.Query(
+      "UPDATE record_counts SET size = size + moved.delta FROM ("
+      " SELECT tier, first_key, SUM(delta) AS delta FROM ("
+      "  SELECT tiers.tier AS tier, changes.delta AS delta, (SELECT MAX(entries.first_key) FROM record_counts entries"
+      "   WHERE entries.board = $1 AND entries.tier = tiers.tier AND entries.first_key <= changes.sort_key) AS "
+      "first_key"
+      "  FROM record_count_changes changes CROSS JOIN (SELECT 0 AS tier UNION ALL SELECT 1 UNION ALL SELECT 2) tiers"
+      "  WHERE changes.board = $1) found"
+      " GROUP BY tier, first_key) moved"
+      " WHERE record_counts.board = $1 AND record_counts.tier = moved.tier AND record_counts.first_key = "
+      "moved.first_key"
+      " RETURNING record_counts.tier, record_counts.first_key, record_counts.size",
+      {board_});
+  db_.Execute("DELETE FROM record_count_changes WHERE board = $1", {board_});
+  Rebalance(std::move(changed));
+}
+
+void Ranking::SettleAll(Connection& db) {
+  std::vector<std::string> boards;
+  for (Row& row : db.Query("SELECT DISTINCT board FROM record_count_changes"))
+    boards.push_back(std::move(row.Cells[0]));
+  for (const std::string& board : boards) {
+    // A board that another server is settling is left to it.
+    db.Transaction(Access::SnapshotWrite, [&] {
+      if (db.TryLock("board:" + board)) Ranking(db, board).Settle();
+    });
   }
-  return rows;
 }
 
 void Ranking::Rebalance(std::vector<Row> rows) {

@@ -27,6 +27,9 @@ struct RankingShape {
   std::array<std::int64_t, 3> Largest{256, 256 * 32, 256 * 32 * 32};
 };
 
+/// Whether a record takes every score given, or keeps the best.
+enum class Keeping { Latest, Best };
+
 /// The records of one board in one period, in order.
 ///
 /// Counting the records ahead of one would take as long as the board is big. So the order is cut into segments of a
@@ -34,6 +37,10 @@ struct RankingShape {
 /// holds. Every tier's entries start where an entry of the tier below starts, so a rank is a sum over a few sections,
 /// a few groups of one section and a few segments of one group, plus a count within one segment, however big the
 /// board is.
+///
+/// A write only notes where its record left and where it came to. Now and then one writer takes those notes into the
+/// counts (`Settle`), so that writes to one board, from any server, never wait for each other. A rank adds the notes
+/// not yet taken in, which are few.
 class Ranking {
  public:
   Ranking(Connection& db, std::string_view board, RankingShape shape = {}) : db_(db), board_(board), shape_(shape) {}
@@ -47,18 +54,23 @@ class Ranking {
   /// The records that follow a sort key; an empty one starts at the top.
   std::vector<RankedRecord> After(const std::string& sortKey, int limit) const;
 
-  /// The score must not be negative. A record whose score doesn't change keeps its place.
-  void Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now);
+  /// The score must not be negative. A record whose score doesn't change, or that keeps a better one, keeps its place;
+  /// its metadata is replaced either way.
+  void Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now,
+           Keeping keeping = Keeping::Latest);
   void Remove(const std::string& ownerId);
   /// Forgets the whole board.
   void Clear();
   /// Counts the board again from its records, for records that were written straight into the table.
   void Recount();
+  /// Takes the board's moves into its counts, and cuts or joins the entries that they made too big or small. Run it
+  /// under the board's lock, in a transaction that sees one snapshot.
+  void Settle();
+  /// Settles each board that has moves to take in and that no other server is settling, each in a transaction of its
+  /// own.
+  static void SettleAll(Connection& db);
 
  private:
-  /// Notes that a record came to, or went from, this key, and gives the tier, first key and size of each entry that
-  /// counts it.
-  std::vector<Row> Count(const std::string& sortKey, std::int64_t change);
   /// Cuts or joins those of these entries that are too big or small.
   void Rebalance(std::vector<Row> entries);
   std::optional<std::int64_t> SizeOf(std::size_t tier, const std::string& firstKey) const;
