@@ -83,6 +83,9 @@ class Connection {
   virtual void Flush() = 0;
   /// Runs several statements. The column type ORDERED_TEXT in them is a text that sorts bytewise.
   virtual void RunScript(Sql script) = 0;
+  /// Frees the space of a table's deleted rows and of their index entries, outside any transaction. SQLite frees them
+  /// as they are deleted; PostgreSQL keeps them until a vacuum, and its scans walk over them meanwhile.
+  virtual void Vacuum(Sql table) = 0;
   /// Hands a text to the listener of every server, if and when the open transaction commits.
   virtual void Publish(const std::string& event) = 0;
 

@@ -76,9 +76,12 @@ Handle Dial(const std::string& url, Access access) {
   }
   // The idle time-out frees the locks of a server that froze while holding them. A write that waits long for a lock
   // gives up and is tried again after its commit, which frees the locks that it holds itself.
+  // Bitmap scans are off: the queries here read few rows through an index, and unlike a plain index scan a bitmap
+  // scan never marks the entries of deleted rows as dead. Over the leaderboards' moves, which are deleted as fast as
+  // they are written, such entries would pile up until the next vacuum and slow every rank.
   Execute(handle,
           "SET client_min_messages = error; SET idle_in_transaction_session_timeout = '30s';"
-          " SET lock_timeout = '200ms'");
+          " SET lock_timeout = '200ms'; SET enable_bitmapscan = off");
   if (access == Access::Read) Execute(handle, "SET default_transaction_read_only = on");
   return handle;
 }
@@ -144,6 +147,11 @@ class PostgresConnection final : public Connection {
       text.replace(at, OrderedText.size(), "TEXT COLLATE \"C\"");
     }
     Server::Execute(handle_, text.c_str());
+  }
+
+  void Vacuum(Sql table) override {
+    Flush();
+    Server::Execute(handle_, (std::string("VACUUM ") + table.Text).c_str());
   }
 
   // The notifications of one transaction arrive together and in order, but equal ones are merged: hence the number.

@@ -52,6 +52,7 @@ class SqliteConnection final : public Connection {
 
   // The database's writes are one at a time already: its one writing connection makes them.
   void Lock(std::string_view) override {}
+  void Vacuum(Sql) override {}
   // One writer writes at a time anyway.
   bool TryLock(std::string_view) override { return true; }
 

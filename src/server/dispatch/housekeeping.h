@@ -11,7 +11,8 @@ namespace Crownspire::Server {
 
 /// A thread that deletes, now and then, what the server no longer keeps: past months' boards and old chat. Every
 /// server that shares a database does it; the second to come finds nothing left. It deletes through `write`, so that
-/// the writers stay the only connection that writes.
+/// the writers stay the only connection that writes. Each second it also has the database free the leaderboards'
+/// moves that were counted, which would otherwise slow every rank.
 class Housekeeping {
  public:
   Housekeeping(Database& database, const ServerOptions& options, WriteThrough write);
@@ -27,6 +28,8 @@ class Housekeeping {
   std::mutex mutex_;
   std::condition_variable changed_;
   bool stopping_ = false;
+  /// Told once while it keeps failing.
+  bool failing_ = false;
   std::thread thread_;
 };
 

@@ -23,8 +23,13 @@ struct LaneShape {
 };
 
 LaneShape ShapeOf(Lane lane, PoolSize pool) {
-  // The writes that are waiting share one commit, and so one wait for the disk.
-  if (lane == Lane::Write) return {.Threads = pool.Writers, .JobsAtOnce = 64, .MaxWaiting = 4096};
+  // The writes that are waiting share one commit, and so one wait for the disk. Where there are several writers, each
+  // takes its share, so that a write that must wait for an answer from the database holds up only its own share.
+  if (lane == Lane::Write) {
+    return {.Threads = pool.Writers,
+            .JobsAtOnce = static_cast<std::size_t>(64 / std::max(1, pool.Writers)),
+            .MaxWaiting = 4096};
+  }
   if (lane == Lane::Read) return {.Threads = pool.Readers, .JobsAtOnce = 1, .MaxWaiting = 4096};
   return {.Threads = 1, .JobsAtOnce = 1, .MaxWaiting = 32};
 }
@@ -101,11 +106,12 @@ void Workers::Stop() {
 
 void Workers::Serve(Connection& db) {
   bool tidyingOwed = false;
+  bool tidyingFails = false;
   auto tidiedAt = std::chrono::steady_clock::now();
   for (;;) {
     auto jobs = WaitForJobs(tidyingOwed);
     if (tidyingOwed && std::chrono::steady_clock::now() - tidiedAt >= TidyingInterval) {
-      Tidy(db);
+      Tidy(db, tidyingFails);
       tidyingOwed = false;
       tidiedAt = std::chrono::steady_clock::now();
     }
@@ -114,7 +120,7 @@ void Workers::Serve(Connection& db) {
         const std::lock_guard lock(mutex_);
         if (!stopping_ || !waiting_.empty()) continue;
       }
-      if (tidyingOwed) Tidy(db);
+      if (tidyingOwed) Tidy(db, tidyingFails);
       return;
     }
     if (tidy_ && std::ranges::any_of(jobs, [](const Job& job) { return job.Target != nullptr; })) tidyingOwed = true;
@@ -148,13 +154,15 @@ void Workers::Serve(Connection& db) {
   }
 }
 
-void Workers::Tidy(Connection& db) {
+void Workers::Tidy(Connection& db, bool& failing) {
   try {
     tidy_(db);
+    failing = false;
   } catch (const Contended&) {
     // Another writer is at it; what is left waits for the next time.
   } catch (const std::exception& error) {
-    Log::Warning("Tidying up after the writes failed: {}", error.what());
+    // Told once while it keeps failing, as the database is likely away; nothing is lost meanwhile.
+    if (!std::exchange(failing, true)) Log::Warning("Counting the leaderboards' moves failed: {}", error.what());
   }
 }
 

@@ -52,7 +52,8 @@ class Workers {
   void Serve(Connection& db);
   /// Empty when it is time to stop, or when the time to tidy up has come.
   std::vector<Job> WaitForJobs(bool tidyingOwed);
-  void Tidy(Connection& db);
+  /// `failing` tells whether the last try failed too.
+  void Tidy(Connection& db, bool& failing);
   /// No response for the jobs that must wait for another commit. Without care, a failure in the database throws.
   /// Adds the pushes that end sessions to `ends`.
   std::vector<std::optional<Response>> RunAll(Connection& db, std::vector<Job>& jobs, bool careful,

@@ -169,9 +169,16 @@ void Ranking::Settle() {
 }
 
 void Ranking::SettleAll(Connection& db) {
+  // Each board is found in one step through the index, however many moves it has.
   std::vector<std::string> boards;
-  for (Row& row : db.Query("SELECT DISTINCT board FROM record_count_changes"))
+  for (Row& row :
+       db.Query("WITH RECURSIVE boards (board) AS ("
+                " SELECT MIN(board) FROM record_count_changes UNION ALL"
+                " SELECT (SELECT MIN(board) FROM record_count_changes WHERE board > boards.board) FROM boards"
+                " WHERE boards.board IS NOT NULL)"
+                " SELECT board FROM boards WHERE board IS NOT NULL")) {
     boards.push_back(std::move(row.Cells[0]));
+  }
   for (const std::string& board : boards) {
     // A board that another server is settling is left to it.
     db.Transaction(Access::SnapshotWrite, [&] {
