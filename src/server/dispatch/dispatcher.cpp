@@ -87,11 +87,12 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
       sessionEnds_(RecentSessionEnds(*database_->Connect(Access::Read), env_.Clock())),
       signIns_(options.SignIns),
       signInRoute_(routes_.FindPath(Protocol::PathOf<Protocol::SignIn>())),
-      writers_(Lane::Write, *database_, env_, post, nullptr,
-               [this](const std::vector<Push>& ends) {
-                 for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
-               },
-               Ranking::SettleAll),
+      writers_(
+          Lane::Write, *database_, env_, post, nullptr,
+          [this](const std::vector<Push>& ends) {
+            for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
+          },
+          Ranking::SettleAll),
       readers_(Lane::Read, *database_, env_, post, &writers_),
       slowWorkers_(Lane::Slow, *database_, env_, post, &writers_),
       housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {}
