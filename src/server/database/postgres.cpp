@@ -332,7 +332,7 @@ class PostgresDatabase final : public Database {
   // A few writers, each sharing its commits among the writes that wait: writes of different players go side by side,
   // and nothing that all writes touch is locked for long. Readers are as many as the database has cores to spare.
   PoolSize Pool() const override {
-    return {.Writers = 4, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
+    return {.Writers = 8, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
   }
 
  private:
