@@ -58,5 +58,17 @@ TEST_P(Housekeeping, DeletesPastMonthsBoardsAndChatNobodyCanReadAndNothingElse) 
   EXPECT_EQ(Do(ann, ListRecords{tower, {}, 100}).Records.size(), 1u);
 }
 
+TEST_P(Housekeeping, FreesTheCountedMovesOfTheLeaderboardsEachSecondAfterItsOtherWork) {
+  if (GetParam() != Storage::Postgres) GTEST_SKIP() << "SQLite frees deleted rows at once";
+  const Session ann = Login("ann");
+  Do(ann, Score(PrestigeBoardId, 10));
+  // Once the pruning has read what it deletes, the vacuums that follow must still go through.
+  const auto vacuums = [&] {
+    return Db().QueryInt("SELECT vacuum_count FROM pg_stat_user_tables WHERE relname = 'record_count_changes'");
+  };
+  PollUntil([&] { return vacuums() >= 3; });
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM record_count_changes"), 0);
+}
+
 }  // namespace
 }  // namespace Crownspire::Testing

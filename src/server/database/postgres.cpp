@@ -150,6 +150,7 @@ class PostgresConnection final : public Connection {
   }
 
   void Vacuum(Sql table) override {
+    CollectOwedReply();
     Flush();
     Server::Execute(handle_, (std::string("VACUUM ") + table.Text).c_str());
   }
