@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -214,47 +218,112 @@ bool Json::operator==(const Json& other) const {
   return JsonAccess::Read(*this) == JsonAccess::Read(other);
 }
 
+namespace {
+
+/// What stands in a JSON text for a byte that it can't hold as it is: the quote, the backslash or a control.
+struct Escape {
+  std::array<char, 6> Text{};
+  std::size_t Size = 0;
+
+  std::string_view View() const { return {Text.data(), Size}; }
+};
+
+/// Constant, so that it is ready for texts that are written while the program starts.
+constexpr std::array<Escape, 256> Escapes = [] {
+  std::array<Escape, 256> escapes{};
+  constexpr std::string_view Hex = "0123456789abcdef";
+  for (int c = 0; c < 0x20; ++c) escapes[c] = {{'\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 15]}, 6};
+  for (const auto& [c, shown] :
+       {std::pair{'"', '"'}, {'\\', '\\'}, {'\b', 'b'}, {'\f', 'f'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}}) {
+    escapes[static_cast<unsigned char>(c)] = {{'\\', shown}, 2};
+  }
+  return escapes;
+}();
+
+// Texts are looked at eight bytes at a time, in a word, since most of their bytes need no escape.
+constexpr std::size_t WordBytes = sizeof(std::uint64_t);
+constexpr std::uint64_t EachByte = 0x0101010101010101;
+constexpr std::uint64_t HighBits = 0x8080808080808080;
+
+std::uint64_t WordAt(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, WordBytes);
+  return word;
+}
+
+/// The high bit of each byte of the word that is below the limit, which is at most 0x80. Exact for every byte, because
+/// no sum carries into the next one.
+std::uint64_t BytesBelow(std::uint64_t word, unsigned char limit) {
+  return ~(((word & ~HighBits) + EachByte * (0x80 - limit)) | word) & HighBits;
+}
+
+std::uint64_t BytesToEscape(std::uint64_t word) {
+  return BytesBelow(word, 0x20) | BytesBelow(word ^ (EachByte * '"'), 1) | BytesBelow(word ^ (EachByte * '\\'), 1);
+}
+
+/// Which byte of the word, counted in the order of the text, holds the first of the bits.
+int ByteOf(std::uint64_t bits) {
+  if constexpr (std::endian::native == std::endian::little) return std::countr_zero(bits) / 8;
+  return std::countl_zero(bits) / 8;
+}
+
+std::uint64_t WithoutByte(std::uint64_t bits, int byte) {
+  return bits & ~(std::uint64_t{0x80} << (std::endian::native == std::endian::little ? 8 * byte : 56 - 8 * byte));
+}
+
+bool IsAscii(std::string_view text) {
+  std::uint64_t high = 0;
+  std::size_t at = 0;
+  for (; at + WordBytes <= text.size(); at += WordBytes) high |= WordAt(text.data() + at);
+  for (; at < text.size(); ++at) high |= static_cast<unsigned char>(text[at]);
+  return (high & HighBits) == 0;
+}
+
+}  // namespace
+
 void JsonWriter::Key(std::string_view key) {
   Value(key);
-  text_ += ':';
+  Append(':');
   first_ = true;
 }
 
 void JsonWriter::Value(std::string_view text) {
   Separate();
   // Bytes that aren't UTF-8 are the document's to replace, as it does everywhere else.
-  const bool ascii = std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (!ascii && !Strings::IsValid(text)) return Append(Json(text).Dump());
-  text_ += '"';
+  if (!IsAscii(text) && !Strings::IsValid(text)) return Append(Json(text).Dump());
+  MakeRoom(text.size() + 2);
+  Append('"');
   std::size_t plainFrom = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') continue;
-    text_.append(text.substr(plainFrom, at - plainFrom));
+  const auto escape = [&](std::size_t at) {
+    Append(text.substr(plainFrom, at - plainFrom));
+    Append(Escapes[static_cast<unsigned char>(text[at])].View());
     plainFrom = at + 1;
-    switch (c) {
-      case '"': text_ += "\\\""; break;
-      case '\\': text_ += "\\\\"; break;
-      case '\b': text_ += "\\b"; break;
-      case '\f': text_ += "\\f"; break;
-      case '\n': text_ += "\\n"; break;
-      case '\r': text_ += "\\r"; break;
-      case '\t': text_ += "\\t"; break;
-      default: fmt::format_to(std::back_inserter(text_), "\\u{:04x}", static_cast<int>(c));
+  };
+  std::size_t at = 0;
+  for (; at + WordBytes <= text.size(); at += WordBytes) {
+    for (std::uint64_t bits = BytesToEscape(WordAt(text.data() + at)); bits != 0;) {
+      const int byte = ByteOf(bits);
+      escape(at + byte);
+      bits = WithoutByte(bits, byte);
     }
   }
-  text_.append(text.substr(plainFrom));
-  text_ += '"';
+  for (; at < text.size(); ++at) {
+    if (Escapes[static_cast<unsigned char>(text[at])].Size != 0) escape(at);
+  }
+  Append(text.substr(plainFrom));
+  Append('"');
 }
 
 void JsonWriter::Value(std::int64_t number) {
   Separate();
-  fmt::format_to(std::back_inserter(text_), "{}", number);
+  std::array<char, 24> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  Append(std::string_view(digits.data(), end));
 }
 
 void JsonWriter::Value(bool value) {
   Separate();
-  text_ += value ? "true" : "false";
+  Append(value ? "true" : "false");
 }
 
 void JsonWriter::Value(const Json& value) {
@@ -262,24 +331,29 @@ void JsonWriter::Value(const Json& value) {
   Append(value.Dump());
 }
 
+std::string JsonWriter::Take() {
+  text_.resize(std::exchange(used_, 0));
+  return std::move(text_);
+}
+
 void JsonWriter::Open(char bracket) {
   Separate();
-  text_ += bracket;
+  Append(bracket);
   first_ = true;
 }
 
 void JsonWriter::Close(char bracket) {
-  text_ += bracket;
+  Append(bracket);
   first_ = false;
 }
 
 void JsonWriter::Separate() {
-  if (!first_) text_ += ',';
+  if (!first_) Append(',');
   first_ = false;
 }
 
-void JsonWriter::Append(std::string_view text) {
-  text_ += text;
+void JsonWriter::Grow(std::size_t bytes) {
+  text_.resize(std::max(2 * text_.size(), used_ + bytes + 64));
 }
 
 }  // namespace Crownspire

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -121,15 +122,31 @@ class JsonWriter {
   /// Any other value, such as a number with a fraction.
   void Value(const Json& value);
 
-  std::string Take() { return std::move(text_); }
+  std::string Take();
 
  private:
   void Open(char bracket);
   void Close(char bracket);
   void Separate();
-  void Append(std::string_view text);
+  // Here, so that each append is a comparison and a copy.
+  void Append(std::string_view text) {
+    MakeRoom(text.size());
+    std::memcpy(text_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void Append(char c) {
+    MakeRoom(1);
+    text_[used_++] = c;
+  }
+  /// Makes sure that this many more bytes fit without growing the text.
+  void MakeRoom(std::size_t bytes) {
+    if (used_ + bytes > text_.size()) Grow(bytes);
+  }
+  void Grow(std::size_t bytes);
 
+  /// Longer than what is written, so that most appends are a copy and no more; `used_` tells how much is written.
   std::string text_;
+  std::size_t used_ = 0;
   bool first_ = true;
 };
 

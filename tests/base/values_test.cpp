@@ -87,6 +87,33 @@ TEST(JsonWriter, WritesWhatTheDocumentWould) {
     EXPECT_EQ(out.Take(), Json(text).Dump()) << text;
   }
 
+  // The writer looks at eight bytes at a time: every ASCII byte at every place in and after the first two words, and
+  // bytes whose low seven bits are a quote, a backslash or a control inside characters of two bytes.
+  for (int byte = 0; byte < 0x80; ++byte) {
+    for (std::size_t at = 0; at < 19; ++at) {
+      std::string text = "0123456789abcdefghi";
+      text[at] = static_cast<char>(byte);
+      JsonWriter out;
+      out.Value(text);
+      EXPECT_EQ(out.Take(), Json(text).Dump()) << byte << " at " << at;
+    }
+  }
+  for (const std::string text : {"¢¢¢¢¢¢¢¢\"", "ܜܜܜܜ\\ğğğğ", "\xc2\x80\xc2\x9f\xc2\xa0\"\xc2\xbf"}) {
+    JsonWriter out;
+    out.Value(text);
+    EXPECT_EQ(out.Take(), Json(text).Dump()) << text;
+  }
+
+  // Long enough to grow the text many times over.
+  std::string quotes;
+  for (int count = 0; count < 20'000; ++count) quotes += count % 3 == 0 ? "\"\\\n" : "text ";
+  JsonWriter many;
+  many.BeginArray();
+  many.Value(quotes);
+  many.Value(quotes);
+  many.EndArray();
+  EXPECT_EQ(many.Take(), Json::Array({quotes, quotes}).Dump());
+
   JsonWriter out;
   out.BeginObject();
   out.Key("a\n");
