@@ -1,9 +1,9 @@
 #include "base/digest.h"
 
-#include <fmt/core.h>
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -28,10 +28,32 @@ std::string Sha256(std::string_view bytes) {
   return digest;
 }
 
-std::string HmacSha256(std::string_view key, std::string_view bytes) {
+// Fetching the algorithm and hashing the key are most of the work of signing a short text, so they are done once.
+struct HmacKey::Prepared {
+  std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> Keyed{nullptr, EVP_MAC_CTX_free};
+};
+
+HmacKey::HmacKey(std::string_view key) {
+  const std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr), EVP_MAC_free);
+  auto prepared = std::make_shared<Prepared>();
+  if (mac) prepared->Keyed.reset(EVP_MAC_CTX_new(mac.get()));
+  char digest[] = "SHA256";
+  const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                   OSSL_PARAM_construct_end()};
+  if (!prepared->Keyed || EVP_MAC_init(prepared->Keyed.get(), In(key), key.size(), parameters) != 1) {
+    throw std::runtime_error("HMAC failed");
+  }
+  prepared_ = std::move(prepared);
+}
+
+std::string HmacKey::Sign(std::string_view bytes) const {
+  // A copy of the keyed state, which signing changes.
+  const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(EVP_MAC_CTX_dup(prepared_->Keyed.get()),
+                                                                          EVP_MAC_CTX_free);
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
-  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), In(bytes), bytes.size(), Out(digest), nullptr) ==
-      nullptr) {
+  std::size_t size = 0;
+  if (!context || EVP_MAC_update(context.get(), In(bytes), bytes.size()) != 1 ||
+      EVP_MAC_final(context.get(), Out(digest), &size, digest.size()) != 1 || size != digest.size()) {
     throw std::runtime_error("HMAC failed");
   }
   return digest;
@@ -57,8 +79,13 @@ std::string RandomGuid() {
 }
 
 std::string ToHex(std::string_view bytes) {
-  std::string text;
-  for (const char byte : bytes) text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+  constexpr std::string_view Digits = "0123456789abcdef";
+  std::string text(2 * bytes.size(), '\0');
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    text[2 * at] = Digits[byte >> 4];
+    text[2 * at + 1] = Digits[byte & 15];
+  }
   return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <future>
 
 #include "base/date_time.h"
 #include "base/digest.h"
@@ -51,6 +52,30 @@ TEST(Strings, CountsCharactersNotBytes) {
 TEST(Digest, Base64RoundTripsAndRefusesDamage) {
   for (const std::string bytes : {"", "a", "ab", "abc"}) EXPECT_EQ(Digest::FromBase64(Digest::ToBase64(bytes)), bytes);
   for (const char* text : {"YQ", "Y!==", "====", "Y=Q="}) EXPECT_FALSE(Digest::FromBase64(text)) << text;
+}
+
+TEST(Digest, HmacKeySignsLikeTheStandardAgainAndAgainOnAnyThread) {
+  // Two cases of RFC 4231: a short key, and one longer than a block, which is hashed first.
+  const Digest::HmacKey jefe("Jefe");
+  const Digest::HmacKey longKey(std::string(131, '\xaa'));
+  const auto signatures = [&] {
+    return std::pair{Digest::ToHex(jefe.Sign("what do ya want for nothing?")),
+                     Digest::ToHex(longKey.Sign("Test Using Larger Than Block-Size Key - Hash Key First"))};
+  };
+  const std::pair expected{std::string("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"),
+                           std::string("60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54")};
+  EXPECT_EQ(signatures(), expected);
+  EXPECT_EQ(signatures(), expected);
+  std::vector<std::future<bool>> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.push_back(std::async(std::launch::async, [&] {
+      bool same = true;
+      for (int round = 0; round < 1000; ++round) same = same && signatures() == expected;
+      return same;
+    }));
+  }
+  for (auto& thread : threads) EXPECT_TRUE(thread.get());
+  EXPECT_EQ(Digest::ToHex(std::string("\x00\x0f\xa0\xff", 4)), "000fa0ff");
 }
 
 TEST(Json, ErrorsNameTheDocumentAndTheField) {

@@ -19,8 +19,8 @@ std::string KeptOrStored(Connection& db, std::string_view name, const std::strin
   return db.QueryOne("SELECT secret FROM server_keys WHERE name = $1", {name}).value().Text(0);
 }
 
-std::string KeyedHash(std::string_view key, std::string_view purpose, std::string_view text) {
-  return Digest::ToHex(Digest::HmacSha256(key, std::string(purpose).append(":").append(text)));
+std::string KeyedHash(const Digest::HmacKey& key, std::string_view purpose, std::string_view text) {
+  return Digest::ToHex(key.Sign(std::string(purpose).append(":").append(text)));
 }
 
 std::string_view Purpose(TokenKind kind) {
@@ -36,8 +36,8 @@ std::int64_t SessionIssuedAt(const Protocol::TokenClaims& session) {
 Keys::Keys(Connection& db) {
   db.PatientTransaction(Access::Write, [&] {
     serverKey_ = KeptOrStored(db, "server", RandomCode(ServerKeyLength));
-    signingKey_ = KeptOrStored(db, "signing", Digest::ToHex(Digest::RandomBytes(SecretBytes)));
-    loginKey_ = KeptOrStored(db, "login", Digest::ToHex(Digest::RandomBytes(SecretBytes)));
+    signingKey_.emplace(KeptOrStored(db, "signing", Digest::ToHex(Digest::RandomBytes(SecretBytes))));
+    loginKey_.emplace(KeptOrStored(db, "login", Digest::ToHex(Digest::RandomBytes(SecretBytes))));
   });
 }
 
@@ -57,11 +57,11 @@ Protocol::TokenClaims Keys::VerifyToken(TokenKind kind, std::string_view token, 
 }
 
 std::string Keys::Sign(std::string_view purpose, std::string_view text) const {
-  return KeyedHash(signingKey_, purpose, text);
+  return KeyedHash(*signingKey_, purpose, text);
 }
 
 std::string Keys::HashLoginId(std::string_view kind, std::string_view id) const {
-  return KeyedHash(loginKey_, kind, id);
+  return KeyedHash(*loginKey_, kind, id);
 }
 
 }  // namespace Crownspire::Server

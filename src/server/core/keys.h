@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/date_time.h"
+#include "base/digest.h"
 #include "protocol/session_token.h"
 
 namespace Crownspire::Server {
@@ -34,8 +36,9 @@ class Keys {
 
  private:
   std::string serverKey_;
-  std::string signingKey_;
-  std::string loginKey_;
+  // Set once the database has given them.
+  std::optional<Digest::HmacKey> signingKey_;
+  std::optional<Digest::HmacKey> loginKey_;
 };
 
 }  // namespace Crownspire::Server
