@@ -114,11 +114,14 @@ class PostgresConnection final : public Connection {
   std::vector<Row> Query(Sql sql, SqlValues values) override {
     deferred_.push_back(MakePending(sql, values));
     const Result result = Send();
-    std::vector<Row> rows;
-    for (int index = 0; index < PQntuples(result.get()); ++index) {
-      Row& row = rows.emplace_back();
-      for (int column = 0; column < PQnfields(result.get()); ++column) {
-        row.Cells.emplace_back(PQgetvalue(result.get(), index, column));
+    const int count = PQntuples(result.get());
+    const int columns = PQnfields(result.get());
+    std::vector<Row> rows(count);
+    for (int index = 0; index < count; ++index) {
+      std::vector<std::string>& cells = rows[index].Cells;
+      cells.reserve(columns);
+      for (int column = 0; column < columns; ++column) {
+        cells.emplace_back(PQgetvalue(result.get(), index, column), PQgetlength(result.get(), index, column));
       }
     }
     return rows;

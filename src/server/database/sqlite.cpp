@@ -115,9 +115,13 @@ class SqliteConnection final : public Connection {
 
   static Row ReadRow(sqlite3_stmt* statement) {
     Row row;
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    const int columns = sqlite3_column_count(statement);
+    row.Cells.reserve(columns);
+    for (int column = 0; column < columns; ++column) {
+      // The size is asked for after the text, which is when SQLite knows it.
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      row.Cells.emplace_back(text != nullptr ? text : "");
+      row.Cells.emplace_back(text != nullptr ? text : "",
+                             text != nullptr ? sqlite3_column_bytes(statement, column) : 0);
     }
     return row;
   }
