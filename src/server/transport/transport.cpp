@@ -124,6 +124,10 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
       : socket_(std::move(socket)), handler_(handler), stallLimit_(stallLimit), watchdog_(socket_.get_executor()) {}
 
   void Start() {
+    // Once, since the other end stays the same for as long as the connection lasts.
+    error_code unknown;
+    const auto peer = socket_.remote_endpoint(unknown);
+    if (!unknown) clientAddress_ = peer.address().to_string();
     Read();
     Watch();
   }
@@ -164,11 +168,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   void Handle() {
     HttpRequest& message = parser_->get();
     keepAlive_ = message.keep_alive();
-    error_code unknown;
-    const auto peer = socket_.remote_endpoint(unknown);
     Request request{std::string(message.method_string()), std::string(message.target()),
-                    std::string(message[http::field::authorization]), std::move(message.body()),
-                    unknown ? std::string() : peer.address().to_string()};
+                    std::string(message[http::field::authorization]), std::move(message.body()), clientAddress_};
     if (!websocket::is_upgrade(message)) {
       handler_.OnRequest(std::move(request),
                          [self = shared_from_this()](Response response) { self->Write(std::move(response)); });
@@ -214,6 +215,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   beast::flat_buffer buffer_{Protocol::MaxBodyBytes};
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> reply_;
+  std::string clientAddress_;
   bool keepAlive_ = true;
 };
 
