@@ -333,7 +333,19 @@ void JsonWriter::Value(const Json& value) {
 
 std::string JsonWriter::Take() {
   text_.resize(std::exchange(used_, 0));
+  first_ = true;
   return std::move(text_);
+}
+
+std::string JsonWriter::TakeCopy() {
+  std::string copy(text_.data(), used_);
+  Clear();
+  return copy;
+}
+
+void JsonWriter::Clear() {
+  used_ = 0;
+  first_ = true;
 }
 
 void JsonWriter::Open(char bracket) {

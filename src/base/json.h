@@ -123,6 +123,12 @@ class JsonWriter {
   void Value(const Json& value);
 
   std::string Take();
+  /// The text in a string of its own size, for a writer that is used again: it begins afresh with the room it has.
+  std::string TakeCopy();
+  /// Begins afresh, keeping the room.
+  void Clear();
+  /// How much it can hold without growing.
+  std::size_t Room() const { return text_.size(); }
 
  private:
   void Open(char bracket);

@@ -1,5 +1,7 @@
 #include "protocol/codec.h"
 
+#include <utility>
+
 namespace Crownspire::Protocol {
 namespace {
 
@@ -21,7 +23,26 @@ int CountSeparators(std::string_view text) {
   return separators;
 }
 
+// A thread that once wrote a save keeps no more than this.
+constexpr std::size_t MostRoomKept = 1 << 20;
+
+thread_local JsonWriter threadWriter;
+thread_local bool threadWriterLeased = false;
+
 }  // namespace
+
+LeasedWriter::LeasedWriter() : writer_(std::exchange(threadWriterLeased, true) ? &own_ : &threadWriter) {}
+
+LeasedWriter::~LeasedWriter() {
+  if (writer_ != &threadWriter) return;
+  // Whatever is left unread, after a throw, is dropped with the room beyond what is kept.
+  if (writer_->Room() > MostRoomKept) {
+    threadWriter = JsonWriter();
+  } else {
+    writer_->Clear();
+  }
+  threadWriterLeased = false;
+}
 
 Json ParseUntrusted(std::string_view text) {
   // The parser would take a NUL for the end of the text.

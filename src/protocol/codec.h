@@ -81,12 +81,31 @@ class Fields {
 /// Parses a text from the other side, refusing one with more values than any record has.
 Json ParseUntrusted(std::string_view text);
 
+/// A writer of this thread's that keeps the room it has grown to, so that each reply is written into one buffer and
+/// copied out at its size. Replies that grew by doubling left their worker's heap in pieces, which the transport's
+/// thread, freeing the reply, then had to gather up under the lock of the heap that the worker was busy with. A lease
+/// taken while another is held gets a writer of its own.
+class LeasedWriter {
+ public:
+  LeasedWriter();
+  ~LeasedWriter();
+  LeasedWriter(const LeasedWriter&) = delete;
+  LeasedWriter& operator=(const LeasedWriter&) = delete;
+
+  JsonWriter& Writer() { return *writer_; }
+  std::string Text() { return writer_->TakeCopy(); }
+
+ private:
+  JsonWriter* writer_;
+  JsonWriter own_;
+};
+
 /// The compact JSON of a record or of a vector of records.
 template <class T>
 std::string Encode(T value) {
-  JsonWriter out;
-  Fields::Write(out, value);
-  return out.Take();
+  LeasedWriter out;
+  Fields::Write(out.Writer(), value);
+  return out.Text();
 }
 
 /// Unknown keys are ignored and absent ones keep their defaults. Anything else amiss throws `JsonError`.
