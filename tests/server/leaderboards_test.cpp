@@ -236,5 +236,38 @@ TEST_P(Leaderboards, WritersOfOneBoardGoSideBySideWhileOthersSettleAndTheCountsS
   for (int rank = 0; rank < std::ssize(records); ++rank) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
 }
 
+// Only PostgreSQL chooses, call by call, whether to plan a statement afresh for its values.
+class LeaderboardPlans : public ServerTest {};
+INSTANTIATE_TEST_SUITE_P(, LeaderboardPlans, testing::Values(Storage::Postgres));
+
+TEST_P(LeaderboardPlans, RanksAreNotPlannedAfreshAfterTheBoardGrew) {
+  Server::Ranking ranking(Db(), "test");
+  const auto grow = [&](int from, int to) {
+    Db().Transaction(Server::Access::Write, [&] {
+      Db().Query(
+          "INSERT INTO records (board, owner_id, score, sort_key, metadata) SELECT 'test', 'p' || n, 0,"
+          " lpad(to_hex(n * 7919 % 1000003), 16, '0') || 'p' || n, '{}' FROM generate_series($1, $2 - 1) AS n",
+          {from, to});
+      ranking.Recount();
+    });
+    Db().RunScript("ANALYZE");
+  };
+  const auto rankSome = [&] {
+    for (const Server::RankedRecord& record : ranking.After("", 20)) ranking.RankOf(record.SortKey);
+  };
+  const auto plansMade = [&] {
+    return Db().QueryInt("SELECT custom_plans FROM pg_prepared_statements WHERE statement LIKE 'WITH section%'");
+  };
+
+  // The first calls are on a small board, as on a server that started when the board was new.
+  grow(0, 100);
+  rankSome();
+  grow(100, 100'000);
+  const std::int64_t before = plansMade();
+  rankSome();
+  EXPECT_EQ(plansMade(), before);
+  EXPECT_EQ(ranking.RankOf(ranking.After("", 20).back().SortKey), 19);
+}
+
 }  // namespace
 }  // namespace Crownspire::Testing

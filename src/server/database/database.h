@@ -43,7 +43,17 @@ class Contended : public DatabaseError {
 struct Sql {
   consteval Sql(const char* text) : Text(text) {}
   const char* Text;
+  /// See `OnePlan`.
+  bool OnePlan = false;
 };
+
+/// A statement whose plan is the same for every value, as a walk down indexes is, planned once for all of them.
+/// PostgreSQL otherwise plans such a statement afresh for each call whenever its plan for any value looks dearer than
+/// those that it made for the first calls on the connection, as it does once the tables have grown since.
+consteval Sql OnePlan(Sql sql) {
+  sql.OnePlan = true;
+  return sql;
+}
 
 using SqlValue = std::variant<std::int64_t, std::string_view>;
 using SqlValues = std::initializer_list<SqlValue>;

@@ -91,10 +91,15 @@ struct Pending {
   const char* Sql;
   std::vector<std::string> Values;
   std::vector<Oid> Types;
+  bool OnePlan = false;
 };
 
+// Set for one statement only: a failure before the reset rolls the setting back with the transaction.
+const Pending PlanOnce{.Sql = "SET plan_cache_mode = force_generic_plan"};
+const Pending PlanEachCall{.Sql = "RESET plan_cache_mode"};
+
 Pending MakePending(Sql sql, SqlValues values) {
-  Pending pending{.Sql = sql.Text};
+  Pending pending{.Sql = sql.Text, .OnePlan = sql.OnePlan};
   for (const SqlValue& value : values) {
     const auto* text = std::get_if<std::string_view>(&value);
     pending.Values.push_back(text != nullptr ? std::string(*text) : std::to_string(std::get<std::int64_t>(value)));
@@ -245,26 +250,32 @@ class PostgresConnection final : public Connection {
     steps_.clear();
     if (PQenterPipelineMode(handle_.get()) == 0) throw DatabaseError(ErrorOf(handle_.get(), nullptr));
     for (const Pending& pending : deferred_) {
-      // Prepared in the pipeline too, so that it comes after the statements ahead, such as a rollback to a savepoint.
-      auto name = statements_.find(pending.Sql);
-      if (name == statements_.end()) {
-        name = statements_.emplace(pending.Sql, "statement" + std::to_string(++statementsMade_)).first;
-        if (PQsendPrepare(handle_.get(), name->second.c_str(), pending.Sql, static_cast<int>(pending.Types.size()),
-                          pending.Types.data()) == 0) {
-          throw DatabaseError(ErrorOf(handle_.get(), nullptr));
-        }
-        steps_.push_back({.Prepared = pending.Sql});
-      }
-      std::vector<const char*> pointers;
-      for (const std::string& value : pending.Values) pointers.push_back(value.c_str());
-      if (PQsendQueryPrepared(handle_.get(), name->second.c_str(), static_cast<int>(pointers.size()), pointers.data(),
-                              nullptr, nullptr, 0) == 0) {
-        throw DatabaseError(ErrorOf(handle_.get(), nullptr));
-      }
-      steps_.push_back({});
+      if (pending.OnePlan) SendOne(PlanOnce);
+      SendOne(pending);
+      if (pending.OnePlan) SendOne(PlanEachCall, true);
     }
     if (PQpipelineSync(handle_.get()) == 0) throw DatabaseError(ErrorOf(handle_.get(), nullptr));
     deferred_.clear();
+  }
+
+  void SendOne(const Pending& pending, bool trailing = false) {
+    // Prepared in the pipeline too, so that it comes after the statements ahead, such as a rollback to a savepoint.
+    auto name = statements_.find(pending.Sql);
+    if (name == statements_.end()) {
+      name = statements_.emplace(pending.Sql, "statement" + std::to_string(++statementsMade_)).first;
+      if (PQsendPrepare(handle_.get(), name->second.c_str(), pending.Sql, static_cast<int>(pending.Types.size()),
+                        pending.Types.data()) == 0) {
+        throw DatabaseError(ErrorOf(handle_.get(), nullptr));
+      }
+      steps_.push_back({.Prepared = pending.Sql, .Trailing = trailing});
+    }
+    std::vector<const char*> pointers;
+    for (const std::string& value : pending.Values) pointers.push_back(value.c_str());
+    if (PQsendQueryPrepared(handle_.get(), name->second.c_str(), static_cast<int>(pointers.size()), pointers.data(),
+                            nullptr, nullptr, 0) == 0) {
+      throw DatabaseError(ErrorOf(handle_.get(), nullptr));
+    }
+    steps_.push_back({.Trailing = trailing});
   }
 
   /// The result of each step sent, and then of the sync. The first failure is thrown.
@@ -272,6 +283,8 @@ class PostgresConnection final : public Connection {
     Result last(nullptr, PQclear);
     Result failure(nullptr, PQclear);
     const auto steps = std::exchange(steps_, {});
+    auto answer = steps.size();
+    while (answer > 0 && steps[answer - 1].Trailing) --answer;
     for (std::size_t index = 0; index < steps.size(); ++index) {
       while (PGresult* raw = PQgetResult(handle_.get())) {
         Result result(raw, PQclear);
@@ -280,7 +293,7 @@ class PostgresConnection final : public Connection {
         if (!succeeded && steps[index].Prepared != nullptr) statements_.erase(steps[index].Prepared);
         if (!succeeded && PQresultStatus(raw) != PGRES_PIPELINE_ABORTED && !failure) {
           failure = std::move(result);
-        } else if (index + 1 == steps.size()) {
+        } else if (index + 1 == answer) {
           last = std::move(result);
         }
       }
@@ -304,6 +317,8 @@ class PostgresConnection final : public Connection {
   /// A statement sent, or the preparation of one.
   struct Step {
     const char* Prepared = nullptr;
+    /// Sent after the statement whose result is given back.
+    bool Trailing = false;
   };
 
   std::unordered_map<const char*, std::string> statements_;

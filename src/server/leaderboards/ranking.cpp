@@ -43,23 +43,23 @@ std::optional<RankedRecord> Ranking::Find(const std::string& ownerId) const {
 std::int64_t Ranking::RankOf(const std::string& sortKey) const {
   // One statement, so that a rank is one round trip to the database.
   return db_.QueryInt(
-      "WITH section AS (SELECT MAX(first_key) AS k FROM record_counts"
-      "                 WHERE board = $1 AND tier = 2 AND first_key <= $2),"
-      "     grouped AS (SELECT MAX(first_key) AS k FROM record_counts"
-      "                 WHERE board = $1 AND tier = 1 AND first_key <= $2),"
-      "     segment AS (SELECT MAX(first_key) AS k FROM record_counts"
-      "                 WHERE board = $1 AND tier = 0 AND first_key <= $2)"
-      " SELECT (SELECT COALESCE(SUM(size), 0) FROM record_counts"
-      "         WHERE board = $1 AND tier = 2 AND first_key < (SELECT k FROM section))"
-      "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 1"
-      "         AND first_key >= (SELECT k FROM section) AND first_key < (SELECT k FROM grouped))"
-      "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 0"
-      "         AND first_key >= (SELECT k FROM grouped) AND first_key < (SELECT k FROM segment))"
-      "      + (SELECT COUNT(*) FROM records"
-      "         WHERE board = $1 AND sort_key >= (SELECT k FROM segment) AND sort_key < $2)"
-      // The moves that the counts haven't taken in yet; those within the segment are counted in its records.
-      "      + (SELECT COALESCE(SUM(delta), 0) FROM record_count_changes"
-      "         WHERE board = $1 AND sort_key < COALESCE((SELECT k FROM segment), $2))",
+      OnePlan("WITH section AS (SELECT MAX(first_key) AS k FROM record_counts"
+              "                 WHERE board = $1 AND tier = 2 AND first_key <= $2),"
+              "     grouped AS (SELECT MAX(first_key) AS k FROM record_counts"
+              "                 WHERE board = $1 AND tier = 1 AND first_key <= $2),"
+              "     segment AS (SELECT MAX(first_key) AS k FROM record_counts"
+              "                 WHERE board = $1 AND tier = 0 AND first_key <= $2)"
+              " SELECT (SELECT COALESCE(SUM(size), 0) FROM record_counts"
+              "         WHERE board = $1 AND tier = 2 AND first_key < (SELECT k FROM section))"
+              "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 1"
+              "         AND first_key >= (SELECT k FROM section) AND first_key < (SELECT k FROM grouped))"
+              "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 0"
+              "         AND first_key >= (SELECT k FROM grouped) AND first_key < (SELECT k FROM segment))"
+              "      + (SELECT COUNT(*) FROM records"
+              "         WHERE board = $1 AND sort_key >= (SELECT k FROM segment) AND sort_key < $2)"
+              // The moves that the counts haven't taken in yet; those within the segment are counted in its records.
+              "      + (SELECT COALESCE(SUM(delta), 0) FROM record_count_changes"
+              "         WHERE board = $1 AND sort_key < COALESCE((SELECT k FROM segment), $2))"),
       {board_, sortKey});
 }
 
