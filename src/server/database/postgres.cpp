@@ -160,7 +160,8 @@ class PostgresConnection final : public Connection {
   void Vacuum(Sql table) override {
     CollectOwedReply();
     Flush();
-    Server::Execute(handle_, (std::string("VACUUM ") + table.Text).c_str());
+    // Without giving the empty pages at the end back to the system, which would lock everyone out of the table.
+    Server::Execute(handle_, (std::string("VACUUM (TRUNCATE false) ") + table.Text).c_str());
   }
 
   // The notifications of one transaction arrive together and in order, but equal ones are merged: hence the number.
