@@ -64,10 +64,10 @@ std::int64_t Ranking::RankOf(const std::string& sortKey) const {
 }
 
 std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) const {
-  auto rows = db_.Query(
-      "SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1 AND sort_key > $2"
-      " ORDER BY sort_key LIMIT $3",
-      {board_, sortKey, limit});
+  // A walk along the index from the key, whatever the key and the board's size.
+  auto rows = db_.Query(OnePlan("SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1"
+                                " AND sort_key > $2 ORDER BY sort_key LIMIT $3"),
+                        {board_, sortKey, limit});
   std::vector<RankedRecord> records;
   records.reserve(rows.size());
   for (Row& row : rows) records.push_back(ToRecord(std::move(row)));
