@@ -14,6 +14,30 @@ class Leaderboards : public ServerTest {
   RecordPage Top(const Session& session, std::string_view board) {
     return Do(session, ListRecords{.BoardId = std::string(board), .Limit = 100});
   }
+
+  /// Each entry counts the records up to the next of its tier, holds no more than its tier's largest, and starts
+  /// where one of the tier below starts.
+  void ExpectCountsExact(const Server::RankingShape& shape) {
+    for (int tier = 0; tier < 3; ++tier) {
+      const auto rows =
+          Db().Query("SELECT first_key, size FROM record_counts WHERE tier = $1 ORDER BY first_key", {tier});
+      ASSERT_FALSE(rows.empty());
+      EXPECT_EQ(rows.front().Text(0), "");
+      for (std::size_t index = 0; index < rows.size(); ++index) {
+        const std::string end = index + 1 < rows.size() ? rows[index + 1].Text(0) : "~";
+        ASSERT_EQ(rows[index].Int(1),
+                  Db().QueryInt("SELECT COUNT(*) FROM records WHERE sort_key >= $1 AND sort_key < $2",
+                                {rows[index].Text(0), end}))
+            << "tier " << tier << ", entry " << index;
+        ASSERT_LE(rows[index].Int(1), shape.Largest[tier]);
+        if (tier > 0) {
+          ASSERT_EQ(Db().QueryInt("SELECT COUNT(*) FROM record_counts WHERE tier = $1 AND first_key = $2",
+                                  {tier - 1, rows[index].Text(0)}),
+                    1);
+        }
+      }
+    }
+  }
 };
 ON_BOTH_DATABASES(Leaderboards);
 
@@ -99,26 +123,7 @@ TEST_P(Leaderboards, RanksAndCountsStayExactWhileEntriesAreCutAndJoined) {
   };
   const auto expectExact = [&] {
     expectRanks();
-    // Each entry counts the records up to the next of its tier, and starts where one of the tier below starts.
-    for (int tier = 0; tier < 3; ++tier) {
-      const auto rows =
-          Db().Query("SELECT first_key, size FROM record_counts WHERE tier = $1 ORDER BY first_key", {tier});
-      ASSERT_FALSE(rows.empty());
-      EXPECT_EQ(rows.front().Text(0), "");
-      for (std::size_t index = 0; index < rows.size(); ++index) {
-        const std::string end = index + 1 < rows.size() ? rows[index + 1].Text(0) : "~";
-        ASSERT_EQ(rows[index].Int(1),
-                  Db().QueryInt("SELECT COUNT(*) FROM records WHERE sort_key >= $1 AND sort_key < $2",
-                                {rows[index].Text(0), end}))
-            << "tier " << tier << ", entry " << index;
-        ASSERT_LE(rows[index].Int(1), shape.Largest[tier]);
-        if (tier > 0) {
-          ASSERT_EQ(Db().QueryInt("SELECT COUNT(*) FROM record_counts WHERE tier = $1 AND first_key = $2",
-                                  {tier - 1, rows[index].Text(0)}),
-                    1);
-        }
-      }
-    }
+    ExpectCountsExact(shape);
   };
   // Each batch is settled on its own, and its ranks are exact before that too.
   const auto change = [&](int first, int end, const std::function<void(const std::string&)>& action) {
@@ -223,16 +228,7 @@ TEST_P(Leaderboards, WritersOfOneBoardGoSideBySideWhileOthersSettleAndTheCountsS
   for (int rank = 0; rank < std::ssize(records); ++rank) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
   Db().Transaction(Server::Access::SnapshotWrite, [&] { ranking.Settle(); });
   EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM record_count_changes"), 0);
-  for (int tier = 0; tier < 3; ++tier) {
-    const auto rows =
-        Db().Query("SELECT first_key, size FROM record_counts WHERE tier = $1 ORDER BY first_key", {tier});
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-      const std::string end = index + 1 < rows.size() ? rows[index + 1].Text(0) : "~";
-      ASSERT_EQ(rows[index].Int(1), Db().QueryInt("SELECT COUNT(*) FROM records WHERE sort_key >= $1 AND sort_key < $2",
-                                                  {rows[index].Text(0), end}))
-          << "tier " << tier << ", entry " << index;
-    }
-  }
+  ExpectCountsExact(shape);
   for (int rank = 0; rank < std::ssize(records); ++rank) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
 }
 

@@ -107,13 +107,11 @@ void Workers::Stop() {
 void Workers::Serve(Connection& db) {
   bool tidyingOwed = false;
   bool tidyingFails = false;
-  auto tidiedAt = std::chrono::steady_clock::now();
   for (;;) {
     auto jobs = WaitForJobs(tidyingOwed);
-    if (tidyingOwed && std::chrono::steady_clock::now() - tidiedAt >= TidyingInterval) {
+    if (tidyingOwed && TakeTidyingTurn()) {
       Tidy(db, tidyingFails);
       tidyingOwed = false;
-      tidiedAt = std::chrono::steady_clock::now();
     }
     if (jobs.empty()) {
       {
@@ -152,6 +150,13 @@ void Workers::Serve(Connection& db) {
       for (auto& [respond, response] : answers) respond(std::move(response));
     });
   }
+}
+
+bool Workers::TakeTidyingTurn() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  auto last = tidiedAt_.load();
+  const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(TidyingInterval).count();
+  return now - last >= interval && tidiedAt_.compare_exchange_strong(last, now);
 }
 
 void Workers::Tidy(Connection& db, bool& failing) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -52,6 +54,8 @@ class Workers {
   void Serve(Connection& db);
   /// Empty when it is time to stop, or when the time to tidy up has come.
   std::vector<Job> WaitForJobs(bool tidyingOwed);
+  /// True for one writer at a time, at most once an interval: what one tidies up is everyone's.
+  bool TakeTidyingTurn();
   /// `failing` tells whether the last try failed too.
   void Tidy(Connection& db, bool& failing);
   /// No response for the jobs that must wait for another commit. Without care, a failure in the database throws.
@@ -69,6 +73,8 @@ class Workers {
   Workers* writers_;
   EndsListener onEnds_;
   Tidying tidy_;
+  /// When a writer last tidied up, in ticks of the steady clock.
+  std::atomic<std::chrono::steady_clock::rep> tidiedAt_{0};
   std::size_t jobsAtOnce_ = 1;
   std::size_t maxWaiting_ = 0;
   std::mutex mutex_;
