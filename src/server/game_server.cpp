@@ -1,13 +1,19 @@
 #include "server/game_server.h"
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "server/dispatch/dispatcher.h"
 #include "server/transport/transport.h"
 
 namespace Crownspire::Server {
 
+int NetworkThreadsFor(unsigned cores) {
+  return static_cast<int>(std::clamp(cores / 4, 1U, 4U));
+}
+
 GameServer::GameServer(const ServerOptions& options)
-    : transport_(std::make_unique<Transport>(options.Host, options.Port, options.StallLimit)),
+    : transport_(std::make_unique<Transport>(options.Host, options.Port, options.StallLimit, options.NetworkThreads)),
       dispatcher_(std::make_unique<Dispatcher>(options, [this](auto work) { transport_->Post(std::move(work)); })) {
   const bool isIpv6 = options.Host.find(':') != std::string::npos;
   url_ = "http://" + (isIpv6 ? '[' + options.Host + ']' : options.Host) + ':' + std::to_string(Port());

@@ -88,6 +88,26 @@ TEST_P(ClanChat, ASocketThatLeftTheChannelIsDeafUntilItJoinsAgain) {
   EXPECT_THAT(CodesOf(ear.Messages), ElementsAre(0));
 }
 
+TEST_P(ClanChat, EverySocketHearsItsClanWhicheverNetworkThreadTookItsConnection) {
+  // Connections take the server's three threads in turn, and a socket that began on another moves to the first.
+  std::vector<Session> members;
+  for (const char* name : {"ann", "bob", "cy", "dee", "eli"}) members.push_back(Login(name));
+  const std::string clan = Found(members);
+  std::vector<Ear*> ears;
+  for (const Session& member : members) ears.push_back(&Listen(member));
+  for (std::size_t index = 0; index < ears.size(); ++index) {
+    Await(ears[index]->Socket->Call(Chat(clan, "from " + std::to_string(index))));
+  }
+  for (std::size_t index = 0; index < ears.size(); ++index) {
+    Drain(members[index], *ears[index]);
+    std::vector<std::string> texts;
+    for (const ChannelMessage& message : ears[index]->Messages) {
+      if (message.Code == 0) texts.push_back(TextOf(message));
+    }
+    EXPECT_THAT(texts, ElementsAre("from 0", "from 1", "from 2", "from 3", "from 4")) << "socket " << index;
+  }
+}
+
 class SharedDatabase : public ServerTest {};
 INSTANTIATE_TEST_SUITE_P(, SharedDatabase, testing::Values(Storage::Postgres));
 

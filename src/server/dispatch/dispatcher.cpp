@@ -70,13 +70,15 @@ std::string_view CredentialAfter(std::string_view prefix, const Request& request
 }  // namespace
 
 Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
-    : routes_(AllRoutes()),
+    : post_(post),
+      routes_(AllRoutes()),
       database_(OpenDatabase(
           options,
           [this, post](std::string event) {
             post([this, event = std::move(event)] { Deliver(Protocol::Decode<Push>(event)); });
           },
           // Ends of sessions that other servers published while the database was away are read from their table.
+          // Posted, because this runs on the database's own thread, which may outlive what it would change.
           [this, post, clock = options.Clock] {
             SessionEnds ends = RecentSessionEnds(*database_->Connect(Access::Read), clock());
             post([this, ends = std::move(ends)] {
@@ -88,13 +90,13 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
       signIns_(options.SignIns),
       signInRoute_(routes_.FindPath(Protocol::PathOf<Protocol::SignIn>())),
       writers_(
-          Lane::Write, *database_, env_, post, nullptr,
+          Lane::Write, *database_, env_, nullptr,
           [this](const std::vector<Push>& ends) {
             for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
           },
           Ranking::SettleAll),
-      readers_(Lane::Read, *database_, env_, post, &writers_),
-      slowWorkers_(Lane::Slow, *database_, env_, post, &writers_),
+      readers_(Lane::Read, *database_, env_, &writers_),
+      slowWorkers_(Lane::Slow, *database_, env_, &writers_),
       housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {}
 
 void Dispatcher::Stop() {
@@ -155,10 +157,13 @@ Response Dispatcher::OnUnreadable(bool tooLarge) {
 
 void Dispatcher::OnFrame(const Protocol::TokenClaims& session, const Protocol::Frame& frame, Responder respond) {
   Require(!session.HasExpired(env_.Clock()), ErrorCode::Unauthenticated, "The token has expired");
-  Require(!HasEnded(sessionEnds_, session), ErrorCode::Unauthenticated, SessionEndedMessage);
+  Require(!HasEnded(session), ErrorCode::Unauthenticated, SessionEndedMessage);
   const Route* route = routes_.FindFrameType(frame.Type);
   Require(route != nullptr, ErrorCode::NotFound, "There is no such type of frame");
-  Submit({route, session.Subject, frame.Body, std::move(respond)});
+  // The socket that asked is answered on its own thread.
+  Submit({route, session.Subject, frame.Body, [post = post_, respond = std::move(respond)](Response response) {
+            post([respond, response = std::move(response)]() mutable { respond(std::move(response)); });
+          }});
 }
 
 std::optional<Response> Dispatcher::AnswerAtOnce(const Request& request) const {
@@ -188,7 +193,7 @@ Job Dispatcher::MakeJob(Request& request) const {
 Protocol::TokenClaims Dispatcher::VerifySession(const Request& request) const {
   auto session =
       env_.Secrets.VerifyToken(TokenKind::Session, CredentialAfter(Protocol::BearerPrefix, request), env_.Clock());
-  Require(!HasEnded(sessionEnds_, session), ErrorCode::Unauthenticated, SessionEndedMessage);
+  Require(!HasEnded(session), ErrorCode::Unauthenticated, SessionEndedMessage);
   return session;
 }
 
@@ -208,7 +213,7 @@ void Dispatcher::Deliver(const Push& push) {
   if (push.EndsSessionsAt != 0) {
     // Only the sockets that it ends hear of it: one opened since then belongs to a good session.
     NoteSessionEnds(push.UserIds, push.EndsSessionsAt);
-    std::erase_if(hearers, [this](const PlayerSocket* socket) { return !HasEnded(sessionEnds_, socket->Session()); });
+    std::erase_if(hearers, [this](const PlayerSocket* socket) { return !HasEnded(socket->Session()); });
   }
   const auto frame = std::make_shared<const std::string>(push.Frame);
   const DateTime now = env_.Clock();
@@ -218,7 +223,13 @@ void Dispatcher::Deliver(const Push& push) {
   }
 }
 
+bool Dispatcher::HasEnded(const Protocol::TokenClaims& session) const {
+  const std::shared_lock lock(endsMutex_);
+  return Server::HasEnded(sessionEnds_, session);
+}
+
 void Dispatcher::NoteSessionEnds(const std::vector<std::string>& userIds, std::int64_t endedAt) {
+  const std::lock_guard lock(endsMutex_);
   if (sessionEnds_.size() >= forgetEndsAt_) {
     ForgetOldEnds(sessionEnds_, env_.Clock());
     forgetEndsAt_ = std::max(SessionEndsKept, 2 * sessionEnds_.size());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <shared_mutex>
 
 #include "server/accounts/sessions.h"
 #include "server/core/routes.h"
@@ -13,7 +15,11 @@
 
 namespace Crownspire::Server {
 
-/// The server without its network: checks who is asking, and hands each request to the workers of its lane.
+/// Runs work on the transport's first thread, where the sockets are.
+using Poster = std::function<void(std::function<void()>)>;
+
+/// The server without its network: checks who is asking, and hands each request to the workers of its lane. Requests
+/// come from several threads at once; sockets and what is posted are on the first.
 class Dispatcher final : public RequestHandler {
  public:
   /// Opens the data, creating it on the first start.
@@ -41,14 +47,17 @@ class Dispatcher final : public RequestHandler {
   void Submit(Job job);
   void Deliver(const Push& push);
   void NoteSessionEnds(const std::vector<std::string>& userIds, std::int64_t endedAt);
+  bool HasEnded(const Protocol::TokenClaims& session) const;
 
+  Poster post_;
   SocketsByUser openSockets_;
   Routes routes_;
   std::unique_ptr<Database> database_;
   Environment env_;
-  /// For the transport's thread. Every server hears of every end, so a token is refused on all of them at once.
+  /// Every server hears of every end, so a token is refused on all of them at once.
   SessionEnds sessionEnds_;
   std::size_t forgetEndsAt_ = 0;
+  mutable std::shared_mutex endsMutex_;
   SignInGuard signIns_;
   const Route* signInRoute_;
   Workers writers_;

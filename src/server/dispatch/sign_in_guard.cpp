@@ -22,6 +22,7 @@ int SecondsUntil(DateTime then, DateTime now) {
 }  // namespace
 
 int SignInGuard::Admit(const std::string& nameKey, const std::string& address, DateTime now) {
+  const std::lock_guard lock(mutex_);
   Tally& name = TallyOf(names_, nameKey, now);
   const Tally& from = TallyOf(addresses_, address, now);
   const DateTime until = std::max(name.WaitUntil, from.WaitUntil);
@@ -33,6 +34,7 @@ int SignInGuard::Admit(const std::string& nameKey, const std::string& address, D
 }
 
 void SignInGuard::Finish(const std::string& nameKey, const std::string& address, Outcome outcome, DateTime now) {
+  const std::lock_guard lock(mutex_);
   Tally& name = TallyOf(names_, nameKey, now);
   name.Trying = false;
   if (outcome == Outcome::Right) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -9,7 +10,7 @@
 namespace Crownspire::Server {
 
 /// Holds back the guessing of passphrases, by name and by address, before any slow hashing is spent on it. One try
-/// at a time goes ahead for a name, so a flood against one name takes no room from the others. For one thread.
+/// at a time goes ahead for a name, so a flood against one name takes no room from the others. Safe from any thread.
 class SignInGuard {
  public:
   explicit SignInGuard(const SignInLimits& limits) : limits_(limits) {}
@@ -34,6 +35,7 @@ class SignInGuard {
   void Forget(Tallies& tallies, DateTime now) const;
 
   SignInLimits limits_;
+  std::mutex mutex_;
   Tallies names_;
   Tallies addresses_;
 };

@@ -36,14 +36,9 @@ LaneShape ShapeOf(Lane lane, PoolSize pool) {
 
 }  // namespace
 
-Workers::Workers(Lane lane, Database& database, const Environment& env, Poster post, Workers* writers,
-                 EndsListener onEnds, Tidying tidy)
-    : lane_(lane),
-      env_(env),
-      post_(std::move(post)),
-      writers_(writers),
-      onEnds_(std::move(onEnds)),
-      tidy_(std::move(tidy)) {
+Workers::Workers(Lane lane, Database& database, const Environment& env, Workers* writers, EndsListener onEnds,
+                 Tidying tidy)
+    : lane_(lane), env_(env), writers_(writers), onEnds_(std::move(onEnds)), tidy_(std::move(tidy)) {
   const LaneShape shape = ShapeOf(lane, database.Pool());
   jobsAtOnce_ = shape.JobsAtOnce;
   maxWaiting_ = shape.MaxWaiting;
@@ -135,20 +130,15 @@ void Workers::Serve(Connection& db) {
       }
     }
     if (responses.empty()) responses = RunAll(db, jobs, true, ends);
-    std::vector<std::pair<Responder, Response>> answers;
+    // Every server hears of them through the database too, but this one must refuse the sessions before it replies.
+    if (!ends.empty() && onEnds_) onEnds_(ends);
     for (std::size_t index = 0; index < jobs.size(); ++index) {
       if (responses[index]) {
-        answers.emplace_back(std::move(jobs[index].Respond), std::move(*responses[index]));
+        jobs[index].Respond(std::move(*responses[index]));
       } else if (jobs[index].Respond) {
         PutOff(jobs[index]);
       }
     }
-    if (answers.empty()) continue;
-    post_([this, answers = std::move(answers), ends = std::move(ends)]() mutable {
-      // Every server hears of them through the database too, but this one must refuse the sessions before it replies.
-      if (!ends.empty() && onEnds_) onEnds_(ends);
-      for (auto& [respond, response] : answers) respond(std::move(response));
-    });
   }
 }
 
@@ -172,11 +162,8 @@ void Workers::Tidy(Connection& db, bool& failing) {
 }
 
 void Workers::PutOff(Job& job) {
-  if (++job.Tries >= MaxTries) {
-    return post_([respond = std::move(job.Respond)] {
-      respond(ErrorResponse(ErrorCode::Unavailable, "The server is busy; try again soon"));
-    });
-  }
+  if (++job.Tries >= MaxTries)
+    return job.Respond(ErrorResponse(ErrorCode::Unavailable, "The server is busy; try again soon"));
   // At the front, so that it goes into the next commit, after the one whose locks it waited for.
   const std::lock_guard lock(mutex_);
   waitingBytes_ += job.Body.size();

@@ -15,16 +15,14 @@
 
 namespace Crownspire::Server {
 
-/// Runs work on the transport's thread.
-using Poster = std::function<void(std::function<void()>)>;
-/// Hears, on the transport's thread, of the pushes that end sessions as soon as they are stored, before the replies.
+/// Hears of the pushes that end sessions as soon as they are stored, before the replies. Called on a writer's thread.
 using EndsListener = std::function<void(const std::vector<Push>& ends)>;
 
 struct Job {
   const Route* Target = nullptr;
   std::string UserId;
   std::string Body;
-  /// Called on the transport's thread; for a write, only once it is durable.
+  /// Called on a worker's thread, or at once on the thread that submits; for a write, only once it is durable.
   Responder Respond;
   /// Work that another lane hands to the writers, in place of a route.
   std::function<void(Connection&)> Task;
@@ -39,8 +37,8 @@ using Tidying = std::function<void(Connection&)>;
 class Workers {
  public:
   /// Reads and slow work hand what they must write to the `writers`.
-  Workers(Lane lane, Database& database, const Environment& env, Poster post, Workers* writers = nullptr,
-          EndsListener onEnds = {}, Tidying tidy = {});
+  Workers(Lane lane, Database& database, const Environment& env, Workers* writers = nullptr, EndsListener onEnds = {},
+          Tidying tidy = {});
   ~Workers();
 
   /// Answers at once that the server is busy when too much is waiting already.
@@ -69,7 +67,6 @@ class Workers {
 
   Lane lane_;
   const Environment& env_;
-  Poster post_;
   Workers* writers_;
   EndsListener onEnds_;
   Tidying tidy_;

@@ -1,6 +1,8 @@
 // The only server file that includes Beast, which is slow to compile.
 #include "server/transport/transport.h"
 
+#include <unistd.h>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -117,11 +119,21 @@ class SocketSession final : public Peer, public std::enable_shared_from_this<Soc
   bool finishing_ = false;
 };
 
+/// What every connection needs of the transport.
+struct Surroundings {
+  RequestHandler& Handler;
+  std::chrono::milliseconds StallLimit;
+  /// Where WebSockets live.
+  asio::io_context& Home;
+};
+
 // One HTTP connection. It takes one request at a time, which bounds what a client can make the server hold.
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(Socket socket, RequestHandler& handler, std::chrono::milliseconds stallLimit)
-      : socket_(std::move(socket)), handler_(handler), stallLimit_(stallLimit), watchdog_(socket_.get_executor()) {}
+  HttpSession(Socket socket, const Surroundings& around)
+      : socket_(std::move(socket)), around_(around), watchdog_(socket_.get_executor()) {}
+
+  Socket::executor_type Executor() { return socket_.get_executor(); }
 
   void Start() {
     // Once, since the other end stays the same for as long as the connection lasts.
@@ -130,6 +142,14 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     if (!unknown) clientAddress_ = peer.address().to_string();
     Read();
     Watch();
+  }
+
+  /// Carries on, on the first thread, with an upgrade read on another.
+  void Upgrade(HttpRequest message, std::string clientAddress) {
+    clientAddress_ = std::move(clientAddress);
+    deadline_ = Clock::now() + around_.StallLimit;
+    Watch();
+    Handle(message);
   }
 
  private:
@@ -148,12 +168,12 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   }
 
   void Read() {
-    deadline_ = Clock::now() + stallLimit_;
+    deadline_ = Clock::now() + around_.StallLimit;
     parser_.emplace();
     parser_->body_limit(Protocol::MaxBodyBytes);
     http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
       if (error) return self->Refuse(error);
-      self->Handle();
+      self->Handle(self->parser_->get());
     });
   }
 
@@ -161,27 +181,55 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
     const bool unreadable = error.category() == make_error_code(http::error::bad_target).category();
     if (unreadable && error != http::error::end_of_stream && error != http::error::partial_message) {
       keepAlive_ = false;
-      Write(handler_.OnUnreadable(error == http::error::body_limit || error == http::error::header_limit));
+      Write(around_.Handler.OnUnreadable(error == http::error::body_limit || error == http::error::header_limit));
     }
   }
 
-  void Handle() {
-    HttpRequest& message = parser_->get();
+  void Handle(HttpRequest& message) {
     keepAlive_ = message.keep_alive();
+    const bool upgrade = websocket::is_upgrade(message);
+    if (upgrade && !around_.Home.get_executor().running_in_this_thread()) return MoveHome(std::move(message));
     Request request{std::string(message.method_string()), std::string(message.target()),
                     std::string(message[http::field::authorization]), std::move(message.body()), clientAddress_};
-    if (!websocket::is_upgrade(message)) {
-      handler_.OnRequest(std::move(request),
-                         [self = shared_from_this()](Response response) { self->Write(std::move(response)); });
+    if (!upgrade) {
+      // The reply is written on this connection's own thread, whichever thread has it.
+      around_.Handler.OnRequest(std::move(request), [self = shared_from_this()](Response response) {
+        auto executor = self->socket_.get_executor();
+        asio::dispatch(executor, [self = std::move(self), response = std::move(response)]() mutable {
+          self->Write(std::move(response));
+        });
+      });
       return;
     }
-    auto outcome = handler_.OnUpgrade(request);
+    auto outcome = around_.Handler.OnUpgrade(request);
     if (auto* refusal = std::get_if<Response>(&outcome)) return Write(std::move(*refusal));
-    std::make_shared<SocketSession>(std::move(socket_), std::move(std::get<0>(outcome)))->Accept(message, stallLimit_);
+    std::make_shared<SocketSession>(std::move(socket_), std::move(std::get<0>(outcome)))
+        ->Accept(message, around_.StallLimit);
+  }
+
+  // The socket leaves this thread's reactor and joins the first thread's, where every WebSocket is served.
+  void MoveHome(HttpRequest message) {
+    error_code failed;
+    const auto protocol = socket_.local_endpoint(failed).protocol();
+    const auto descriptor = failed ? -1 : socket_.release(failed);
+    // The watchdog ends with the connection's time here.
+    deadline_ = {};
+    watchdog_.cancel();
+    if (failed) return (void)socket_.close(failed);
+    asio::post(around_.Home, [around = around_, protocol, descriptor, message = std::move(message),
+                              address = std::move(clientAddress_)]() mutable {
+      Socket socket(around.Home);
+      error_code refused;
+      if (socket.assign(protocol, descriptor, refused)) {
+        ::close(descriptor);
+        return;
+      }
+      std::make_shared<HttpSession>(std::move(socket), around)->Upgrade(std::move(message), std::move(address));
+    });
   }
 
   void Write(Response response) {
-    deadline_ = Clock::now() + stallLimit_;
+    deadline_ = Clock::now() + around_.StallLimit;
     reply_ = {};
     reply_.result(static_cast<unsigned>(response.Status));
     reply_.set(http::field::content_type, response.ContentType);
@@ -208,8 +256,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
   }
 
   Socket socket_;
-  RequestHandler& handler_;
-  std::chrono::milliseconds stallLimit_;
+  Surroundings around_;
   asio::steady_timer watchdog_;
   Clock::time_point deadline_;
   beast::flat_buffer buffer_{Protocol::MaxBodyBytes};
@@ -223,41 +270,55 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 
 class Transport::Listener {
  public:
-  Listener(const std::string& host, std::uint16_t port, std::chrono::milliseconds stallLimit)
-      : stallLimit_(stallLimit),
-        acceptor_(io_, *tcp::resolver(io_).resolve(host, std::to_string(port)).begin()),
+  Listener(const std::string& host, std::uint16_t port, std::chrono::milliseconds stallLimit, int threads)
+      : contexts_(MakeContexts(threads)),
+        acceptor_(Home(), *tcp::resolver(Home()).resolve(host, std::to_string(port)).begin()),
         port_(acceptor_.local_endpoint().port()),
-        retry_(io_) {}
+        retry_(Home()),
+        stallLimit_(stallLimit) {}
 
   std::uint16_t Port() const { return port_; }
-  void Post(std::function<void()> work) { asio::post(io_, std::move(work)); }
+  void Post(std::function<void()> work) { asio::post(Home(), std::move(work)); }
 
   void Start(RequestHandler& handler) {
-    handler_ = &handler;
+    around_.emplace(Surroundings{.Handler = handler, .StallLimit = stallLimit_, .Home = Home()});
+    // Each context runs until it is stopped, with or without connections.
+    for (auto& context : contexts_) guards_.push_back(asio::make_work_guard(*context));
     Accept();
-    thread_ = std::thread([this] { Run(); });
+    for (auto& context : contexts_) threads_.emplace_back([&io = *context] { Run(io); });
   }
 
   void Stop() {
-    if (thread_.joinable()) {
-      Post([this] { io_.stop(); });
-      thread_.join();
-    }
+    // After what has been posted.
+    for (auto& context : contexts_) asio::post(*context, [&io = *context] { io.stop(); });
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
   }
 
  private:
-  void Run() {
-    while (!io_.stopped()) {
+  static std::vector<std::unique_ptr<asio::io_context>> MakeContexts(int threads) {
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    for (int number = 0; number < std::max(1, threads); ++number)
+      contexts.push_back(std::make_unique<asio::io_context>(1));
+    return contexts;
+  }
+
+  static void Run(asio::io_context& io) {
+    while (!io.stopped()) {
       try {
-        io_.run();
+        io.run();
       } catch (const std::exception& error) {
         Log::Error("A connection was dropped: {}", error.what());
       }
     }
   }
 
+  asio::io_context& Home() { return *contexts_.front(); }
+
   void Accept() {
-    acceptor_.async_accept(io_, [this](error_code error, Socket socket) {
+    // Connections take the threads in turn, each for as long as it lasts.
+    asio::io_context& context = *contexts_[nextContext_++ % contexts_.size()];
+    acceptor_.async_accept(context, [this](error_code error, Socket socket) {
       if (error) {
         // Most likely out of descriptors; trying again at once would only spin.
         retry_.expires_after(AcceptRetryDelay);
@@ -266,22 +327,26 @@ class Transport::Listener {
       }
       Accept();
       (void)socket.set_option(tcp::no_delay(true), error);
-      std::make_shared<HttpSession>(std::move(socket), *handler_, stallLimit_)->Start();
+      // Started on its own thread, where all its work is done.
+      auto session = std::make_shared<HttpSession>(std::move(socket), *around_);
+      asio::post(session->Executor(), [session] { session->Start(); });
     });
   }
 
-  std::chrono::milliseconds stallLimit_;
-  RequestHandler* handler_ = nullptr;
-  asio::io_context io_{1};
+  std::vector<std::unique_ptr<asio::io_context>> contexts_;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards_;
   tcp::acceptor acceptor_;
   std::uint16_t port_;
   asio::steady_timer retry_;
-  std::thread thread_;
+  std::chrono::milliseconds stallLimit_;
+  std::optional<Surroundings> around_;
+  std::size_t nextContext_ = 0;
+  std::vector<std::thread> threads_;
 };
 
-Transport::Transport(const std::string& host, std::uint16_t port, std::chrono::milliseconds stallLimit) {
+Transport::Transport(const std::string& host, std::uint16_t port, std::chrono::milliseconds stallLimit, int threads) {
   try {
-    listener_ = std::make_unique<Listener>(host, port, stallLimit);
+    listener_ = std::make_unique<Listener>(host, port, stallLimit, threads);
   } catch (const boost::system::system_error& error) {
     throw std::runtime_error("Cannot listen on " + host + ':' + std::to_string(port) + ": " + error.code().message());
   }

@@ -27,6 +27,7 @@ struct Response {
   int RetryAfter = 0;
 };
 
+/// May be called from any thread, once.
 using Responder = std::function<void(Response)>;
 
 /// The sending side of an open WebSocket.
@@ -62,16 +63,18 @@ class RequestHandler {
   virtual Response OnUnreadable(bool tooLarge) = 0;
 };
 
-/// HTTP and WebSocket on one thread. Handlers are called on that thread, and responders and peers must be used on it.
+/// HTTP and WebSocket. Each HTTP connection is served on one of the transport's threads, where the handler hears its
+/// requests, so several threads read and answer side by side. WebSockets, their handlers and their peers, upgrades and
+/// the work posted all run on the first thread.
 class Transport {
  public:
   /// Binds the address or throws. A connection that needs longer than stallLimit for a request is closed.
-  Transport(const std::string& host, std::uint16_t port, std::chrono::milliseconds stallLimit);
+  Transport(const std::string& host, std::uint16_t port, std::chrono::milliseconds stallLimit, int threads = 1);
   ~Transport();
 
   std::uint16_t Port() const;
   void Start(RequestHandler& handler);
-  /// Runs the work on the transport's thread. May be called from any thread.
+  /// Runs the work on the transport's first thread. May be called from any thread.
   void Post(std::function<void()> work);
   /// Finishes what has been posted and ends the thread.
   void Stop();

@@ -11,7 +11,11 @@ using namespace std::chrono_literals;
 
 ServerTest::ServerTest() {
   SetTime("2026-03-11T12:00:00Z");  // A Wednesday.
-  options_ = {.DataFolder = folder_.Path(), .IdentityService = true, .Clock = [this] { return now_.load(); }};
+  // Several network threads, as a shared server has, so that connections and sockets land on each.
+  options_ = {.DataFolder = folder_.Path(),
+              .IdentityService = true,
+              .Clock = [this] { return now_.load(); },
+              .NetworkThreads = 3};
   if (GetParam() == Storage::Postgres) options_.DatabaseUrl = postgres_.emplace().Url();
   Restart();
 }
