@@ -99,6 +99,10 @@ class Connection {
   /// Hands a text to the listener of every server, if and when the open transaction commits.
   virtual void Publish(const std::string& event) = 0;
 
+  /// How many statements this connection has run or sent on their way, so that a caller can tell whether some work
+  /// wrote anything.
+  std::uint64_t Statements() const { return statementsRun_; }
+
   std::optional<Row> QueryOne(Sql sql, SqlValues values = {});
   /// The first column of the first row, or zero.
   std::int64_t QueryInt(Sql sql, SqlValues values = {});
@@ -106,6 +110,9 @@ class Connection {
   void Transaction(Access access, const std::function<void()>& work);
   /// The same, begun again while it meets contention: for work that nobody else would try again.
   void PatientTransaction(Access access, const std::function<void()>& work);
+
+ protected:
+  std::uint64_t statementsRun_ = 0;
 
  private:
   virtual void Begin(Access access) = 0;

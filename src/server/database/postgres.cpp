@@ -117,6 +117,7 @@ class PostgresConnection final : public Connection {
       : url_(std::move(url)), access_(access), handle_(Dial(url_, access)) {}
 
   std::vector<Row> Query(Sql sql, SqlValues values) override {
+    ++statementsRun_;
     deferred_.push_back(MakePending(sql, values));
     const Result result = Send();
     const int count = PQntuples(result.get());
@@ -132,7 +133,10 @@ class PostgresConnection final : public Connection {
     return rows;
   }
 
-  void Execute(Sql sql, SqlValues values) override { deferred_.push_back(MakePending(sql, values)); }
+  void Execute(Sql sql, SqlValues values) override {
+    ++statementsRun_;
+    deferred_.push_back(MakePending(sql, values));
+  }
 
   // Keyed by a hash: two names that share one only wait for each other now and then.
   void Lock(std::string_view name) override {

@@ -34,6 +34,7 @@ class SqliteConnection final : public Connection {
   }
 
   std::vector<Row> Query(Sql sql, SqlValues values) override {
+    ++statementsRun_;
     sqlite3_stmt* statement = Prepared(sql);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAfterwards(statement, sqlite3_reset);
     int index = 0;

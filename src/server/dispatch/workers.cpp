@@ -117,8 +117,9 @@ void Workers::Serve(Connection& db) {
       return;
     }
     if (tidy_ && std::ranges::any_of(jobs, [](const Job& job) { return job.Target != nullptr; })) tidyingOwed = true;
-    // Shared commits are first tried without a round trip at the end of each write. Should the database refuse one,
-    // it is not known whose it was, so they are tried again one by one.
+    // Shared commits are first tried without a round trip or a savepoint for each write. Should the database refuse
+    // one, it is not known whose it was, and should a handler refuse after it wrote, its writes can't be undone alone:
+    // then they are tried again one by one.
     std::vector<std::optional<Response>> responses;
     std::vector<Push> ends;
     if (lane_ == Lane::Write && jobs.size() > 1) {
@@ -191,7 +192,11 @@ std::vector<std::optional<Response>> Workers::RunAll(Connection& db, std::vector
   std::vector<std::optional<Response>> responses;
   const auto runEach = [&] {
     for (Job& job : jobs) {
-      responses.push_back(jobs.size() > 1 ? RunInSavepoint(db, job, careful, ends) : Run(db, job, ends));
+      if (jobs.size() == 1) {
+        responses.push_back(Run(db, job, ends));
+      } else {
+        responses.push_back(careful ? RunInSavepoint(db, job, ends) : RunShared(db, job, ends));
+      }
     }
   };
   try {
@@ -219,22 +224,17 @@ std::vector<std::optional<Response>> Workers::RunAll(Connection& db, std::vector
   return responses;
 }
 
-std::optional<Response> Workers::RunInSavepoint(Connection& db, Job& job, bool careful, std::vector<Push>& ends) {
+std::optional<Response> Workers::RunInSavepoint(Connection& db, Job& job, std::vector<Push>& ends) {
   std::optional<Response> response;
   // A job that is undone ends no sessions.
   const std::size_t endsBefore = ends.size();
   db.Execute("SAVEPOINT job");
   try {
     response = Run(db, job, ends);
-    // With care, what the job left waiting must succeed before it is answered.
-    if (careful) db.Flush();
+    // What the job left waiting must succeed before it is answered.
+    db.Flush();
   } catch (const Contended&) {
-    if (!careful) throw;
     response.reset();
-    db.Execute("ROLLBACK TO SAVEPOINT job");
-  } catch (const DatabaseError&) {
-    if (!careful) throw;
-    response = ResponseToCurrentException();
     db.Execute("ROLLBACK TO SAVEPOINT job");
   } catch (const std::exception&) {
     response = ResponseToCurrentException();
@@ -245,7 +245,23 @@ std::optional<Response> Workers::RunInSavepoint(Connection& db, Job& job, bool c
   return response;
 }
 
-Response Workers::Run(Connection& db, const Job& job, std::vector<Push>& ends) const {
+std::optional<Response> Workers::RunShared(Connection& db, Job& job, std::vector<Push>& ends) {
+  // A savepoint for each write is two more statements and a transaction within the transaction, for each write, to
+  // undo what is rare: a handler that refuses after it wrote. Such a refusal undoes the whole commit instead.
+  const std::size_t endsBefore = ends.size();
+  std::uint64_t handlerFrom = 0;
+  try {
+    return Run(db, job, ends, &handlerFrom);
+  } catch (const DatabaseError&) {
+    throw;
+  } catch (const std::exception&) {
+    if (db.Statements() != handlerFrom) throw DatabaseError("A write was refused after it wrote");
+    ends.resize(endsBefore);
+    return ResponseToCurrentException();
+  }
+}
+
+Response Workers::Run(Connection& db, const Job& job, std::vector<Push>& ends, std::uint64_t* handlerFrom) const {
   if (job.Task) {
     job.Task(db);
     return {};
@@ -258,6 +274,7 @@ Response Workers::Run(Connection& db, const Job& job, std::vector<Push>& ends) c
             .Write = [this](const auto& task) { writers_->RunAndWait(task); }};
   // A player's own rows are written by one request at a time, on whichever server.
   if (lane_ == Lane::Write && !job.UserId.empty()) db.Lock("user:" + job.UserId);
+  if (handlerFrom != nullptr) *handlerFrom = db.Statements();
   Response response{.Body = job.Target->Run(call, job.Body), .ContentType = job.Target->ContentType};
   for (Push& push : call.Pushes) {
     db.Publish(Protocol::Encode(push));

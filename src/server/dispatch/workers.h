@@ -60,8 +60,12 @@ class Workers {
   /// Adds the pushes that end sessions to `ends`.
   std::vector<std::optional<Response>> RunAll(Connection& db, std::vector<Job>& jobs, bool careful,
                                               std::vector<Push>& ends);
-  std::optional<Response> RunInSavepoint(Connection& db, Job& job, bool careful, std::vector<Push>& ends);
-  Response Run(Connection& db, const Job& job, std::vector<Push>& ends) const;
+  /// Each on its own, so that a failure undoes only its own job.
+  std::optional<Response> RunInSavepoint(Connection& db, Job& job, std::vector<Push>& ends);
+  /// Without a savepoint, in a commit that is tried again with care should the job fail after it wrote.
+  std::optional<Response> RunShared(Connection& db, Job& job, std::vector<Push>& ends);
+  /// Gives, in `handlerFrom`, the connection's count of statements where the handler began.
+  Response Run(Connection& db, const Job& job, std::vector<Push>& ends, std::uint64_t* handlerFrom = nullptr) const;
   /// Puts off a job that met contention, or answers that the server is busy when it has waited long enough.
   void PutOff(Job& job);
 
