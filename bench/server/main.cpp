@@ -68,6 +68,11 @@ class Target {
   const std::string& Token(int number) const { return tokens_[number % Players]; }
 
   bool OnPostgres() const { return !databaseUrl_.empty(); }
+  double ServersCpuSeconds() const {
+    double sum = 0;
+    for (const Testing::ServerProcess& process : processes_) sum += process.CpuSeconds();
+    return sum;
+  }
   std::unique_ptr<Server::Database> OpenDatabase() const {
     if (!databaseUrl_.empty()) return Server::OpenPostgres(databaseUrl_, {});
     return Server::OpenSqlite(Folder() + "/" + Server::SqliteFileName, {});
@@ -153,9 +158,12 @@ void FillBoard(const Target& target, int from, int records) {
 /// The rates of every kind of request, 48 clients on each server, and the slowest of the board's reads one at a time.
 Figures MeasureAll(const Target& target, int records, double seconds, const std::function<double()>& bareCommits) {
   Figures figures;
+  // The servers' processor time for each request is steadier than the rate on a machine that others share.
   const auto rate = [&](const char* key, const RequestMaker& request) {
+    const double cpuBefore = target.ServersCpuSeconds();
     figures[key] = MeasureTogether(target.Ports(), seconds, request);
-    fmt::print("  {:<28}{:>10.0f}/s\n", key, figures[key]);
+    const double cpuEach = (target.ServersCpuSeconds() - cpuBefore) / (figures[key] * seconds);
+    fmt::print("  {:<28}{:>10.0f}/s   server CPU {:.0f} µs each\n", key, figures[key], cpuEach * 1e6);
   };
   const auto knownLogin = [&](int number) { return target.Login(number % Players); };
   const auto newLogin = [&, salt = std::random_device()()](int number) {

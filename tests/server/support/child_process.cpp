@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -72,6 +73,19 @@ double ChildProcess::ResidentMegabytes() const {
   double residentPages = 0;
   std::ifstream("/proc/" + std::to_string(id_) + "/statm") >> totalPages >> residentPages;
   return residentPages * getpagesize() / 1e6;
+}
+
+double ChildProcess::CpuSeconds() const {
+  const std::string stat = Files::Read("/proc/" + std::to_string(id_) + "/stat").value_or("");
+  // The name in brackets may hold spaces; the fields after it are numbered from the state, the third.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  for (int number = 3; number < 14 && fields >> field; ++number) {
+  }
+  double user = 0;
+  double system = 0;
+  fields >> user >> system;
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int ChildProcess::Wait() {

@@ -20,6 +20,8 @@ class ChildProcess {
   std::string WaitForOutput(const std::string& text) const;
   std::string Output() const;
   double ResidentMegabytes() const;
+  /// The processor time that it has used so far, in its own threads and the system's on its behalf.
+  double CpuSeconds() const;
 
   /// Both give the exit code, or -1 when a signal ended the program.
   int Wait();
