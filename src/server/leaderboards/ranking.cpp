@@ -150,16 +150,23 @@ void Ranking::Settle() {
       "INSERT INTO record_counts (board, tier, first_key, size) VALUES ($1, 0, '', 0), ($1, 1, '', 0), ($1, 2, '', 0)"
       " ON CONFLICT DO NOTHING",
       {board_});
-  // Each change goes to the entry of each tier where its key falls, summed so that an entry is written once.
+  // Each change goes to the segment where its key falls, summed so that an entry is written once. A group or section
+  // starts where a segment starts, so the one that holds a segment holds its changes too: only the segments and groups
+  // that changed are looked up in the tier above, not every change again.
   auto changed = db_.Query(
-      "UPDATE record_counts SET size = size + moved.delta FROM ("
-      " SELECT tier, first_key, SUM(delta) AS delta FROM ("
-      "  SELECT tiers.tier AS tier, changes.delta AS delta, (SELECT MAX(entries.first_key) FROM record_counts entries"
-      "   WHERE entries.board = $1 AND entries.tier = tiers.tier AND entries.first_key <= changes.sort_key) AS "
-      "first_key"
-      "  FROM record_count_changes changes CROSS JOIN (SELECT 0 AS tier UNION ALL SELECT 1 UNION ALL SELECT 2) tiers"
-      "  WHERE changes.board = $1) found"
-      " GROUP BY tier, first_key) moved"
+      "WITH segments AS ("
+      "  SELECT (SELECT MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 0"
+      "          AND first_key <= changes.sort_key) AS first_key, SUM(delta) AS delta"
+      "  FROM record_count_changes changes WHERE board = $1 GROUP BY 1),"
+      " groups AS ("
+      "  SELECT (SELECT MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 1"
+      "          AND first_key <= segments.first_key) AS first_key, SUM(delta) AS delta FROM segments GROUP BY 1),"
+      " sections AS ("
+      "  SELECT (SELECT MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 2"
+      "          AND first_key <= groups.first_key) AS first_key, SUM(delta) AS delta FROM groups GROUP BY 1),"
+      " moved AS (SELECT 0 AS tier, first_key, delta FROM segments UNION ALL SELECT 1, first_key, delta FROM groups"
+      "           UNION ALL SELECT 2, first_key, delta FROM sections)"
+      " UPDATE record_counts SET size = size + moved.delta FROM moved"
       " WHERE record_counts.board = $1 AND record_counts.tier = moved.tier AND record_counts.first_key = "
       "moved.first_key"
       " RETURNING record_counts.tier, record_counts.first_key, record_counts.size",
