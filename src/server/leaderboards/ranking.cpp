@@ -77,9 +77,27 @@ std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) 
 void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now,
                   Keeping keeping) {
   // No round trip and no lock on the board: the counts take the move in later, and statements that nobody waits for
-  // travel to the database together with the rest of the commit. What moves is decided the same way three times.
+  // travel to the database together with the rest of the commit.
   const std::string sortKey = SortKey(score, now, ownerId);
   const std::int64_t best = keeping == Keeping::Best ? 1 : 0;
+  if (db_.Speaks() == Dialect::Postgres) {
+    // One statement that finds the record once: its parts all see the record as it was before the write.
+    db_.Execute(
+        "WITH old AS (SELECT sort_key, score <> $3 AND ($6 = 0 OR score < $3) AS moves FROM records"
+        "             WHERE board = $1 AND owner_id = $2),"
+        " written AS (INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)"
+        "  ON CONFLICT (board, owner_id) DO UPDATE SET metadata = excluded.metadata,"
+        "   sort_key = CASE WHEN records.score <> excluded.score AND ($6 = 0 OR records.score < excluded.score)"
+        "              THEN excluded.sort_key ELSE records.sort_key END,"
+        "   score = CASE WHEN records.score <> excluded.score AND ($6 = 0 OR records.score < excluded.score)"
+        "           THEN excluded.score ELSE records.score END)"
+        " INSERT INTO record_count_changes (board, sort_key, delta)"
+        " SELECT $1, sort_key, -1 FROM old WHERE moves"
+        " UNION ALL SELECT $1, $4, 1 WHERE NOT EXISTS (SELECT 1 FROM old WHERE NOT moves)",
+        {board_, ownerId, score, sortKey, metadata, best});
+    return;
+  }
+  // SQLite writes only in the outermost statement, so what moves is decided the same way three times.
   db_.Execute(
       "INSERT INTO record_count_changes (board, sort_key, delta) SELECT board, sort_key, -1 FROM records"
       " WHERE board = $1 AND owner_id = $2 AND score <> $3 AND ($4 = 0 OR score < $3)",
