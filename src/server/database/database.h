@@ -75,12 +75,16 @@ enum class Access { Read, Write, SnapshotWrite };
 class Connection;
 using WriteThrough = std::function<void(const std::function<void(Connection&)>&)>;
 
+/// Which database a connection talks to, for the few statements that one of them can make cheaper than both can.
+enum class Dialect { Sqlite, Postgres };
+
 /// A connection, for one thread at a time. A rule that checks and then writes first locks what it checks, with `Lock`.
 /// Connections made for reading refuse to write.
 class Connection {
  public:
   virtual ~Connection() = default;
 
+  virtual Dialect Speaks() const = 0;
   virtual std::vector<Row> Query(Sql sql, SqlValues values = {}) = 0;
   /// Runs a statement whose result nobody reads. It may travel with the next one, and so fail there.
   virtual void Execute(Sql sql, SqlValues values = {}) = 0;

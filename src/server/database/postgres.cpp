@@ -116,6 +116,8 @@ class PostgresConnection final : public Connection {
   PostgresConnection(std::string url, Access access)
       : url_(std::move(url)), access_(access), handle_(Dial(url_, access)) {}
 
+  Dialect Speaks() const override { return Dialect::Postgres; }
+
   std::vector<Row> Query(Sql sql, SqlValues values) override {
     ++statementsRun_;
     deferred_.push_back(MakePending(sql, values));

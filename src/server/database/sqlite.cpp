@@ -33,6 +33,8 @@ class SqliteConnection final : public Connection {
     if (access == Access::Read) RunScript("PRAGMA query_only = ON");
   }
 
+  Dialect Speaks() const override { return Dialect::Sqlite; }
+
   std::vector<Row> Query(Sql sql, SqlValues values) override {
     ++statementsRun_;
     sqlite3_stmt* statement = Prepared(sql);

@@ -77,9 +77,27 @@ std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) 
 void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now,
                   Keeping keeping) {
   // No round trip and no lock on the board: the counts take the move in later, and statements that nobody waits for
-  // travel to the database together with the rest of the commit. What moves is decided the same way three times.
+  // travel to the database together with the rest of the commit.
   const std::string sortKey = SortKey(score, now, ownerId);
   const std::int64_t best = keeping == Keeping::Best ? 1 : 0;
+  if (db_.Speaks() == Dialect::Postgres) {
+    // One statement that finds the record once: its parts all see the record as it was before the write.
+    db_.Execute(
+        "WITH old AS (SELECT sort_key, score <> $3 AND ($6 = 0 OR score < $3) AS moves FROM records"
+        "             WHERE board = $1 AND owner_id = $2),"
+        " written AS (INSERT INTO records (board, owner_id, score, sort_key, metadata) VALUES ($1, $2, $3, $4, $5)"
+        "  ON CONFLICT (board, owner_id) DO UPDATE SET metadata = excluded.metadata,"
+        "   sort_key = CASE WHEN records.score <> excluded.score AND ($6 = 0 OR records.score < excluded.score)"
+        "              THEN excluded.sort_key ELSE records.sort_key END,"
+        "   score = CASE WHEN records.score <> excluded.score AND ($6 = 0 OR records.score < excluded.score)"
+        "           THEN excluded.score ELSE records.score END)"
+        " INSERT INTO record_count_changes (board, sort_key, delta)"
+        " SELECT $1, sort_key, -1 FROM old WHERE moves"
+        " UNION ALL SELECT $1, $4, 1 WHERE NOT EXISTS (SELECT 1 FROM old WHERE NOT moves)",
+        {board_, ownerId, score, sortKey, metadata, best});
+    return;
+  }
+  // SQLite writes only in the outermost statement, so what moves is decided the same way three times.
   db_.Execute(
       "INSERT INTO record_count_changes (board, sort_key, delta) SELECT board, sort_key, -1 FROM records"
       " WHERE board = $1 AND owner_id = $2 AND score <> $3 AND ($4 = 0 OR score < $3)",
@@ -150,16 +168,23 @@ void Ranking::Settle() {
       "INSERT INTO record_counts (board, tier, first_key, size) VALUES ($1, 0, '', 0), ($1, 1, '', 0), ($1, 2, '', 0)"
       " ON CONFLICT DO NOTHING",
       {board_});
-  // Each change goes to the entry of each tier where its key falls, summed so that an entry is written once.
+  // Each change goes to the segment where its key falls, summed so that an entry is written once. A group or section
+  // starts where a segment starts, so the one that holds a segment holds its changes too: only the segments and groups
+  // that changed are looked up in the tier above, not every change again.
   auto changed = db_.Query(
-      "UPDATE record_counts SET size = size + moved.delta FROM ("
-      " SELECT tier, first_key, SUM(delta) AS delta FROM ("
-      "  SELECT tiers.tier AS tier, changes.delta AS delta, (SELECT MAX(entries.first_key) FROM record_counts entries"
-      "   WHERE entries.board = $1 AND entries.tier = tiers.tier AND entries.first_key <= changes.sort_key) AS "
-      "first_key"
-      "  FROM record_count_changes changes CROSS JOIN (SELECT 0 AS tier UNION ALL SELECT 1 UNION ALL SELECT 2) tiers"
-      "  WHERE changes.board = $1) found"
-      " GROUP BY tier, first_key) moved"
+      "WITH segments AS ("
+      "  SELECT (SELECT MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 0"
+      "          AND first_key <= changes.sort_key) AS first_key, SUM(delta) AS delta"
+      "  FROM record_count_changes changes WHERE board = $1 GROUP BY 1),"
+      " groups AS ("
+      "  SELECT (SELECT MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 1"
+      "          AND first_key <= segments.first_key) AS first_key, SUM(delta) AS delta FROM segments GROUP BY 1),"
+      " sections AS ("
+      "  SELECT (SELECT MAX(first_key) FROM record_counts WHERE board = $1 AND tier = 2"
+      "          AND first_key <= groups.first_key) AS first_key, SUM(delta) AS delta FROM groups GROUP BY 1),"
+      " moved AS (SELECT 0 AS tier, first_key, delta FROM segments UNION ALL SELECT 1, first_key, delta FROM groups"
+      "           UNION ALL SELECT 2, first_key, delta FROM sections)"
+      " UPDATE record_counts SET size = size + moved.delta FROM moved"
       " WHERE record_counts.board = $1 AND record_counts.tier = moved.tier AND record_counts.first_key = "
       "moved.first_key"
       " RETURNING record_counts.tier, record_counts.first_key, record_counts.size",
