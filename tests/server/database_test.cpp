@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "base/files.h"
 #include "server/support/postgres_cluster.h"
 
@@ -41,6 +44,82 @@ TEST(Database, OnPostgresqlAStatementPlannedOnceForAllValuesLeavesTheOthersTheir
   EXPECT_THROW(connection->Transaction(Access::Write, [&] { connection->Query(OnePlan("SELECT 1 / $1"), {0}); }),
                DatabaseError);
   EXPECT_EQ(mode(), "auto");
+}
+
+/// A table `t` on either database.
+class QueriesSentWithoutWaiting : public testing::TestWithParam<bool> {
+ protected:
+  QueriesSentWithoutWaiting() {
+    if (GetParam()) {
+      database_ = OpenPostgres(cluster_.emplace().Url(), [](std::string) {});
+    } else {
+      database_ = OpenSqlite(folder_.Path() + "/test.sqlite3", [](std::string) {});
+    }
+    db_ = database_->Connect(Access::Write);
+    db_->RunScript("CREATE TABLE t (x BIGINT)");
+  }
+
+  std::int64_t Count() { return db_->QueryInt("SELECT COUNT(*) FROM t"); }
+
+  Files::TemporaryFolder folder_;
+  std::optional<Testing::PostgresCluster> cluster_;
+  std::unique_ptr<Database> database_;
+  std::unique_ptr<Connection> db_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, QueriesSentWithoutWaiting, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "PostgreSQL" : "SQLite"; });
+
+TEST_P(QueriesSentWithoutWaiting, AreHeardBeforeTheCommitAndWhatTheyWriteCommitsWithIt) {
+  std::vector<std::int64_t> heard;
+  db_->Transaction(Access::Write, [&] {
+    db_->Execute("INSERT INTO t VALUES (1)");
+    db_->QueryThen("SELECT COUNT(*) FROM t", {}, [&](std::vector<Row> rows) {
+      heard.push_back(rows.at(0).Int(0));
+      db_->Execute("INSERT INTO t VALUES (2)");
+      // One that a listener sends is heard before the commit too, and sees what the listener wrote.
+      db_->QueryThen("SELECT COUNT(*) FROM t", {},
+                     [&](std::vector<Row> again) { heard.push_back(again.at(0).Int(0)); });
+    });
+    db_->QueryThen("SELECT x FROM t WHERE x = $1", {7},
+                   [&](std::vector<Row> none) { heard.push_back(-std::ssize(none)); });
+  });
+  std::ranges::sort(heard);
+  EXPECT_EQ(heard, (std::vector<std::int64_t>{0, 1, 2}));
+  EXPECT_EQ(Count(), 2);
+
+  // A flush is enough to be heard.
+  db_->Transaction(Access::Write, [&] {
+    bool flushed = false;
+    db_->QueryThen("SELECT 1", {}, [&](std::vector<Row>) { flushed = true; });
+    db_->Flush();
+    EXPECT_TRUE(flushed);
+  });
+}
+
+TEST_P(QueriesSentWithoutWaiting, OneThatWentWithAFailureIsUndoneWithItAndNeverHeardLater) {
+  // As each write is undone alone when the writes of a shared commit are tried one by one.
+  int heard = 0;
+  db_->Transaction(Access::Write, [&] {
+    db_->Execute("SAVEPOINT job");
+    db_->QueryThen("SELECT 1", {}, [&](std::vector<Row>) {
+      ++heard;
+      db_->Execute("INSERT INTO t VALUES (5)");
+    });
+    // SQLite refuses at once, PostgreSQL at the flush.
+    EXPECT_THROW(
+        {
+          db_->Execute("INSERT INTO nowhere VALUES (1)");
+          db_->Flush();
+        },
+        DatabaseError);
+    db_->Execute("ROLLBACK TO SAVEPOINT job");
+    const int heardThen = heard;
+    db_->Execute("INSERT INTO t VALUES (3)");
+    db_->Flush();
+    EXPECT_EQ(heard, heardThen);
+  });
+  EXPECT_EQ(db_->QueryInt("SELECT SUM(x) FROM t"), 3);
 }
 
 }  // namespace

@@ -30,10 +30,18 @@ Clan LoadClan(Connection& db, const std::string& clanId) {
           .DisabledAt = row->Int(7)};
 }
 
+constexpr Sql MemberSql = "SELECT user_id, clan_id, member_role FROM clan_members WHERE user_id = $1";
+
 std::optional<Member> FindMember(Connection& db, const std::string& userId) {
-  const auto row = db.QueryOne("SELECT user_id, clan_id, member_role FROM clan_members WHERE user_id = $1", {userId});
+  const auto row = db.QueryOne(MemberSql, {userId});
   if (!row) return std::nullopt;
   return ToMember(*row);
+}
+
+void FindMemberThen(Connection& db, const std::string& userId, std::function<void(std::optional<Member>)> then) {
+  db.QueryThen(MemberSql, {userId}, [then = std::move(then)](std::vector<Row> rows) {
+    then(rows.empty() ? std::nullopt : std::optional(ToMember(rows.front())));
+  });
 }
 
 std::vector<Member> MembersOf(Connection& db, const std::string& clanId) {
@@ -45,8 +53,12 @@ std::vector<Member> MembersOf(Connection& db, const std::string& clanId) {
   return members;
 }
 
+void LockClan(Connection& db, const std::string& clanId) {
+  db.Lock("clan:" + clanId);
+}
+
 void LockClan(Call& call, const std::string& clanId) {
-  call.Db.Lock("clan:" + clanId);
+  LockClan(call.Db, clanId);
 }
 
 Role RequireMembership(Call& call, const std::string& clanId) {
@@ -66,16 +78,20 @@ void Enrol(Call& call, const std::string& clanId, Role role) {
   RefreshClanPrestige(call, clanId);
 }
 
-void RefreshClanPrestige(Call& call, const std::string& clanId) {
+void RefreshClanPrestige(Connection& db, DateTime now, const std::string& clanId) {
   // The sum must see every member's latest score, including one that another server is writing.
-  LockClan(call, clanId);
-  const Clan clan = LoadClan(call.Db, clanId);
-  const std::int64_t score = call.Db.QueryInt(
+  LockClan(db, clanId);
+  const Clan clan = LoadClan(db, clanId);
+  const std::int64_t score = db.QueryInt(
       "SELECT SUM((SELECT score FROM records WHERE board = $2 AND owner_id = user_id)) FROM clan_members"
       " WHERE clan_id = $1",
       {clanId, Protocol::PrestigeBoardId});
   const Protocol::RecordMetadata metadata{.DisplayName = clan.Name, .Location = clan.Location};
-  Ranking(call.Db, Protocol::ClansBoardId).Set(clanId, score, Protocol::Encode(metadata), call.Now);
+  Ranking(db, Protocol::ClansBoardId).Set(clanId, score, Protocol::Encode(metadata), now);
+}
+
+void RefreshClanPrestige(Call& call, const std::string& clanId) {
+  RefreshClanPrestige(call.Db, call.Now, clanId);
 }
 
 }  // namespace Crownspire::Server

@@ -36,10 +36,13 @@ struct Member {
 Clan LoadClan(Connection& db, const std::string& clanId);
 
 std::optional<Member> FindMember(Connection& db, const std::string& userId);
+/// The same, asked without waiting: `then` hears the answer before the transaction commits, at the latest.
+void FindMemberThen(Connection& db, const std::string& userId, std::function<void(std::optional<Member>)> then);
 /// In the order in which they joined.
 std::vector<Member> MembersOf(Connection& db, const std::string& clanId);
 
 /// Holds other writes to the clan off until the transaction ends, so that what a write checks stays true.
+void LockClan(Connection& db, const std::string& clanId);
 void LockClan(Call& call, const std::string& clanId);
 
 /// The caller's role. Throws a `Refusal` unless the caller is in this clan.
@@ -49,6 +52,7 @@ void RequireOwnership(Call& call, const std::string& clanId);
 /// Puts the caller into the clan, unless the caller is in one already.
 void Enrol(Call& call, const std::string& clanId, Role role);
 /// Writes the sum of the members' prestige to the clans board.
+void RefreshClanPrestige(Connection& db, DateTime now, const std::string& clanId);
 void RefreshClanPrestige(Call& call, const std::string& clanId);
 
 }  // namespace Crownspire::Server

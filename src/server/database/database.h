@@ -86,6 +86,9 @@ class Connection {
 
   virtual Dialect Speaks() const = 0;
   virtual std::vector<Row> Query(Sql sql, SqlValues values = {}) = 0;
+  /// Sends a query without waiting for it. `then` hears its rows at the next `Flush`, or before the commit at the
+  /// latest, and may run statements of its own; on SQLite it hears them at once. Meanwhile the rows are only kept.
+  virtual void QueryThen(Sql sql, SqlValues values, std::function<void(std::vector<Row>)> then) = 0;
   /// Runs a statement whose result nobody reads. It may travel with the next one, and so fail there.
   virtual void Execute(Sql sql, SqlValues values = {}) = 0;
   /// Holds everyone else's writes to one thing, such as "clan:ID", off until the transaction ends. Throws `Contended`
@@ -93,7 +96,8 @@ class Connection {
   virtual void Lock(std::string_view name) = 0;
   /// The same without waiting: false when someone else holds it.
   virtual bool TryLock(std::string_view name) = 0;
-  /// Runs the statements that are waiting, and throws if one failed.
+  /// Runs the statements that are waiting, and what hears the rows of queries sent without waiting, and throws if one
+  /// failed.
   virtual void Flush() = 0;
   /// Runs several statements. The column type ORDERED_TEXT in them is a text that sorts bytewise.
   virtual void RunScript(Sql script) = 0;

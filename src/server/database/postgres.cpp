@@ -86,12 +86,16 @@ Handle Dial(const std::string& url, Access access) {
   return handle;
 }
 
+using RowsListener = std::function<void(std::vector<Row>)>;
+
 /// A statement on its way, with its parameters as texts.
 struct Pending {
   const char* Sql;
   std::vector<std::string> Values;
   std::vector<Oid> Types;
   bool OnePlan = false;
+  /// Hears the rows, for a query that nobody waits for.
+  RowsListener Then;
 };
 
 // Set for one statement only: a failure before the reset rolls the setting back with the transaction.
@@ -121,18 +125,14 @@ class PostgresConnection final : public Connection {
   std::vector<Row> Query(Sql sql, SqlValues values) override {
     ++statementsRun_;
     deferred_.push_back(MakePending(sql, values));
-    const Result result = Send();
-    const int count = PQntuples(result.get());
-    const int columns = PQnfields(result.get());
-    std::vector<Row> rows(count);
-    for (int index = 0; index < count; ++index) {
-      std::vector<std::string>& cells = rows[index].Cells;
-      cells.reserve(columns);
-      for (int column = 0; column < columns; ++column) {
-        cells.emplace_back(PQgetvalue(result.get(), index, column), PQgetlength(result.get(), index, column));
-      }
-    }
-    return rows;
+    return RowsOf(Send().get());
+  }
+
+  void QueryThen(Sql sql, SqlValues values, RowsListener then) override {
+    ++statementsRun_;
+    ++unheard_;
+    deferred_.push_back(MakePending(sql, values));
+    deferred_.back().Then = std::move(then);
   }
 
   void Execute(Sql sql, SqlValues values) override {
@@ -150,7 +150,11 @@ class PostgresConnection final : public Connection {
   }
 
   void Flush() override {
-    if (!deferred_.empty()) Send();
+    // What hears rows may send statements of its own, which may be queries sent without waiting too.
+    while (!deferred_.empty() || !heard_.empty()) {
+      if (!deferred_.empty()) Send();
+      for (auto& [then, rows] : std::exchange(heard_, {})) then(std::move(rows));
+    }
   }
 
   void RunScript(Sql script) override {
@@ -195,6 +199,7 @@ class PostgresConnection final : public Connection {
       // Only the end of a read-only transaction was lost; a broken connection is dialled again below.
     }
     deferred_.clear();
+    ForgetListeners();
     deferred_.push_back({.Sql = access == Access::Write           ? "BEGIN ISOLATION LEVEL READ COMMITTED"
                                 : access == Access::SnapshotWrite ? "BEGIN ISOLATION LEVEL REPEATABLE READ"
                                                                   : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"});
@@ -202,6 +207,7 @@ class PostgresConnection final : public Connection {
   }
 
   void Commit() override {
+    if (unheard_ > 0 || !heard_.empty()) Flush();
     if (access_ == Access::Read && beginning_) {
       deferred_.clear();  // Nothing was read, so nothing was begun.
       return;
@@ -221,6 +227,7 @@ class PostgresConnection final : public Connection {
 
   void Rollback() noexcept override {
     deferred_.clear();
+    ForgetListeners();
     try {
       CollectOwedReply();
     } catch (const DatabaseError&) {
@@ -246,6 +253,9 @@ class PostgresConnection final : public Connection {
       statements_.clear();
       steps_.clear();
       owedReply_ = false;
+      ForgetListeners();
+      unheard_ =
+          static_cast<int>(std::ranges::count_if(again, [](const Pending& pending) { return bool(pending.Then); }));
       deferred_ = std::move(again);
       SendAll();
       return Receive();
@@ -265,6 +275,25 @@ class PostgresConnection final : public Connection {
     deferred_.clear();
   }
 
+  void ForgetListeners() {
+    heard_.clear();
+    unheard_ = 0;
+  }
+
+  static std::vector<Row> RowsOf(const PGresult* result) {
+    const int count = PQntuples(result);
+    const int columns = PQnfields(result);
+    std::vector<Row> rows(count);
+    for (int index = 0; index < count; ++index) {
+      std::vector<std::string>& cells = rows[index].Cells;
+      cells.reserve(columns);
+      for (int column = 0; column < columns; ++column) {
+        cells.emplace_back(PQgetvalue(result, index, column), PQgetlength(result, index, column));
+      }
+    }
+    return rows;
+  }
+
   void SendOne(const Pending& pending, bool trailing = false) {
     // Prepared in the pipeline too, so that it comes after the statements ahead, such as a rollback to a savepoint.
     auto name = statements_.find(pending.Sql);
@@ -282,14 +311,14 @@ class PostgresConnection final : public Connection {
                             nullptr, nullptr, 0) == 0) {
       throw DatabaseError(ErrorOf(handle_.get(), nullptr));
     }
-    steps_.push_back({.Trailing = trailing});
+    steps_.push_back({.Trailing = trailing, .Then = pending.Then});
   }
 
   /// The result of each step sent, and then of the sync. The first failure is thrown.
   Result Receive() {
     Result last(nullptr, PQclear);
     Result failure(nullptr, PQclear);
-    const auto steps = std::exchange(steps_, {});
+    auto steps = std::exchange(steps_, {});
     auto answer = steps.size();
     while (answer > 0 && steps[answer - 1].Trailing) --answer;
     for (std::size_t index = 0; index < steps.size(); ++index) {
@@ -300,6 +329,9 @@ class PostgresConnection final : public Connection {
         if (!succeeded && steps[index].Prepared != nullptr) statements_.erase(steps[index].Prepared);
         if (!succeeded && PQresultStatus(raw) != PGRES_PIPELINE_ABORTED && !failure) {
           failure = std::move(result);
+        } else if (succeeded && steps[index].Then) {
+          heard_.emplace_back(std::move(steps[index].Then), RowsOf(raw));
+          --unheard_;
         } else if (index + 1 == answer) {
           last = std::move(result);
         }
@@ -310,7 +342,12 @@ class PostgresConnection final : public Connection {
     if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(handle_.get()) == 0) {
       throw DatabaseError(ErrorOf(handle_.get(), failure.get()));
     }
-    if (failure) Throw(handle_.get(), failure.get());
+    if (failure) {
+      // Whoever hears of the failure undoes all that was sent, which is all that the listeners would have heard of
+      // since the last flush.
+      ForgetListeners();
+      Throw(handle_.get(), failure.get());
+    }
     return last;
   }
 
@@ -326,6 +363,7 @@ class PostgresConnection final : public Connection {
     const char* Prepared = nullptr;
     /// Sent after the statement whose result is given back.
     bool Trailing = false;
+    RowsListener Then;
   };
 
   std::unordered_map<const char*, std::string> statements_;
@@ -336,6 +374,9 @@ class PostgresConnection final : public Connection {
   /// The transaction's BEGIN has not been sent yet.
   bool beginning_ = false;
   bool owedReply_ = false;
+  /// Rows that their listeners have yet to hear, and how many queries sent without waiting have yet to answer.
+  std::vector<std::pair<RowsListener, std::vector<Row>>> heard_;
+  int unheard_ = 0;
   std::uint64_t piecesSent_ = 0;
 };
 

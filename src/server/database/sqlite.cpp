@@ -53,6 +53,10 @@ class SqliteConnection final : public Connection {
 
   void Execute(Sql sql, SqlValues values) override { Query(sql, values); }
 
+  void QueryThen(Sql sql, SqlValues values, std::function<void(std::vector<Row>)> then) override {
+    then(Query(sql, values));
+  }
+
   // The database's writes are one at a time already: its one writing connection makes them.
   void Lock(std::string_view) override {}
   void Vacuum(Sql) override {}

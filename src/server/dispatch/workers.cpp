@@ -217,7 +217,9 @@ std::vector<std::optional<Response>> Workers::RunAll(Connection& db, std::vector
     if (!careful) throw;
     responses.assign(jobs.size(), ResponseToCurrentException());
     ends.clear();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // What a write asked without waiting is heard at the commit, where it is not known whose refusal it was.
+    if (!careful) throw DatabaseError(error.what());
     responses.assign(jobs.size(), ResponseToCurrentException());
     ends.clear();
   }

@@ -40,7 +40,10 @@ void WriteRecord(Call& call, const Protocol::WriteRecord& request) {
   if (request.BoardId == Protocol::PrestigeBoardId) {
     CheckRange("The score", request.Score, 0, Protocol::MaxPrestigeScore);
     ranking.Set(call.UserId, request.Score, Protocol::Encode(metadata), call.Now);
-    if (const auto member = FindMember(call.Db, call.UserId)) RefreshClanPrestige(call, member->ClanId);
+    // Asked without waiting, so that the write of a player in no clan, as most are, costs no round trip of its own.
+    FindMemberThen(call.Db, call.UserId, [&db = call.Db, now = call.Now](const std::optional<Member>& member) {
+      if (member) RefreshClanPrestige(db, now, member->ClanId);
+    });
     return;
   }
   CheckRange("The score", request.Score, 0, Protocol::MaxTowerScore);
