@@ -119,7 +119,10 @@ TEST_P(Leaderboards, RanksAndCountsStayExactWhileEntriesAreCutAndJoined) {
   const auto expectRanks = [&] {
     const auto records = ranking.After("", Players);
     EXPECT_TRUE(std::ranges::is_sorted(records, std::greater(), &Server::RankedRecord::Score));
-    for (int rank = 0; rank < std::ssize(records); rank += 37) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+    for (int rank = 0; rank < std::ssize(records); rank += 37) {
+      ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+      ASSERT_EQ(ranking.FindPlaced(records[rank].OwnerId).value().Rank, rank);
+    }
   };
   const auto expectExact = [&] {
     expectRanks();
@@ -225,7 +228,10 @@ TEST_P(Leaderboards, WritersOfOneBoardGoSideBySideWhileOthersSettleAndTheCountsS
 
   Server::Ranking ranking(Db(), "test", shape);
   const auto records = ranking.After("", 1000);
-  for (int rank = 0; rank < std::ssize(records); ++rank) ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+  for (int rank = 0; rank < std::ssize(records); ++rank) {
+    ASSERT_EQ(ranking.RankOf(records[rank].SortKey), rank);
+    ASSERT_EQ(ranking.FindPlaced(records[rank].OwnerId).value().Rank, rank);
+  }
   Db().Transaction(Server::Access::SnapshotWrite, [&] { ranking.Settle(); });
   EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM record_count_changes"), 0);
   ExpectCountsExact(shape);
@@ -249,10 +255,15 @@ TEST_P(LeaderboardPlans, RanksAreNotPlannedAfreshAfterTheBoardGrew) {
     Db().RunScript("ANALYZE");
   };
   const auto rankSome = [&] {
-    for (const Server::RankedRecord& record : ranking.After("", 20)) ranking.RankOf(record.SortKey);
+    for (const Server::RankedRecord& record : ranking.After("", 20)) {
+      ranking.RankOf(record.SortKey);
+      ranking.FindPlaced(record.OwnerId);
+    }
   };
+  // Both statements that rank: by a sort key, and by an owner.
   const auto plansMade = [&] {
-    return Db().QueryInt("SELECT custom_plans FROM pg_prepared_statements WHERE statement LIKE 'WITH section%'");
+    EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement LIKE 'WITH sought%'"), 2);
+    return Db().QueryInt("SELECT SUM(custom_plans) FROM pg_prepared_statements WHERE statement LIKE 'WITH sought%'");
   };
 
   // The first calls are on a small board, as on a server that started when the board was new.
@@ -263,6 +274,7 @@ TEST_P(LeaderboardPlans, RanksAreNotPlannedAfreshAfterTheBoardGrew) {
   rankSome();
   EXPECT_EQ(plansMade(), before);
   EXPECT_EQ(ranking.RankOf(ranking.After("", 20).back().SortKey), 19);
+  EXPECT_EQ(ranking.FindPlaced(ranking.After("", 20).back().OwnerId).value().Rank, 19);
 }
 
 }  // namespace

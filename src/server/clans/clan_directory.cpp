@@ -26,16 +26,16 @@ double CrownsOf(const RankedRecord& record) {
 Protocol::ClanInfo Describe(Connection& db, const std::string& clanId) {
   const Clan clan = LoadClan(db, clanId);
   const Ranking board(db, Protocol::ClansBoardId);
-  const RankedRecord record = board.Find(clanId).value();
+  const PlacedRecord placed = board.FindPlaced(clanId).value();
   const std::vector<Member> members = MembersOf(db, clanId);
   Protocol::ClanInfo info{.Id = clan.Id,
                           .Code = clan.Code,
                           .Name = clan.Name,
                           .Location = clan.Location,
                           .UsersCount = std::ssize(members),
-                          .Prestige = CrownsOf(record),
+                          .Prestige = CrownsOf(placed.Record),
                           .PrestigeToJoin = static_cast<double>(clan.MinPrestige),
-                          .Rank = static_cast<int>(board.RankOf(record.SortKey)) + 1,
+                          .Rank = static_cast<int>(placed.Rank) + 1,
                           .DisableTime = clan.DisabledAt};
   Protocol::ClanInfoMetadata metadata{clan.Motto, clan.ChallengeLevel, static_cast<double>(clan.ChallengeRaisedAt)};
   for (const Member& member : members) {

@@ -70,7 +70,7 @@ std::vector<Protocol::LeaderboardRecord> OwnerRecords(const Ranking& ranking,
                                                       const std::vector<std::string>& ownerIds) {
   std::map<std::int64_t, RankedRecord> byRank;
   for (const std::string& ownerId : ownerIds) {
-    if (const auto record = ranking.Find(ownerId)) byRank.emplace(ranking.RankOf(record->SortKey), *record);
+    if (auto placed = ranking.FindPlaced(ownerId)) byRank.emplace(placed->Rank, std::move(placed->Record));
   }
   std::vector<Protocol::LeaderboardRecord> records;
   for (auto& [rank, record] : byRank) records.push_back(ToWire(std::move(record), rank));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 
@@ -17,6 +18,44 @@ constexpr std::string_view AfterEveryKey = "~";
 RankedRecord ToRecord(Row row) {
   return {std::move(row.Cells.at(0)), row.Int(1), std::move(row.Cells.at(2)), std::move(row.Cells.at(3))};
 }
+
+/// Literals joined into one when the program is compiled, for statements that share a part.
+template <std::size_t... Sizes>
+struct Joined {
+  consteval explicit Joined(const char (&... parts)[Sizes]) {
+    std::size_t at = 0;
+    ((std::copy_n(parts, Sizes - 1, Text.begin() + at), at += Sizes - 1), ...);
+  }
+  std::array<char, (Sizes + ...) - sizeof...(Sizes) + 1> Text{};
+};
+
+/// How many records are ahead of the sort key in `sought`: the sections ahead, the groups ahead in its section, the
+/// segments ahead in its group and a count in its segment, plus the moves that the counts haven't taken in yet. One
+/// statement, so that a rank is one round trip to the database.
+constexpr char RankOfSought[] =
+    " section AS (SELECT MAX(first_key) AS k FROM record_counts"
+    "             WHERE board = $1 AND tier = 2 AND first_key <= (SELECT sort_key FROM sought)),"
+    " grouped AS (SELECT MAX(first_key) AS k FROM record_counts"
+    "             WHERE board = $1 AND tier = 1 AND first_key <= (SELECT sort_key FROM sought)),"
+    " segment AS (SELECT MAX(first_key) AS k FROM record_counts"
+    "             WHERE board = $1 AND tier = 0 AND first_key <= (SELECT sort_key FROM sought))"
+    " SELECT (SELECT COALESCE(SUM(size), 0) FROM record_counts"
+    "         WHERE board = $1 AND tier = 2 AND first_key < (SELECT k FROM section))"
+    "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 1"
+    "         AND first_key >= (SELECT k FROM section) AND first_key < (SELECT k FROM grouped))"
+    "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 0"
+    "         AND first_key >= (SELECT k FROM grouped) AND first_key < (SELECT k FROM segment))"
+    "      + (SELECT COUNT(*) FROM records WHERE board = $1"
+    "         AND sort_key >= (SELECT k FROM segment) AND sort_key < (SELECT sort_key FROM sought))"
+    // Moves within the segment are counted in its records.
+    "      + (SELECT COALESCE(SUM(delta), 0) FROM record_count_changes WHERE board = $1"
+    "         AND sort_key < COALESCE((SELECT k FROM segment), (SELECT sort_key FROM sought)))";
+
+constexpr Joined RankOfKey("WITH sought AS (SELECT $2 AS sort_key),", RankOfSought, " FROM sought");
+/// The owner's record comes after its rank.
+constexpr Joined PlaceOfOwner(
+    "WITH sought AS (SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1 AND owner_id = $2),",
+    RankOfSought, ", owner_id, score, sort_key, metadata FROM sought");
 
 /// An entry smaller than this is joined to the one before it; the first entry of each tier stays, however small.
 std::int64_t Smallest(std::int64_t largest) {
@@ -40,27 +79,16 @@ std::optional<RankedRecord> Ranking::Find(const std::string& ownerId) const {
   return ToRecord(std::move(*row));
 }
 
+std::optional<PlacedRecord> Ranking::FindPlaced(const std::string& ownerId) const {
+  auto row = db_.QueryOne(OnePlan(PlaceOfOwner.Text.data()), {board_, ownerId});
+  if (!row) return std::nullopt;
+  const std::int64_t rank = row->Int(0);
+  row->Cells.erase(row->Cells.begin());
+  return PlacedRecord{rank, ToRecord(std::move(*row))};
+}
+
 std::int64_t Ranking::RankOf(const std::string& sortKey) const {
-  // One statement, so that a rank is one round trip to the database.
-  return db_.QueryInt(
-      OnePlan("WITH section AS (SELECT MAX(first_key) AS k FROM record_counts"
-              "                 WHERE board = $1 AND tier = 2 AND first_key <= $2),"
-              "     grouped AS (SELECT MAX(first_key) AS k FROM record_counts"
-              "                 WHERE board = $1 AND tier = 1 AND first_key <= $2),"
-              "     segment AS (SELECT MAX(first_key) AS k FROM record_counts"
-              "                 WHERE board = $1 AND tier = 0 AND first_key <= $2)"
-              " SELECT (SELECT COALESCE(SUM(size), 0) FROM record_counts"
-              "         WHERE board = $1 AND tier = 2 AND first_key < (SELECT k FROM section))"
-              "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 1"
-              "         AND first_key >= (SELECT k FROM section) AND first_key < (SELECT k FROM grouped))"
-              "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 0"
-              "         AND first_key >= (SELECT k FROM grouped) AND first_key < (SELECT k FROM segment))"
-              "      + (SELECT COUNT(*) FROM records"
-              "         WHERE board = $1 AND sort_key >= (SELECT k FROM segment) AND sort_key < $2)"
-              // The moves that the counts haven't taken in yet; those within the segment are counted in its records.
-              "      + (SELECT COALESCE(SUM(delta), 0) FROM record_count_changes"
-              "         WHERE board = $1 AND sort_key < COALESCE((SELECT k FROM segment), $2))"),
-      {board_, sortKey});
+  return db_.QueryInt(OnePlan(RankOfKey.Text.data()), {board_, sortKey});
 }
 
 std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) const {

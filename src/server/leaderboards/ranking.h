@@ -22,6 +22,12 @@ struct RankedRecord {
   std::string Metadata;
 };
 
+/// A record and how many records are ahead of it.
+struct PlacedRecord {
+  std::int64_t Rank = 0;
+  RankedRecord Record;
+};
+
 /// How many records an entry of each tier may count before it is cut in two. Tests make them small.
 struct RankingShape {
   std::array<std::int64_t, 3> Largest{256, 256 * 32, 256 * 32 * 32};
@@ -49,6 +55,8 @@ class Ranking {
   static std::string SortKey(std::int64_t score, DateTime reached, const std::string& ownerId);
 
   std::optional<RankedRecord> Find(const std::string& ownerId) const;
+  /// The owner's record with its rank, in one round trip.
+  std::optional<PlacedRecord> FindPlaced(const std::string& ownerId) const;
   /// How many records are ahead of this sort key.
   std::int64_t RankOf(const std::string& sortKey) const;
   /// The records that follow a sort key; an empty one starts at the top.
