@@ -81,11 +81,11 @@ Protocol::RecordPage ListRecords(Call& call, const Protocol::ListRecords& reques
   CheckRange("The limit", request.Limit, 1, Protocol::MaxPageSize);
   CheckRange("The number of owners", std::ssize(request.OwnerIds), 0, Protocol::MaxPageSize);
   const Ranking ranking = CurrentRanking(call, request.BoardId);
-  Protocol::RecordPage page{.OwnerRecords = OwnerRecords(ranking, request.OwnerIds)};
-
-  // One more than was asked for tells whether another page follows.
+  // One more than was asked for tells whether another page follows. The page travels with the first owner's rank.
   const std::string after = ReadCursor(call, request);
-  auto records = ranking.After(after, request.Limit + 1);
+  LaterRecords laterPage = ranking.AfterLater(after, request.Limit + 1);
+  Protocol::RecordPage page{.OwnerRecords = OwnerRecords(ranking, request.OwnerIds)};
+  auto records = laterPage.Take();
   if (std::ssize(records) > request.Limit) {
     records.pop_back();
     page.NextCursor = MakeCursor(call, request.BoardId, records.back().SortKey);

@@ -91,15 +91,31 @@ std::int64_t Ranking::RankOf(const std::string& sortKey) const {
   return db_.QueryInt(OnePlan(RankOfKey.Text.data()), {board_, sortKey});
 }
 
+LaterRecords::LaterRecords(Connection& db)
+    : db_(&db), records_(std::make_shared<std::optional<std::vector<RankedRecord>>>()) {}
+
+std::vector<RankedRecord> LaterRecords::Take() {
+  if (!*records_) db_->Flush();
+  // A query that failed threw where it travelled, and nobody heard its rows.
+  if (!*records_) throw DatabaseError("The records were read after their query failed");
+  return std::move(**records_);
+}
+
 std::vector<RankedRecord> Ranking::After(const std::string& sortKey, int limit) const {
+  return AfterLater(sortKey, limit).Take();
+}
+
+LaterRecords Ranking::AfterLater(const std::string& sortKey, int limit) const {
+  LaterRecords later(db_);
   // A walk along the index from the key, whatever the key and the board's size.
-  auto rows = db_.Query(OnePlan("SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1"
-                                " AND sort_key > $2 ORDER BY sort_key LIMIT $3"),
-                        {board_, sortKey, limit});
-  std::vector<RankedRecord> records;
-  records.reserve(rows.size());
-  for (Row& row : rows) records.push_back(ToRecord(std::move(row)));
-  return records;
+  db_.QueryThen(OnePlan("SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1"
+                        " AND sort_key > $2 ORDER BY sort_key LIMIT $3"),
+                {board_, sortKey, limit}, [records = later.records_](std::vector<Row> rows) {
+                  auto& heard = records->emplace();
+                  heard.reserve(rows.size());
+                  for (Row& row : rows) heard.push_back(ToRecord(std::move(row)));
+                });
+  return later;
 }
 
 void Ranking::Set(const std::string& ownerId, std::int64_t score, const std::string& metadata, DateTime now,

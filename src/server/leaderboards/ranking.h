@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,19 @@ struct RankedRecord {
 struct PlacedRecord {
   std::int64_t Rank = 0;
   RankedRecord Record;
+};
+
+/// Records on their way from the database, read once.
+class LaterRecords {
+ public:
+  explicit LaterRecords(Connection& db);
+  /// Waits for them if no round trip has brought them yet.
+  std::vector<RankedRecord> Take();
+
+ private:
+  friend class Ranking;
+  Connection* db_;
+  std::shared_ptr<std::optional<std::vector<RankedRecord>>> records_;
 };
 
 /// How many records an entry of each tier may count before it is cut in two. Tests make them small.
@@ -61,6 +75,8 @@ class Ranking {
   std::int64_t RankOf(const std::string& sortKey) const;
   /// The records that follow a sort key; an empty one starts at the top.
   std::vector<RankedRecord> After(const std::string& sortKey, int limit) const;
+  /// The same, sent without waiting, so that it travels to the database with the next query.
+  LaterRecords AfterLater(const std::string& sortKey, int limit) const;
 
   /// The score must not be negative. A record whose score doesn't change, or that keeps a better one, keeps its place;
   /// its metadata is replaced either way.
