@@ -51,7 +51,8 @@ constexpr char RankOfSought[] =
     "      + (SELECT COALESCE(SUM(delta), 0) FROM record_count_changes WHERE board = $1"
     "         AND sort_key < COALESCE((SELECT k FROM segment), (SELECT sort_key FROM sought)))";
 
-constexpr Joined RankOfKey("WITH sought AS (SELECT $2 AS sort_key),", RankOfSought, " FROM sought");
+// Folded into the statement, so that the key is a parameter there as if it were written in.
+constexpr Joined RankOfKey("WITH sought AS NOT MATERIALIZED (SELECT $2 AS sort_key),", RankOfSought, " FROM sought");
 /// The owner's record comes after its rank.
 constexpr Joined PlaceOfOwner(
     "WITH sought AS (SELECT owner_id, score, sort_key, metadata FROM records WHERE board = $1 AND owner_id = $2),",
