@@ -24,9 +24,6 @@ struct SignInLimits {
   std::chrono::seconds LongestWait{900};
 };
 
-/// For a machine with this many cores, which the database and the workers share.
-int NetworkThreadsFor(unsigned cores);
-
 struct ServerOptions {
   std::string DataFolder;
   std::string Host = "127.0.0.1";
@@ -41,8 +38,8 @@ struct ServerOptions {
   /// Hears that the SQLite file was damaged: it has been set aside under the name given, and a fresh one begun. Without
   /// it, such a file stops the server from starting.
   std::function<void(const std::string& setAsideAs)> OnDamagedData;
-  /// The threads that read requests and write replies. The game's own server has one; a shared server one for about
-  /// each four cores (`NetworkThreadsFor`).
+  /// The threads that read requests and write replies. One that is kept busy wakes the least and so costs the least
+  /// processor time; more pay only where it is the limit.
   int NetworkThreads = 1;
   /// The real time that a connection may take over one request, or stay idle between two.
   std::chrono::milliseconds StallLimit{30'000};
