@@ -82,7 +82,10 @@ Handle Dial(const std::string& url, Access access) {
   Execute(handle,
           "SET client_min_messages = error; SET idle_in_transaction_session_timeout = '30s';"
           " SET lock_timeout = '200ms'; SET enable_bitmapscan = off");
-  if (access == Access::Read) Execute(handle, "SET default_transaction_read_only = on");
+  // Reads are walks down indexes, whose plans suit every value: planned once, they need no setting around each.
+  if (access == Access::Read) {
+    Execute(handle, "SET default_transaction_read_only = on; SET plan_cache_mode = force_generic_plan");
+  }
   return handle;
 }
 
@@ -267,9 +270,10 @@ class PostgresConnection final : public Connection {
     steps_.clear();
     if (PQenterPipelineMode(handle_.get()) == 0) throw DatabaseError(ErrorOf(handle_.get(), nullptr));
     for (const Pending& pending : deferred_) {
-      if (pending.OnePlan) SendOne(PlanOnce);
+      const bool planOnce = pending.OnePlan && access_ != Access::Read;
+      if (planOnce) SendOne(PlanOnce);
       SendOne(pending);
-      if (pending.OnePlan) SendOne(PlanEachCall, true);
+      if (planOnce) SendOne(PlanEachCall, true);
     }
     if (PQpipelineSync(handle_.get()) == 0) throw DatabaseError(ErrorOf(handle_.get(), nullptr));
     deferred_.clear();
