@@ -16,6 +16,13 @@ namespace {
 constexpr int BusyTimeoutMs = 10000;
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+/// Opens a database file, with the library set up first: by default it counts every allocation under one lock for the
+/// whole process, which readers on several threads then wait for at every step of a statement.
+int Open(const std::filesystem::path& file, sqlite3** opened) {
+  [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  return sqlite3_open_v2(file.c_str(), opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+}
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 class SqliteConnection final : public Connection {
@@ -23,7 +30,7 @@ class SqliteConnection final : public Connection {
   SqliteConnection(const std::filesystem::path& file, const EventListener& listener, Access access)
       : listener_(listener), access_(access) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int status = Open(file, &opened);
     handle_.reset(opened);
     Check(status);
     sqlite3_busy_timeout(opened, BusyTimeoutMs);
@@ -172,7 +179,7 @@ bool IsDamage(int status) {
 bool IsDamaged(const std::filesystem::path& file) {
   if (!Files::Exists(file)) return false;
   sqlite3* opened = nullptr;
-  int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int status = Open(file, &opened);
   const Handle handle(opened, sqlite3_close);
   if (status != SQLITE_OK) return IsDamage(status);
   // Closing would copy the journal into the file, which is to be kept as it was found.
