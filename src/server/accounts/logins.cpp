@@ -19,18 +19,35 @@ std::string CreateAccount(Call& call) {
   return id;
 }
 
+/// An account, with when its sessions last ended (0 if never) where that was read with it.
+struct Owner {
+  std::string UserId;
+  std::optional<std::int64_t> LastEnd;
+};
+
 /// The account that a device id or a custom id opens. An id that opens none is given to `newOwner()`.
-std::string ClaimLoginId(Call& call, std::string_view kind, const std::string& id,
-                         const std::function<std::string()>& newOwner) {
+Owner ClaimLoginId(Call& call, std::string_view kind, const std::string& id,
+                   const std::function<std::string()>& newOwner) {
   CheckText("The id", id, Protocol::MinLoginIdLength, Protocol::MaxLoginIdLength);
   const std::string hash = call.Env.Secrets.HashLoginId(kind, id);
-  if (const auto row = call.Db.QueryOne("SELECT user_id FROM logins WHERE id_hash = $1", {hash})) return row->Text(0);
+  // A known device's login, the most common request of all, reads the end of its sessions along, in one round trip.
+  if (const auto row =
+          call.Db.QueryOne("SELECT logins.user_id, COALESCE(session_ends.ended_at, 0) FROM logins"
+                           " LEFT JOIN session_ends ON session_ends.user_id = logins.user_id WHERE logins.id_hash = $1",
+                           {hash})) {
+    return {row->Text(0), row->Int(1)};
+  }
   RequireWriting(call);
   call.Db.Lock("login:" + hash);
-  if (const auto row = call.Db.QueryOne("SELECT user_id FROM logins WHERE id_hash = $1", {hash})) return row->Text(0);
+  if (const auto row = call.Db.QueryOne("SELECT user_id FROM logins WHERE id_hash = $1", {hash})) return {row->Text(0)};
   std::string owner = newOwner();
   call.Db.Execute("INSERT INTO logins (id_hash, user_id) VALUES ($1, $2)", {hash, owner});
-  return owner;
+  return {owner};
+}
+
+std::string LogIn(Call& call, std::string_view kind, const std::string& id) {
+  const auto [userId, lastEnd] = ClaimLoginId(call, kind, id, [&] { return CreateAccount(call); });
+  return StartSession(call, userId, lastEnd);
 }
 
 /// The same for an identity.
@@ -50,11 +67,11 @@ std::string ClaimIdentity(Call& call, const std::string& token, const std::funct
 }
 
 Protocol::TokenReply LoginWithDevice(Call& call, const Protocol::LoginWithDevice& request) {
-  return {StartSession(call, ClaimLoginId(call, "device", request.Id, [&] { return CreateAccount(call); }))};
+  return {LogIn(call, "device", request.Id)};
 }
 
 Protocol::TokenReply LoginWithCustomId(Call& call, const Protocol::LoginWithCustomId& request) {
-  return {StartSession(call, ClaimLoginId(call, "custom", request.Id, [&] { return CreateAccount(call); }))};
+  return {LogIn(call, "custom", request.Id)};
 }
 
 Protocol::TokenReply LoginWithIdentity(Call& call, const Protocol::LoginWithIdentity& request) {
@@ -62,7 +79,7 @@ Protocol::TokenReply LoginWithIdentity(Call& call, const Protocol::LoginWithIden
 }
 
 void LinkDevice(Call& call, const Protocol::LinkDevice& request) {
-  const std::string owner = ClaimLoginId(call, "device", request.Id, [&] { return call.UserId; });
+  const std::string owner = ClaimLoginId(call, "device", request.Id, [&] { return call.UserId; }).UserId;
   Require(owner == call.UserId, ErrorCode::Conflict, "This device belongs to another account");
 }
 

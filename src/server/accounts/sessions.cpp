@@ -47,12 +47,11 @@ void EndSessions(Call& call, const std::string& userId, const std::string& conte
   call.Pushes.push_back({.UserIds = {userId}, .Frame = Protocol::Encode(frame), .EndsSessionsAt = endedAt});
 }
 
-std::string StartSession(const Call& call, const std::string& userId) {
+std::string StartSession(const Call& call, const std::string& userId, std::optional<std::int64_t> lastEnd) {
+  if (!lastEnd) lastEnd = LastEnd(call, userId);
   DateTime issued = call.Now;
   // A login in the same second as the end must not be caught by it.
-  if (const auto last = LastEnd(call, userId)) {
-    issued = std::max(issued, DateTime::FromUnixSeconds(static_cast<double>(*last + 1)));
-  }
+  if (lastEnd) issued = std::max(issued, DateTime::FromUnixSeconds(static_cast<double>(*lastEnd + 1)));
   return call.Env.Secrets.IssueToken(TokenKind::Session, userId, issued);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -13,7 +14,9 @@ namespace Crownspire::Server {
 void EndSessions(Call& call, const std::string& userId, const std::string& content = "{}");
 
 /// A new session of the account, issued after any end of its sessions.
-std::string StartSession(const Call& call, const std::string& userId);
+/// `lastEnd` is when the account's sessions last ended, 0 if never, when it was read with the account; without it, it
+/// is read here.
+std::string StartSession(const Call& call, const std::string& userId, std::optional<std::int64_t> lastEnd = {});
 
 /// When each account's sessions last ended, for the accounts whose ends still matter.
 using SessionEnds = std::unordered_map<std::string, std::int64_t>;
