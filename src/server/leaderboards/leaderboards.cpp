@@ -66,12 +66,16 @@ Protocol::LeaderboardRecord ToWire(RankedRecord record, std::int64_t rank) {
   return {std::move(record.OwnerId), std::to_string(record.Score), std::to_string(rank), std::move(record.Metadata)};
 }
 
-std::vector<Protocol::LeaderboardRecord> OwnerRecords(const Ranking& ranking,
+std::vector<Protocol::LeaderboardRecord> OwnerRecords(Connection& db, const Ranking& ranking,
                                                       const std::vector<std::string>& ownerIds) {
+  // Asked all at once, so that a friends' board costs one round trip however many friends it shows.
   std::map<std::int64_t, RankedRecord> byRank;
   for (const std::string& ownerId : ownerIds) {
-    if (auto placed = ranking.FindPlaced(ownerId)) byRank.emplace(placed->Rank, std::move(placed->Record));
+    ranking.FindPlacedThen(ownerId, [&byRank](std::optional<PlacedRecord> placed) {
+      if (placed) byRank.emplace(placed->Rank, std::move(placed->Record));
+    });
   }
+  db.Flush();
   std::vector<Protocol::LeaderboardRecord> records;
   for (auto& [rank, record] : byRank) records.push_back(ToWire(std::move(record), rank));
   return records;
@@ -81,10 +85,10 @@ Protocol::RecordPage ListRecords(Call& call, const Protocol::ListRecords& reques
   CheckRange("The limit", request.Limit, 1, Protocol::MaxPageSize);
   CheckRange("The number of owners", std::ssize(request.OwnerIds), 0, Protocol::MaxPageSize);
   const Ranking ranking = CurrentRanking(call, request.BoardId);
-  // One more than was asked for tells whether another page follows. The page travels with the first owner's rank.
+  // One more than was asked for tells whether another page follows. The page travels with the owners' ranks.
   const std::string after = ReadCursor(call, request);
   LaterRecords laterPage = ranking.AfterLater(after, request.Limit + 1);
-  Protocol::RecordPage page{.OwnerRecords = OwnerRecords(ranking, request.OwnerIds)};
+  Protocol::RecordPage page{.OwnerRecords = OwnerRecords(call.Db, ranking, request.OwnerIds)};
   auto records = laterPage.Take();
   if (std::ssize(records) > request.Limit) {
     records.pop_back();

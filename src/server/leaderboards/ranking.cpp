@@ -81,11 +81,20 @@ std::optional<RankedRecord> Ranking::Find(const std::string& ownerId) const {
 }
 
 std::optional<PlacedRecord> Ranking::FindPlaced(const std::string& ownerId) const {
-  auto row = db_.QueryOne(OnePlan(PlaceOfOwner.Text.data()), {board_, ownerId});
-  if (!row) return std::nullopt;
-  const std::int64_t rank = row->Int(0);
-  row->Cells.erase(row->Cells.begin());
-  return PlacedRecord{rank, ToRecord(std::move(*row))};
+  std::optional<PlacedRecord> found;
+  FindPlacedThen(ownerId, [&found](std::optional<PlacedRecord> placed) { found = std::move(placed); });
+  db_.Flush();
+  return found;
+}
+
+void Ranking::FindPlacedThen(const std::string& ownerId, std::function<void(std::optional<PlacedRecord>)> then) const {
+  db_.QueryThen(OnePlan(PlaceOfOwner.Text.data()), {board_, ownerId}, [then = std::move(then)](std::vector<Row> rows) {
+    if (rows.empty()) return then(std::nullopt);
+    Row& row = rows.front();
+    const std::int64_t rank = row.Int(0);
+    row.Cells.erase(row.Cells.begin());
+    then(PlacedRecord{rank, ToRecord(std::move(row))});
+  });
 }
 
 std::int64_t Ranking::RankOf(const std::string& sortKey) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +54,7 @@ enum class Keeping { Latest, Best };
 /// The records of one board in one period, in order.
 ///
 /// Counting the records ahead of one would take as long as the board is big. So the order is cut into segments of a
-/// thousand or two, the segments into groups and the groups into sections, each of which stores how many records it
+/// few hundred, the segments into groups and the groups into sections, each of which stores how many records it
 /// holds. Every tier's entries start where an entry of the tier below starts, so a rank is a sum over a few sections,
 /// a few groups of one section and a few segments of one group, plus a count within one segment, however big the
 /// board is.
@@ -71,6 +72,9 @@ class Ranking {
   std::optional<RankedRecord> Find(const std::string& ownerId) const;
   /// The owner's record with its rank, in one round trip.
   std::optional<PlacedRecord> FindPlaced(const std::string& ownerId) const;
+  /// The same, sent without waiting: `then` hears it with the next query or flush, so that the records of many owners
+  /// cost one round trip.
+  void FindPlacedThen(const std::string& ownerId, std::function<void(std::optional<PlacedRecord>)> then) const;
   /// How many records are ahead of this sort key.
   std::int64_t RankOf(const std::string& sortKey) const;
   /// The records that follow a sort key; an empty one starts at the top.
