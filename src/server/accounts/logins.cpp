@@ -31,23 +31,33 @@ Owner ClaimLoginId(Call& call, std::string_view kind, const std::string& id,
   CheckText("The id", id, Protocol::MinLoginIdLength, Protocol::MaxLoginIdLength);
   const std::string hash = call.Env.Secrets.HashLoginId(kind, id);
   // A known device's login, the most common request of all, reads the end of its sessions along, in one round trip.
-  if (const auto row =
-          call.Db.QueryOne("SELECT logins.user_id, COALESCE(session_ends.ended_at, 0) FROM logins"
-                           " LEFT JOIN session_ends ON session_ends.user_id = logins.user_id WHERE logins.id_hash = $1",
-                           {hash})) {
-    return {row->Text(0), row->Int(1)};
+  const auto find = [&]() -> std::optional<Owner> {
+    const auto row = call.Db.QueryOne(
+        "SELECT logins.user_id, COALESCE(session_ends.ended_at, 0) FROM logins"
+        " LEFT JOIN session_ends ON session_ends.user_id = logins.user_id WHERE logins.id_hash = $1",
+        {hash});
+    return row ? std::optional<Owner>({row->Text(0), row->Int(1)}) : std::nullopt;
+  };
+  // A reader looks without a lock and hands an id that it doesn't know to the writers, which look again under it.
+  if (call.ReadOnly) {
+    if (auto owner = find()) return *std::move(owner);
+    RequireWriting(call);
   }
-  RequireWriting(call);
   call.Db.Lock("login:" + hash);
-  if (const auto row = call.Db.QueryOne("SELECT user_id FROM logins WHERE id_hash = $1", {hash})) return {row->Text(0)};
+  if (auto owner = find()) return *std::move(owner);
   std::string owner = newOwner();
   call.Db.Execute("INSERT INTO logins (id_hash, user_id) VALUES ($1, $2)", {hash, owner});
   return {owner};
 }
 
 std::string LogIn(Call& call, std::string_view kind, const std::string& id) {
-  const auto [userId, lastEnd] = ClaimLoginId(call, kind, id, [&] { return CreateAccount(call); });
-  return StartSession(call, userId, lastEnd);
+  bool created = false;
+  const auto [userId, lastEnd] = ClaimLoginId(call, kind, id, [&] {
+    created = true;
+    return CreateAccount(call);
+  });
+  // A new account has no ends of sessions to read.
+  return StartSession(call, userId, created ? std::optional<std::int64_t>(0) : lastEnd);
 }
 
 /// The same for an identity.

@@ -236,7 +236,19 @@ class PostgresConnection final : public Connection {
     } catch (const DatabaseError&) {
       return;  // The connection is lost; the next transaction dials again.
     }
-    if (!std::exchange(beginning_, false)) PQclear(PQexec(handle_.get(), "ROLLBACK"));
+    if (std::exchange(beginning_, false)) return;
+    if (access_ == Access::Read) {
+      // As a read's commit: a read that hands itself to the writers waits for no reply of its own.
+      try {
+        deferred_.push_back({.Sql = "ROLLBACK"});
+        SendAll();
+        owedReply_ = true;
+      } catch (const std::exception&) {
+        deferred_.clear();  // The connection is lost; the next transaction dials again.
+      }
+      return;
+    }
+    PQclear(PQexec(handle_.get(), "ROLLBACK"));
   }
 
   /// Sends the waiting statements and gives the result of the last.
@@ -401,7 +413,7 @@ class PostgresDatabase final : public Database {
   }
 
   // A few writers, each sharing its commits among the writes that wait: writes of different players go side by side,
-  // and nothing that all writes touch is locked for long. Readers are as many as the database has cores to spare.
+  // and nothing that all writes touch is locked for long. Readers are one for each of this machine's cores, within bounds.
   PoolSize Pool() const override {
     return {.Writers = 8, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
   }
