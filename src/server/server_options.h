@@ -50,7 +50,7 @@ struct ServerOptions {
   int BoardMonthsKept = 3;
   /// The newest messages of each clan that are kept, which is as many as a player can ask for. 0 keeps them all.
   int ChatMessagesKept = 100;
-  /// The real time between two passes that delete what is no longer kept. The first comes this long after the start.
+  /// The real time between two passes that delete what is no longer kept. The first comes a second after the start.
   std::chrono::milliseconds PruneInterval{3'600'000};
 };
 
