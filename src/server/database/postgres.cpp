@@ -413,7 +413,8 @@ class PostgresDatabase final : public Database {
   }
 
   // A few writers, each sharing its commits among the writes that wait: writes of different players go side by side,
-  // and nothing that all writes touch is locked for long. Readers are one for each of this machine's cores, within bounds.
+  // and nothing that all writes touch is locked for long. Readers are one for each of this machine's cores, within
+  // bounds.
   PoolSize Pool() const override {
     return {.Writers = 8, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
   }
