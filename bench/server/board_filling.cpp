@@ -47,8 +47,12 @@ void FillBoardStraight(Server::Connection& db, bool postgres, const std::string&
     });
   }
   db.Transaction(Server::Access::Write, [&] { Server::Ranking(db, board).Recount(); });
-  // As autovacuum would have by now on a board that grew over months.
-  if (postgres) db.RunScript("VACUUM ANALYZE");
+  // As autovacuum would have by now on a board that grew over months. Where autovacuum is at it already, this waits for
+  // it, longer than the server's connections would wait for a lock.
+  if (postgres) {
+    db.RunScript("SET lock_timeout = 0");
+    db.RunScript("VACUUM ANALYZE");
+  }
 }
 
 }  // namespace Crownspire::Load
