@@ -277,5 +277,19 @@ TEST_P(LeaderboardPlans, RanksAreNotPlannedAfreshAfterTheBoardGrew) {
   EXPECT_EQ(ranking.FindPlaced(ranking.After("", 20).back().OwnerId).value().Rank, 19);
 }
 
+TEST_P(LeaderboardPlans, APageIsNotCompiledHoweverCostlyItsPlanLooks) {
+  Server::Ranking ranking(Db(), "test");
+  Db().Transaction(Server::Access::Write, [&] { ranking.Set("p1", 5, "{}", now_); });
+  // As if the board were so large that a page's plan, made for all values, looked worth compiling.
+  Db().RunScript("SET jit_above_cost = 0; SET jit_inline_above_cost = 0; SET jit_optimize_above_cost = 0");
+  std::string plan;
+  for (const Server::Row& row : Db().Query("EXPLAIN (ANALYZE) SELECT owner_id, score, sort_key, metadata FROM records"
+                                           " WHERE board = 'test' AND sort_key > '' ORDER BY sort_key LIMIT 101")) {
+    plan += row.Text(0) + "\n";
+  }
+  EXPECT_EQ(plan.find("JIT"), std::string::npos) << plan;
+  Db().RunScript("RESET jit_above_cost; RESET jit_inline_above_cost; RESET jit_optimize_above_cost");
+}
+
 }  // namespace
 }  // namespace Crownspire::Testing

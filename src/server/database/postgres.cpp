@@ -79,9 +79,12 @@ Handle Dial(const std::string& url, Access access) {
   // Bitmap scans are off: the queries here read few rows through an index, and unlike a plain index scan a bitmap
   // scan never marks the entries of deleted rows as dead. Over the leaderboards' moves, which are deleted as fast as
   // they are written, such entries would pile up until the next vacuum and slow every rank.
+  // Compiling a statement to machine code costs milliseconds at each call, and a statement here runs in microseconds.
+  // Yet a plan made once for all values guesses that a page reads a tenth of what its walk may reach: on a board of
+  // ten million records it looked costly enough to be compiled, and a top page took 4 ms where it took 0.2 ms.
   Execute(handle,
           "SET client_min_messages = error; SET idle_in_transaction_session_timeout = '30s';"
-          " SET lock_timeout = '200ms'; SET enable_bitmapscan = off");
+          " SET lock_timeout = '200ms'; SET enable_bitmapscan = off; SET jit = off");
   // Reads are walks down indexes, whose plans suit every value: planned once, they need no setting around each.
   if (access == Access::Read) {
     Execute(handle, "SET default_transaction_read_only = on; SET plan_cache_mode = force_generic_plan");
