@@ -61,8 +61,10 @@ void Workers::Submit(Job job) {
   }
   waitingBytes_ += job.Body.size();
   waiting_.push_back(std::move(job));
+  // One thread is woken for each batch that a thread takes at once; a thread looks again before it sleeps.
+  const bool newBatch = (waiting_.size() - 1) % jobsAtOnce_ == 0;
   lock.unlock();
-  changed_.notify_one();
+  if (newBatch) changed_.notify_one();
 }
 
 void Workers::RunAndWait(const std::function<void(Connection&)>& task) {
