@@ -218,13 +218,8 @@ class PostgresConnection final : public Connection {
       deferred_.clear();  // Nothing was read, so nothing was begun.
       return;
     }
+    if (access_ == Access::Read) return EndReadWithoutWaiting("COMMIT");
     deferred_.push_back({.Sql = "COMMIT"});
-    if (access_ == Access::Read) {
-      // What a read-only transaction saw is known already; its end is collected with the next transaction's reply.
-      SendAll();
-      owedReply_ = true;
-      return;
-    }
     const Result result = Send();
     if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
       throw DatabaseError("PostgreSQL: the transaction was rolled back");
@@ -243,15 +238,20 @@ class PostgresConnection final : public Connection {
     if (access_ == Access::Read) {
       // As a read's commit: a read that hands itself to the writers waits for no reply of its own.
       try {
-        deferred_.push_back({.Sql = "ROLLBACK"});
-        SendAll();
-        owedReply_ = true;
+        EndReadWithoutWaiting("ROLLBACK");
       } catch (const std::exception&) {
         deferred_.clear();  // The connection is lost; the next transaction dials again.
       }
       return;
     }
     PQclear(PQexec(handle_.get(), "ROLLBACK"));
+  }
+
+  /// What a read-only transaction saw is known already; its end is collected with the next transaction's reply.
+  void EndReadWithoutWaiting(const char* end) {
+    deferred_.push_back({.Sql = end});
+    SendAll();
+    owedReply_ = true;
   }
 
   /// Sends the waiting statements and gives the result of the last.

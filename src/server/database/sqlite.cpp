@@ -16,6 +16,7 @@ namespace {
 constexpr int BusyTimeoutMs = 10000;
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 /// Opens a database file, with the library set up first: by default it counts every allocation under one lock for the
 /// whole process, which readers on several threads then wait for at every step of a statement.
@@ -23,7 +24,6 @@ int Open(const std::filesystem::path& file, sqlite3** opened) {
   [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   return sqlite3_open_v2(file.c_str(), opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
 }
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 class SqliteConnection final : public Connection {
  public:
