@@ -62,9 +62,13 @@ void Workers::Submit(Job job) {
   waitingBytes_ += job.Body.size();
   waiting_.push_back(std::move(job));
   // One thread is woken for each batch that a thread takes at once; a thread looks again before it sleeps.
-  const bool newBatch = (waiting_.size() - 1) % jobsAtOnce_ == 0;
-  lock.unlock();
-  if (newBatch) changed_.notify_one();
+  if ((waiting_.size() - 1) % jobsAtOnce_ == 0 && !sleeping_.empty()) {
+    Sleeper* woken = sleeping_.back();
+    sleeping_.pop_back();
+    woken->Woken = true;
+    // Under the lock: once it is awake, a stopping thread may be gone with its sleeper.
+    woken->Called.notify_one();
+  }
 }
 
 void Workers::RunAndWait(const std::function<void(Connection&)>& task) {
@@ -95,8 +99,11 @@ void Workers::Stop() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
+    for (Sleeper* sleeper : std::exchange(sleeping_, {})) {
+      sleeper->Woken = true;
+      sleeper->Called.notify_one();
+    }
   }
-  changed_.notify_all();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }
@@ -104,8 +111,9 @@ void Workers::Stop() {
 void Workers::Serve(Connection& db) {
   bool tidyingOwed = false;
   bool tidyingFails = false;
+  Sleeper me;
   for (;;) {
-    auto jobs = WaitForJobs(tidyingOwed);
+    auto jobs = WaitForJobs(me, tidyingOwed);
     if (tidyingOwed && TakeTidyingTurn()) {
       Tidy(db, tidyingFails);
       tidyingOwed = false;
@@ -173,13 +181,21 @@ void Workers::PutOff(Job& job) {
   waiting_.push_front(std::move(job));
 }
 
-std::vector<Job> Workers::WaitForJobs(bool tidyingOwed) {
+std::vector<Job> Workers::WaitForJobs(Sleeper& me, bool tidyingOwed) {
   std::unique_lock lock(mutex_);
-  const auto ready = [this] { return stopping_ || !waiting_.empty(); };
-  if (tidyingOwed) {
-    changed_.wait_for(lock, TidyingInterval, ready);
-  } else {
-    changed_.wait(lock, ready);
+  const auto tidyingDue = std::chrono::steady_clock::now() + TidyingInterval;
+  while (!stopping_ && waiting_.empty()) {
+    me.Woken = false;
+    sleeping_.push_back(&me);
+    const auto woken = [&me] { return me.Woken; };
+    if (tidyingOwed) {
+      if (!me.Called.wait_until(lock, tidyingDue, woken)) {
+        std::erase(sleeping_, &me);
+        break;
+      }
+    } else {
+      me.Called.wait(lock, woken);
+    }
   }
   std::vector<Job> jobs;
   for (; !waiting_.empty() && jobs.size() < jobsAtOnce_; waiting_.pop_front()) {

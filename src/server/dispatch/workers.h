@@ -49,9 +49,15 @@ class Workers {
   void Stop();
 
  private:
+  /// A thread that waits for jobs.
+  struct Sleeper {
+    std::condition_variable Called;
+    bool Woken = false;
+  };
+
   void Serve(Connection& db);
   /// Empty when it is time to stop, or when the time to tidy up has come.
-  std::vector<Job> WaitForJobs(bool tidyingOwed);
+  std::vector<Job> WaitForJobs(Sleeper& me, bool tidyingOwed);
   /// True for one writer at a time, at most once an interval: what one tidies up is everyone's.
   bool TakeTidyingTurn();
   /// `failing` tells whether the last try failed too.
@@ -79,7 +85,9 @@ class Workers {
   std::size_t jobsAtOnce_ = 1;
   std::size_t maxWaiting_ = 0;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  /// The thread that went to sleep last is woken first, so that on a quiet server the work stays on a few threads whose
+  /// processors' caches still hold the database's pages and the statements; waking them in turn took twice as long.
+  std::vector<Sleeper*> sleeping_;
   std::deque<Job> waiting_;
   std::size_t waitingBytes_ = 0;
   bool stopping_ = false;
