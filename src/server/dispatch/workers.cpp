@@ -46,7 +46,10 @@ Workers::Workers(Lane lane, Database& database, const Environment& env, Workers*
   std::vector<std::unique_ptr<Connection>> connections(shape.Threads);
   for (auto& connection : connections)
     connection = database.Connect(lane == Lane::Write ? Access::Write : Access::Read);
-  for (auto& connection : connections) threads_.emplace_back([this, db = std::move(connection)] { Serve(*db); });
+  for (auto& connection : connections) {
+    Sleeper& me = *sleepers_.emplace_back(std::make_unique<Sleeper>());
+    threads_.emplace_back([this, db = std::move(connection), &me] { Serve(*db, me); });
+  }
 }
 
 Workers::~Workers() {
@@ -62,13 +65,15 @@ void Workers::Submit(Job job) {
   waitingBytes_ += job.Body.size();
   waiting_.push_back(std::move(job));
   // One thread is woken for each batch that a thread takes at once; a thread looks again before it sleeps.
+  Sleeper* woken = nullptr;
   if ((waiting_.size() - 1) % jobsAtOnce_ == 0 && !sleeping_.empty()) {
-    Sleeper* woken = sleeping_.back();
+    woken = sleeping_.back();
     sleeping_.pop_back();
     woken->Woken = true;
-    // Under the lock: once it is awake, a stopping thread may be gone with its sleeper.
-    woken->Called.notify_one();
   }
+  lock.unlock();
+  // After the lock, so that the thread need not wait for it once awake. Its sleeper outlives it.
+  if (woken != nullptr) woken->Called.notify_one();
 }
 
 void Workers::RunAndWait(const std::function<void(Connection&)>& task) {
@@ -96,22 +101,21 @@ void Workers::RunAndWait(const std::function<void(Connection&)>& task) {
 }
 
 void Workers::Stop() {
+  std::vector<Sleeper*> woken;
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
-    for (Sleeper* sleeper : std::exchange(sleeping_, {})) {
-      sleeper->Woken = true;
-      sleeper->Called.notify_one();
-    }
+    woken = std::exchange(sleeping_, {});
+    for (Sleeper* sleeper : woken) sleeper->Woken = true;
   }
+  for (Sleeper* sleeper : woken) sleeper->Called.notify_one();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }
 
-void Workers::Serve(Connection& db) {
+void Workers::Serve(Connection& db, Sleeper& me) {
   bool tidyingOwed = false;
   bool tidyingFails = false;
-  Sleeper me;
   for (;;) {
     auto jobs = WaitForJobs(me, tidyingOwed);
     if (tidyingOwed && TakeTidyingTurn()) {

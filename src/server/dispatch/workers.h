@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -55,7 +56,7 @@ class Workers {
     bool Woken = false;
   };
 
-  void Serve(Connection& db);
+  void Serve(Connection& db, Sleeper& me);
   /// Empty when it is time to stop, or when the time to tidy up has come.
   std::vector<Job> WaitForJobs(Sleeper& me, bool tidyingOwed);
   /// True for one writer at a time, at most once an interval: what one tidies up is everyone's.
@@ -88,6 +89,8 @@ class Workers {
   /// The thread that went to sleep last is woken first, so that on a quiet server the work stays on a few threads whose
   /// processors' caches still hold the database's pages and the statements; waking them in turn took twice as long.
   std::vector<Sleeper*> sleeping_;
+  /// One for each thread, kept until the threads are gone.
+  std::vector<std::unique_ptr<Sleeper>> sleepers_;
   std::deque<Job> waiting_;
   std::size_t waitingBytes_ = 0;
   bool stopping_ = false;
