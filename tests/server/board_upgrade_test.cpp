@@ -40,7 +40,7 @@ class BoardUpgrade : public testing::TestWithParam<Storage> {
     Server::MigrateSchema(*db_);
     // The counted tiers came with the third migration; without it and the one after, the tables are those of the
     // release before.
-    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 4) << "undo the migrations that came since";
+    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 5) << "undo the migrations that came since";
     db_->Transaction(Server::Access::Write, [&] {
       db_->RunScript(R"(
           DROP TABLE record_count_changes;
@@ -172,7 +172,7 @@ TEST_P(BoardUpgrade, KeepsEveryRecordAndRankThroughTheUpgradeAndTheCutsAfterIt) 
   const auto rankStride = [](const OldBoard& board) { return board.Records > 30000 ? 997 : 1; };
 
   Server::MigrateSchema(*db_);
-  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 4);
+  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 5);
   for (const OldBoard& board : boards) ExpectExact(board, rankStride(board));
 
   db_->Transaction(Server::Access::Write, [&] {
@@ -219,6 +219,35 @@ TEST_P(BoardUpgrade, KeepsEveryRecordAndRankThroughTheUpgradeAndTheCutsAfterIt) 
     }
     ExpectExact(board, rankStride(board));
   }
+}
+
+TEST_P(BoardUpgrade, CountsWhatTheSectionsAheadOfEachSectionHold) {
+  Server::MigrateSchema(*db_);
+  // Small sections, so that a few hundred records make many; the upgrade counts them as any board.
+  OldBoard board{"sections", 600, 0};
+  Ranking small(*db_, board.Name, Server::RankingShape{{8, 32, 128}});
+  db_->Transaction(Server::Access::SnapshotWrite, [&] {
+    for (int index = 0; index < board.Records; ++index) {
+      const std::string owner = fmt::format("owner-{}", index);
+      small.Set(owner, random_() % 5000, "{}", now_.AddSeconds(index));
+      if (index % 50 == 49) small.Settle();
+    }
+    small.Settle();
+  });
+  for (const Server::RankedRecord& record : small.After("", board.Records)) board.Keys[record.OwnerId] = record.SortKey;
+  ASSERT_GE(db_->QueryInt("SELECT COUNT(*) FROM record_counts WHERE board = $1 AND tier = 2", {board.Name}), 5);
+
+  // The tables as they were before sections counted what lies ahead of them.
+  db_->Transaction(Server::Access::Write, [&] {
+    db_->RunScript(R"(
+        DROP INDEX record_counts_with_sizes;
+        ALTER TABLE record_counts DROP COLUMN ahead;
+        CREATE INDEX record_counts_with_sizes ON record_counts (board, tier, first_key, size);
+        DELETE FROM migrations WHERE number = 5;
+    )");
+  });
+  Server::MigrateSchema(*db_);
+  ExpectExact(board, 1);
 }
 
 }  // namespace

@@ -23,7 +23,15 @@ class Leaderboards : public ServerTest {
           Db().Query("SELECT first_key, size FROM record_counts WHERE tier = $1 ORDER BY first_key", {tier});
       ASSERT_FALSE(rows.empty());
       EXPECT_EQ(rows.front().Text(0), "");
+      std::int64_t ahead = 0;
       for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (tier == 2) {
+          ASSERT_EQ(
+              Db().QueryInt("SELECT ahead FROM record_counts WHERE tier = 2 AND first_key = $1", {rows[index].Text(0)}),
+              ahead)
+              << "section " << index;
+          ahead += rows[index].Int(1);
+        }
         const std::string end = index + 1 < rows.size() ? rows[index + 1].Text(0) : "~";
         ASSERT_EQ(rows[index].Int(1),
                   Db().QueryInt("SELECT COUNT(*) FROM records WHERE sort_key >= $1 AND sort_key < $2",
@@ -147,9 +155,11 @@ TEST_P(Leaderboards, RanksAndCountsStayExactWhileEntriesAreCutAndJoined) {
   Db().Transaction(Server::Access::Write, [&] {
     Db().Query("DELETE FROM record_counts WHERE tier > 0");
     Db().Query(
-        "INSERT INTO record_counts SELECT board, 1, '', SUM(size) FROM record_counts WHERE tier = 0 GROUP BY board");
+        "INSERT INTO record_counts (board, tier, first_key, size) SELECT board, 1, '', SUM(size) FROM record_counts "
+        "WHERE tier = 0 GROUP BY board");
     Db().Query(
-        "INSERT INTO record_counts SELECT board, 2, '', SUM(size) FROM record_counts WHERE tier = 0 GROUP BY board");
+        "INSERT INTO record_counts (board, tier, first_key, size) SELECT board, 2, '', SUM(size) FROM record_counts "
+        "WHERE tier = 0 GROUP BY board");
   });
   change(0, 2500, [&](const std::string& id) { ranking.Set(id, 40 + random() % 50, "{}", now_); });
   EXPECT_GE(entries(2), 8);

@@ -138,6 +138,19 @@ constexpr Sql Migrations[] = {R"(
         delta BIGINT NOT NULL
     );
     CREATE INDEX record_count_changes_in_order ON record_count_changes (board, sort_key, delta);
+)",
+                              R"(
+    -- For a section (the top tier), the records in the sections before it, so that a rank reads one section and
+    -- doesn't sum all those ahead. Other tiers leave it at 0.
+    ALTER TABLE record_counts ADD COLUMN ahead BIGINT NOT NULL DEFAULT 0;
+    UPDATE record_counts SET ahead = counted.ahead
+        FROM (SELECT board, first_key, CAST(COALESCE(SUM(size) OVER (PARTITION BY board ORDER BY first_key
+                  ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS BIGINT) AS ahead
+              FROM record_counts WHERE tier = 2) AS counted
+        WHERE record_counts.board = counted.board AND record_counts.tier = 2
+        AND record_counts.first_key = counted.first_key;
+    DROP INDEX record_counts_with_sizes;
+    CREATE INDEX record_counts_with_sizes ON record_counts (board, tier, first_key, size, ahead);
 )"};
 
 }  // namespace

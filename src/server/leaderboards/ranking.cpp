@@ -29,18 +29,18 @@ struct Joined {
   std::array<char, (Sizes + ...) - sizeof...(Sizes) + 1> Text{};
 };
 
-/// How many records are ahead of the sort key in `sought`: the sections ahead, the groups ahead in its section, the
-/// segments ahead in its group and a count in its segment, plus the moves that the counts haven't taken in yet. One
-/// statement, so that a rank is one round trip to the database.
+/// How many records are ahead of the sort key in `sought`: those that its section counts ahead of it, the groups ahead
+/// in its section, the segments ahead in its group and a count in its segment, plus the moves that the counts haven't
+/// taken in yet. One statement, so that a rank is one round trip to the database.
 constexpr char RankOfSought[] =
-    " section AS (SELECT MAX(first_key) AS k FROM record_counts"
-    "             WHERE board = $1 AND tier = 2 AND first_key <= (SELECT sort_key FROM sought)),"
+    " section AS (SELECT first_key AS k, ahead FROM record_counts"
+    "             WHERE board = $1 AND tier = 2 AND first_key <= (SELECT sort_key FROM sought)"
+    "             ORDER BY first_key DESC LIMIT 1),"
     " grouped AS (SELECT MAX(first_key) AS k FROM record_counts"
     "             WHERE board = $1 AND tier = 1 AND first_key <= (SELECT sort_key FROM sought)),"
     " segment AS (SELECT MAX(first_key) AS k FROM record_counts"
     "             WHERE board = $1 AND tier = 0 AND first_key <= (SELECT sort_key FROM sought))"
-    " SELECT (SELECT COALESCE(SUM(size), 0) FROM record_counts"
-    "         WHERE board = $1 AND tier = 2 AND first_key < (SELECT k FROM section))"
+    " SELECT COALESCE((SELECT ahead FROM section), 0)"
     "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 1"
     "         AND first_key >= (SELECT k FROM section) AND first_key < (SELECT k FROM grouped))"
     "      + (SELECT COALESCE(SUM(size), 0) FROM record_counts WHERE board = $1 AND tier = 0"
@@ -214,6 +214,7 @@ void Ranking::Recount() {
     }
     entries = std::move(above);
   }
+  CountSectionsAhead();
 }
 
 void Ranking::Settle() {
@@ -245,6 +246,19 @@ void Ranking::Settle() {
       {board_});
   db_.Execute("DELETE FROM record_count_changes WHERE board = $1", {board_});
   Rebalance(std::move(changed));
+  CountSectionsAhead();
+}
+
+void Ranking::CountSectionsAhead() {
+  // Only the sections after one that changed are written. There are few of them, a board of 10^7 records has about 80.
+  db_.Execute(
+      "UPDATE record_counts SET ahead = counted.ahead"
+      " FROM (SELECT first_key, CAST(COALESCE(SUM(size) OVER (ORDER BY first_key"
+      "        ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS BIGINT) AS ahead"
+      "       FROM record_counts WHERE board = $1 AND tier = 2) AS counted"
+      " WHERE record_counts.board = $1 AND record_counts.tier = 2 AND record_counts.first_key = counted.first_key"
+      " AND record_counts.ahead <> counted.ahead",
+      {board_});
 }
 
 void Ranking::SettleAll(Connection& db) {

@@ -55,9 +55,9 @@ enum class Keeping { Latest, Best };
 ///
 /// Counting the records ahead of one would take as long as the board is big. So the order is cut into segments of a
 /// few hundred, the segments into groups and the groups into sections, each of which stores how many records it
-/// holds. Every tier's entries start where an entry of the tier below starts, so a rank is a sum over a few sections,
-/// a few groups of one section and a few segments of one group, plus a count within one segment, however big the
-/// board is.
+/// holds; a section stores too how many the sections before it hold. Every tier's entries start where an entry of the
+/// tier below starts, so a rank is one section's count ahead, a sum over a few groups of that section and a few
+/// segments of one group, plus a count within one segment, however big the board is.
 ///
 /// A write only notes where its record left and where it came to. Now and then one writer takes those notes into the
 /// counts (`Settle`), so that writes to one board, from any server, never wait for each other. A rank adds the notes
@@ -99,6 +99,8 @@ class Ranking {
   static void SettleAll(Connection& db);
 
  private:
+  /// Brings up to date how many records the sections before each section hold.
+  void CountSectionsAhead();
   /// Cuts or joins those of these entries that are too big or small.
   void Rebalance(std::vector<Row> entries);
   std::optional<std::int64_t> SizeOf(std::size_t tier, const std::string& firstKey) const;
