@@ -1,5 +1,7 @@
 #include "server/driving.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <atomic>
 #include <future>
@@ -34,16 +36,30 @@ double MeasureRate(std::uint16_t port, int connections, double seconds, const Re
   const int threadCount = std::min(connections, MaxThreads);
   std::atomic<int> sent = 0;
   const Stopwatch watch;
+  // Each client sends its next request as soon as its reply has come, whatever the others wait for.
   const auto drive = [&] {
-    std::list<RawConnection> mine;
-    while (std::ssize(mine) < connections / threadCount) mine.emplace_back(port).Write(makeRequest(sent++));
-    while (watch.Seconds() < seconds) {
-      for (const RawConnection& connection : mine) {
-        ReadSuccess(connection);
-        connection.Write(makeRequest(sent++));
+    std::vector<std::unique_ptr<RawConnection>> mine;
+    std::vector<pollfd> waits;
+    while (std::ssize(mine) < connections / threadCount) {
+      mine.push_back(std::make_unique<RawConnection>(port));
+      mine.back()->Write(makeRequest(sent++));
+      waits.push_back({.fd = mine.back()->Descriptor(), .events = POLLIN});
+    }
+    std::size_t open = mine.size();
+    while (open > 0) {
+      if (poll(waits.data(), waits.size(), 30'000) <= 0) throw std::runtime_error("The server stopped answering");
+      const bool more = watch.Seconds() < seconds;
+      for (std::size_t index = 0; index < waits.size(); ++index) {
+        if ((waits[index].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+        ReadSuccess(*mine[index]);
+        if (more) {
+          mine[index]->Write(makeRequest(sent++));
+        } else {
+          waits[index].fd = -1;
+          --open;
+        }
       }
     }
-    for (const RawConnection& connection : mine) ReadSuccess(connection);
   };
   std::vector<std::future<void>> threads(threadCount);
   for (auto& thread : threads) thread = std::async(std::launch::async, drive);

@@ -27,6 +27,9 @@ class RawConnection {
   /// The bytes of a request that leaves the connection open.
   static std::string Post(const std::string& path, const std::string& authorization, const std::string& body);
 
+  /// For waiting on several connections at once.
+  int Descriptor() const { return descriptor_; }
+
   /// Upgrades to the realtime socket, or throws.
   void OpenSocket(const std::string& token) const;
   /// A client's text frame, with a mask that changes nothing.
