@@ -118,11 +118,11 @@ void Workers::Serve(Connection& db, Sleeper& me) {
   bool tidyingFails = false;
   for (;;) {
     auto jobs = WaitForJobs(me, tidyingOwed);
-    if (tidyingOwed && TakeTidyingTurn()) {
-      Tidy(db, tidyingFails);
-      tidyingOwed = false;
-    }
     if (jobs.empty()) {
+      if (tidyingOwed && TakeTidyingTurn()) {
+        Tidy(db, tidyingFails);
+        tidyingOwed = false;
+      }
       {
         const std::lock_guard lock(mutex_);
         if (!stopping_ || !waiting_.empty()) continue;
@@ -153,6 +153,11 @@ void Workers::Serve(Connection& db, Sleeper& me) {
       } else if (jobs[index].Respond) {
         PutOff(jobs[index]);
       }
+    }
+    // Once the replies are out, so that no write that this thread took waits while it tidies.
+    if (tidyingOwed && TakeTidyingTurn()) {
+      Tidy(db, tidyingFails);
+      tidyingOwed = false;
     }
   }
 }
