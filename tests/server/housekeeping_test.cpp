@@ -58,6 +58,39 @@ TEST_P(Housekeeping, DeletesPastMonthsBoardsAndChatNobodyCanReadAndNothingElse) 
   EXPECT_EQ(Do(ann, ListRecords{tower, {}, 100}).Records.size(), 1u);
 }
 
+TEST_P(Housekeeping, DeletesAPastBoardAndALongChatThatTakeMoreThanOneBatch) {
+  const Session ann = Login("ann");
+  const std::string anns = Found({ann});
+  const std::string pastBoard = std::string(TowerBoards[0].Id) + "/2025-01";
+  // A little over one batch of each, written straight into the tables.
+  constexpr int Rows = 5'010;
+  Db().Transaction(Server::Access::Write, [&] {
+    Db().Query(
+        "WITH RECURSIVE counted (number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM counted WHERE number < $3)"
+        " INSERT INTO records (board, owner_id, score, sort_key, metadata)"
+        " SELECT $1, 'owner' || number, number, $2 || number, '{}' FROM counted",
+        {pastBoard, "k", Rows});
+    Db().Query(
+        "WITH RECURSIVE counted (number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM counted WHERE number < $2)"
+        " INSERT INTO messages (clan_id, sent_at, id, code, sender_id, username, content)"
+        " SELECT $1, number, 'message' || number, 0, 'nobody', 'nobody', '{}' FROM counted",
+        {anns, Rows});
+    Server::Ranking(Db(), pastBoard).Recount();
+  });
+
+  options_.BoardMonthsKept = 2;
+  options_.ChatMessagesKept = 3;
+  options_.PruneInterval = std::chrono::milliseconds(10);
+  Restart();
+  const auto left = [&] {
+    return Db().QueryInt("SELECT COUNT(*) FROM records WHERE board = $1", {pastBoard}) +
+           Db().QueryInt("SELECT COUNT(*) FROM record_counts WHERE board = $1", {pastBoard}) +
+           Db().QueryInt("SELECT COUNT(*) FROM messages WHERE clan_id = $1", {anns});
+  };
+  PollUntil([&] { return left() == 3; });
+  EXPECT_EQ(Db().QueryInt("SELECT MIN(sent_at) FROM messages WHERE clan_id = $1", {anns}), Rows - 2);
+}
+
 TEST_P(Housekeeping, FreesTheCountedMovesOfTheLeaderboardsEachSecondAfterItsOtherWork) {
   if (GetParam() != Storage::Postgres) GTEST_SKIP() << "SQLite frees deleted rows at once";
   const Session ann = Login("ann");

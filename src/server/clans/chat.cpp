@@ -14,6 +14,9 @@
 namespace Crownspire::Server {
 namespace {
 
+/// Enough to be quick for the other writers, which wait while a batch is deleted.
+constexpr std::int64_t MessagesPerBatch = 5'000;
+
 constexpr Sql OldestFirst =
     "SELECT clan_id, sent_at, id, code, sender_id, username, content FROM messages WHERE clan_id = $1"
     " ORDER BY sent_at LIMIT $2";
@@ -105,13 +108,20 @@ void PruneChat(Connection& db, const WriteThrough& write, int messagesKept) {
       clans.push_back(row.Text(0));
     }
   });
+  // Oldest first and a batch at a time, so that the other writes never wait long behind a clan's long history.
   for (const std::string& clanId : clans) {
-    write([&](Connection& writer) {
-      writer.Execute(
-          "DELETE FROM messages WHERE clan_id = $1 AND sent_at <="
-          " (SELECT sent_at FROM messages WHERE clan_id = $1 ORDER BY sent_at DESC LIMIT 1 OFFSET $2)",
-          {clanId, messagesKept});
-    });
+    for (std::size_t deleted = MessagesPerBatch; deleted == MessagesPerBatch;) {
+      write([&](Connection& writer) {
+        deleted = writer
+                      .Query(
+                          "DELETE FROM messages WHERE clan_id = $1 AND sent_at IN"
+                          " (SELECT sent_at FROM messages WHERE clan_id = $1 AND sent_at <="
+                          "   (SELECT sent_at FROM messages WHERE clan_id = $1 ORDER BY sent_at DESC LIMIT 1 OFFSET $2)"
+                          "  ORDER BY sent_at LIMIT $3) RETURNING sent_at",
+                          {clanId, messagesKept, MessagesPerBatch})
+                      .size();
+      });
+    }
   }
 }
 
