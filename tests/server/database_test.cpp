@@ -32,6 +32,23 @@ TEST(Database, AFullDiskIsToldApartFromOtherFailures) {
   EXPECT_STREQ(causeOf([&] { connection->Query("INSERT INTO nowhere VALUES (1)"); }), "other");
 }
 
+TEST(Database, OnSqliteOnlyTheWritersConnectionTakesTheWriteLock) {
+  const Files::TemporaryFolder folder;
+  const auto database = OpenSqlite(folder.Path() + "/test.sqlite3", [](std::string) {});
+  const auto writer = database->Connect(Access::Write);
+  writer->RunScript("CREATE TABLE t (x BIGINT)");
+  const auto reader = database->Connect(Access::Read);
+
+  EXPECT_THROW(reader->Transaction(Access::Write, [] {}), std::logic_error);
+  EXPECT_THROW(reader->Transaction(Access::Read, [&] { reader->Query("INSERT INTO t VALUES (1)"); }), DatabaseError);
+  // A reader in the middle of its transaction holds up no write.
+  reader->Transaction(Access::Read, [&] {
+    EXPECT_EQ(reader->QueryInt("SELECT COUNT(*) FROM t"), 0);
+    writer->Transaction(Access::Write, [&] { writer->Query("INSERT INTO t VALUES (2)"); });
+  });
+  EXPECT_EQ(reader->QueryInt("SELECT COUNT(*) FROM t"), 1);
+}
+
 TEST(Database, OnPostgresqlAStatementPlannedOnceForAllValuesLeavesTheOthersTheirChoice) {
   const Testing::PostgresCluster cluster;
   const auto database = OpenPostgres(cluster.Url(), [](std::string) {});
