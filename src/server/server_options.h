@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "protocol/limits.h"
 
 namespace Crownspire::Server {
 
@@ -49,7 +50,7 @@ struct ServerOptions {
   /// every month.
   int BoardMonthsKept = 3;
   /// The newest messages of each clan that are kept, which is as many as a player can ask for. 0 keeps them all.
-  int ChatMessagesKept = 100;
+  int ChatMessagesKept = Protocol::MaxPageSize;
   /// The real time between two passes that delete what is no longer kept. The first comes a second after the start.
   std::chrono::milliseconds PruneInterval{3'600'000};
 };
