@@ -14,9 +14,6 @@
 namespace Crownspire::Server {
 namespace {
 
-/// Enough to be quick for the other writers, which wait while a batch is deleted.
-constexpr std::int64_t MessagesPerBatch = 5'000;
-
 constexpr Sql OldestFirst =
     "SELECT clan_id, sent_at, id, code, sender_id, username, content FROM messages WHERE clan_id = $1"
     " ORDER BY sent_at LIMIT $2";
@@ -110,18 +107,16 @@ void PruneChat(Connection& db, const WriteThrough& write, int messagesKept) {
   });
   // Oldest first and a batch at a time, so that the other writes never wait long behind a clan's long history.
   for (const std::string& clanId : clans) {
-    for (std::size_t deleted = MessagesPerBatch; deleted == MessagesPerBatch;) {
-      write([&](Connection& writer) {
-        deleted = writer
-                      .Query(
-                          "DELETE FROM messages WHERE clan_id = $1 AND sent_at IN"
-                          " (SELECT sent_at FROM messages WHERE clan_id = $1 AND sent_at <="
-                          "   (SELECT sent_at FROM messages WHERE clan_id = $1 ORDER BY sent_at DESC LIMIT 1 OFFSET $2)"
-                          "  ORDER BY sent_at LIMIT $3) RETURNING sent_at",
-                          {clanId, messagesKept, MessagesPerBatch})
-                      .size();
-      });
-    }
+    DeleteInBatches(write, [&](Connection& writer) {
+      return writer
+          .Query(
+              "DELETE FROM messages WHERE clan_id = $1 AND sent_at IN"
+              " (SELECT sent_at FROM messages WHERE clan_id = $1 AND sent_at <="
+              "   (SELECT sent_at FROM messages WHERE clan_id = $1 ORDER BY sent_at DESC LIMIT 1 OFFSET $2)"
+              "  ORDER BY sent_at LIMIT $3) RETURNING sent_at",
+              {clanId, messagesKept, RowsPerBatch})
+          .size();
+    });
   }
 }
 

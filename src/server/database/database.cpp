@@ -28,6 +28,13 @@ std::int64_t Connection::QueryInt(Sql sql, SqlValues values) {
   return row ? row->Int(0) : 0;
 }
 
+void DeleteInBatches(const WriteThrough& write, const std::function<std::size_t(Connection&)>& deleteBatch) {
+  constexpr auto Full = static_cast<std::size_t>(RowsPerBatch);
+  for (std::size_t deleted = Full; deleted == Full;) {
+    write([&](Connection& writer) { deleted = deleteBatch(writer); });
+  }
+}
+
 void Connection::Transaction(Access access, const std::function<void()>& work) {
   try {
     Begin(access);

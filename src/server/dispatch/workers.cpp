@@ -117,12 +117,13 @@ void Workers::Serve(Connection& db, Sleeper& me) {
   bool tidyingOwed = false;
   bool tidyingFails = false;
   for (;;) {
+    // Between batches, once the last one's replies are out, so that no write waits while this thread tidies.
+    if (tidyingOwed && TakeTidyingTurn()) {
+      Tidy(db, tidyingFails);
+      tidyingOwed = false;
+    }
     auto jobs = WaitForJobs(me, tidyingOwed);
     if (jobs.empty()) {
-      if (tidyingOwed && TakeTidyingTurn()) {
-        Tidy(db, tidyingFails);
-        tidyingOwed = false;
-      }
       {
         const std::lock_guard lock(mutex_);
         if (!stopping_ || !waiting_.empty()) continue;
@@ -153,11 +154,6 @@ void Workers::Serve(Connection& db, Sleeper& me) {
       } else if (jobs[index].Respond) {
         PutOff(jobs[index]);
       }
-    }
-    // Once the replies are out, so that no write that this thread took waits while it tidies.
-    if (tidyingOwed && TakeTidyingTurn()) {
-      Tidy(db, tidyingFails);
-      tidyingOwed = false;
     }
   }
 }

@@ -10,9 +10,6 @@
 namespace Crownspire::Server {
 namespace {
 
-/// Enough to be quick for the other writers, which wait while a batch is deleted.
-constexpr std::int64_t RecordsPerBatch = 5'000;
-
 std::int64_t MonthNumber(int year, int month) {
   return year * 12 + month - 1;
 }
@@ -44,17 +41,15 @@ void PrunePastBoards(Connection& db, const WriteThrough& write, DateTime now, in
     }
   });
   for (const std::string& board : past) {
-    for (std::size_t deleted = RecordsPerBatch; deleted == RecordsPerBatch;) {
-      write([&](Connection& writer) {
-        writer.Lock("board:" + board);
-        deleted = writer
-                      .Query(
-                          "DELETE FROM records WHERE board = $1 AND owner_id IN"
-                          " (SELECT owner_id FROM records WHERE board = $1 LIMIT $2) RETURNING owner_id",
-                          {board, RecordsPerBatch})
-                      .size();
-      });
-    }
+    DeleteInBatches(write, [&](Connection& writer) {
+      writer.Lock("board:" + board);
+      return writer
+          .Query(
+              "DELETE FROM records WHERE board = $1 AND owner_id IN"
+              " (SELECT owner_id FROM records WHERE board = $1 LIMIT $2) RETURNING owner_id",
+              {board, RowsPerBatch})
+          .size();
+    });
     write([&](Connection& writer) {
       writer.Lock("board:" + board);
       Ranking(writer, board).Clear();
