@@ -30,14 +30,25 @@ refuses_in_a_window() {
   local text=$1 output="$data/refusal" box=""
   shift
   "$@" 2>"$output" &
+  local game=$!
   for _ in $(seq 600); do
     box=$(message_window)
     [ -n "$box" ] && break
+    kill -0 $game 2>/dev/null || break
     sleep 0.1
   done
-  [ -n "$box" ] || fail "$* showed no message"
+  if [ -z "$box" ]; then
+    if kill -0 $game 2>/dev/null; then
+      # Still running with no message: where it waits is the one thing worth knowing.
+      gdb -p $game -batch -ex 'thread apply all bt' >&2 2>/dev/null || true
+      xwininfo -root -tree >&2
+      fail "$* showed no message and kept running; it said: $(<"$output")"
+    fi
+    wait $game && fail "$* succeeded"
+    fail "$* ended with $? and no message; it said: $(<"$output")"
+  fi
   xdotool key --window "$box" Return
-  wait $! && fail "$* succeeded"
+  wait $game && fail "$* succeeded"
   # The graphics library may add lines of its own; the game's is one.
   [[ $(<"$output") == *"$text"* && $(grep -c '^crownspire:' "$output") == 1 ]] || fail "$* said: $(<"$output")"
   xdotool search --name "^Crownspire" && fail "$* left a window open"
