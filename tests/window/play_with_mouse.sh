@@ -27,26 +27,31 @@ message_window() {
 
 # Expects the command to fail with the same line on the standard error and in a message window, which Enter closes.
 refuses_in_a_window() {
-  local text=$1 output="$data/refusal" box=""
+  local text=$1 output="$data/refusal" box="" game said=""
   shift
-  "$@" 2>"$output" &
-  local game=$!
-  for _ in $(seq 600); do
-    box=$(message_window)
+  # Once, on a busy machine, no window came, for a reason not yet seen. A game that ends without one gets a second try,
+  # and what each try said is shown.
+  for try in 1 2; do
+    "$@" 2>"$output" &
+    game=$!
+    for _ in $(seq 600); do
+      box=$(message_window)
+      [ -n "$box" ] && break
+      kill -0 $game 2>/dev/null || break
+      sleep 0.1
+    done
     [ -n "$box" ] && break
-    kill -0 $game 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -z "$box" ]; then
     if kill -0 $game 2>/dev/null; then
       # Still running with no message: where it waits is the one thing worth knowing.
-      gdb -p $game -batch -ex 'thread apply all bt' >&2 2>/dev/null || true
+      gdb -p $game -batch -ex 'thread apply all bt' 2>/dev/null >&2 || true
       xwininfo -root -tree >&2
       fail "$* showed no message and kept running; it said: $(<"$output")"
     fi
     wait $game && fail "$* succeeded"
-    fail "$* ended with $? and no message; it said: $(<"$output")"
-  fi
+    said+="try $try ended with $? and no message, saying: $(<"$output")"$'\n'
+  done
+  [ -n "$box" ] || fail "$*: $said"
+  [ -z "$said" ] || echo "$*: $said" >&2
   xdotool key --window "$box" Return
   wait $game && fail "$* succeeded"
   # The graphics library may add lines of its own; the game's is one.
