@@ -8,10 +8,12 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "server/driving.h"
+#include "server/server_options.h"
 
 namespace Crownspire::Load {
 namespace {
@@ -29,6 +31,8 @@ class BareSession : public std::enable_shared_from_this<BareSession> {
     reply_.body() = "1773230400";
     reply_.prepare_payload();
   }
+
+  auto Executor() { return socket_.get_executor(); }
 
   void Read() {
     request_ = {};
@@ -53,30 +57,44 @@ class BareSession : public std::enable_shared_from_this<BareSession> {
 }  // namespace
 
 struct BareEndpoint::State {
+  State() {
+    const int threads = Server::NetworkThreadsFor(std::thread::hardware_concurrency());
+    for (int number = 0; number < threads; ++number) Contexts.push_back(std::make_unique<asio::io_context>(1));
+    Acceptor.emplace(*Contexts.front(), tcp::endpoint{asio::ip::address_v4::loopback(), 0});
+  }
+
   void Accept() {
-    Acceptor.async_accept(Io, [this](error_code error, Socket socket) {
+    // Connections take the threads in turn, as the server's do.
+    asio::io_context& context = *Contexts[next++ % Contexts.size()];
+    Acceptor->async_accept(context, [this](error_code error, Socket socket) {
       if (error) return;
-      std::make_shared<BareSession>(std::move(socket))->Read();
+      auto session = std::make_shared<BareSession>(std::move(socket));
+      asio::post(session->Executor(), [session] { session->Read(); });
       Accept();
     });
   }
 
-  asio::io_context Io{1};
-  tcp::acceptor Acceptor{Io, {asio::ip::address_v4::loopback(), 0}};
-  std::jthread Thread;
+  std::vector<std::unique_ptr<asio::io_context>> Contexts;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> Guards;
+  std::optional<tcp::acceptor> Acceptor;
+  std::size_t next = 0;
+  std::vector<std::jthread> Threads;
 };
 
 BareEndpoint::BareEndpoint() : state_(std::make_unique<State>()) {
   state_->Accept();
-  state_->Thread = std::jthread([this] { state_->Io.run(); });
+  for (auto& context : state_->Contexts) {
+    state_->Guards.push_back(asio::make_work_guard(*context));
+    state_->Threads.emplace_back([&io = *context] { io.run(); });
+  }
 }
 
 BareEndpoint::~BareEndpoint() {
-  state_->Io.stop();
+  for (auto& context : state_->Contexts) context->stop();
 }
 
 std::uint16_t BareEndpoint::Port() const {
-  return state_->Acceptor.local_endpoint().port();
+  return state_->Acceptor->local_endpoint().port();
 }
 
 double BareSqliteCommitRate(const std::string& folder, double seconds) {

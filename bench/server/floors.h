@@ -7,7 +7,8 @@
 /// What the libraries under the server manage with none of our code in the way.
 namespace Crownspire::Load {
 
-/// A Beast server on one thread that gives every request the same short reply.
+/// A Beast server that gives every request the same short reply, on as many threads as the server reads requests with
+/// on this machine, each thread with connections of its own.
 class BareEndpoint {
  public:
   BareEndpoint();

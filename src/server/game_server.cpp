@@ -1,10 +1,16 @@
 #include "server/game_server.h"
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "server/dispatch/dispatcher.h"
 #include "server/transport/transport.h"
 
 namespace Crownspire::Server {
+
+int NetworkThreadsFor(unsigned cores) {
+  return static_cast<int>(std::clamp(cores / 4, 1U, 4U));
+}
 
 GameServer::GameServer(const ServerOptions& options)
     : transport_(std::make_unique<Transport>(options.Host, options.Port, options.StallLimit, options.NetworkThreads)),

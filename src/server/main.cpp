@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
+#include <thread>
 #include <utility>
 
 #include "base/log.h"
@@ -72,6 +73,7 @@ int Main(int argc, char** argv) {
       ->type_name("N")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
+  options.NetworkThreads = NetworkThreadsFor(std::thread::hardware_concurrency());
   app.add_option("--network-threads", options.NetworkThreads, "Threads that read requests and write replies")
       ->check(CLI::Range(1, 64))
       ->capture_default_str();

@@ -25,6 +25,10 @@ struct SignInLimits {
   std::chrono::seconds LongestWait{900};
 };
 
+/// The network threads of a server that many players share, on a machine with this many cores: one such thread was
+/// what held back the cheap requests while the database and the workers still had cores to spare.
+int NetworkThreadsFor(unsigned cores);
+
 struct ServerOptions {
   std::string DataFolder;
   std::string Host = "127.0.0.1";
@@ -39,8 +43,8 @@ struct ServerOptions {
   /// Hears that the SQLite file was damaged: it has been set aside under the name given, and a fresh one begun. Without
   /// it, such a file stops the server from starting.
   std::function<void(const std::string& setAsideAs)> OnDamagedData;
-  /// The threads that read requests and write replies. One that is kept busy wakes the least and so costs the least
-  /// processor time; more pay only where it is the limit.
+  /// The threads that read requests and write replies. The game's own server, with one player, has one; the standalone
+  /// server `NetworkThreadsFor` its machine.
   int NetworkThreads = 1;
   /// The real time that a connection may take over one request, or stay idle between two.
   std::chrono::milliseconds StallLimit{30'000};
