@@ -65,7 +65,7 @@ struct BareEndpoint::State {
 
   void Accept() {
     // Connections take the threads in turn, as the server's do.
-    asio::io_context& context = *Contexts[next++ % Contexts.size()];
+    asio::io_context& context = *Contexts[NextContext++ % Contexts.size()];
     Acceptor->async_accept(context, [this](error_code error, Socket socket) {
       if (error) return;
       auto session = std::make_shared<BareSession>(std::move(socket));
@@ -77,7 +77,7 @@ struct BareEndpoint::State {
   std::vector<std::unique_ptr<asio::io_context>> Contexts;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> Guards;
   std::optional<tcp::acceptor> Acceptor;
-  std::size_t next = 0;
+  std::size_t NextContext = 0;
   std::vector<std::jthread> Threads;
 };
 
