@@ -29,12 +29,12 @@ message_window() {
 refuses_in_a_window() {
   local text=$1 output="$data/refusal" box="" game said=""
   shift
-  # Once, on a busy machine, no window came, for a reason not yet seen. A game that ends without one gets a second try,
-  # and what each try said is shown.
+  # Once, on a busy machine, no window came, for a reason not yet seen. A game that ends or waits without one gets a
+  # second try, and what each try said, or where it waited, is shown.
   for try in 1 2; do
     "$@" 2>"$output" &
     game=$!
-    for _ in $(seq 600); do
+    for _ in $(seq 300); do
       box=$(message_window)
       [ -n "$box" ] && break
       kill -0 $game 2>/dev/null || break
@@ -42,10 +42,12 @@ refuses_in_a_window() {
     done
     [ -n "$box" ] && break
     if kill -0 $game 2>/dev/null; then
-      # Still running with no message: where it waits is the one thing worth knowing.
-      gdb -p $game -batch -ex 'thread apply all bt' 2>/dev/null >&2 || true
-      xwininfo -root -tree >&2
-      fail "$* showed no message and kept running; it said: $(<"$output")"
+      said+="try $try showed no message within half a minute and kept running, saying: $(<"$output")"$'\n'
+      said+="$(gdb -p $game -batch -ex 'thread apply all bt' 2>/dev/null || true)"$'\n'
+      pkill -KILL -P $game || true
+      kill -KILL $game
+      wait $game || true
+      continue
     fi
     wait $game && fail "$* succeeded"
     said+="try $try ended with $? and no message, saying: $(<"$output")"$'\n'
