@@ -77,8 +77,8 @@ using WriteThrough = std::function<void(const std::function<void(Connection&)>&)
 
 /// Rows that one transaction of `DeleteInBatches` deletes at most: few enough that the writes behind it wait little.
 constexpr std::int64_t RowsPerBatch = 5'000;
-/// Runs `deleteBatch` through `write`, each time in a transaction of its own, until it deletes fewer than
-/// `RowsPerBatch` rows. It returns how many it deleted.
+/// Runs `deleteBatch`, which returns how many rows it deleted, through `write`, each time in a transaction of its own,
+/// until it deletes fewer than `RowsPerBatch`.
 void DeleteInBatches(const WriteThrough& write, const std::function<std::size_t(Connection&)>& deleteBatch);
 
 /// Which database a connection talks to, for the few statements that one of them can make cheaper than both can.
