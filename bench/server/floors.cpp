@@ -116,6 +116,18 @@ double BareSqliteCommitRate(const std::string& folder, double seconds) {
   return commits / watch.Seconds();
 }
 
+int PostgresConnectionLimit(const std::string& url) {
+  const std::unique_ptr<PGconn, decltype(&PQfinish)> db(PQconnectdb(url.c_str()), PQfinish);
+  if (PQstatus(db.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(db.get()));
+  const std::unique_ptr<PGresult, decltype(&PQclear)> result(
+      PQexec(db.get(),
+             "SELECT current_setting('max_connections')::int"
+             " - current_setting('superuser_reserved_connections')::int"),
+      PQclear);
+  if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(db.get()));
+  return std::stoi(PQgetvalue(result.get(), 0, 0));
+}
+
 double BarePostgresCommitRate(const std::string& url, int connections, double seconds) {
   using Handle = std::unique_ptr<PGconn, decltype(&PQfinish)>;
   const auto run = [](PGconn* db, const char* sql) {

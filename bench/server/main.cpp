@@ -267,6 +267,20 @@ Runs MeasureSqlite(const Settings& settings) {
   return runs;
 }
 
+/// A server holds up to 27 connections, and beside three of them the bare commits take 48 each.
+constexpr int PostgresConnectionsNeeded = 3 * 27 + 3 * Connections + 10;
+
+/// Told before the minutes on SQLite, rather than when the three servers meet the limit.
+void RequireConnections(const std::string& url) {
+  const int limit = PostgresConnectionLimit(url);
+  if (limit < PostgresConnectionsNeeded) {
+    throw std::runtime_error(fmt::format(
+        "The database takes {} connections at once, and three servers beside their bare commits need {}: raise its "
+        "max_connections by {}.",
+        limit, PostgresConnectionsNeeded, PostgresConnectionsNeeded - limit));
+  }
+}
+
 /// One server and three on the same database, which grows between the sizes of board.
 std::pair<Runs, Runs> MeasurePostgres(const Settings& settings) {
   std::optional<Testing::PostgresCluster> cluster;
@@ -321,6 +335,7 @@ int main(int argc, char** argv) {
 
   try {
     Crownspire::Server::AllowManyConnections();
+    if (!settings.DatabaseUrl.empty()) RequireConnections(settings.DatabaseUrl);
     const Runs sqlite = MeasureSqlite(settings);
     const auto [postgres, postgresNodes] = MeasurePostgres(settings);
     if (!settings.JsonFile.empty()) {

@@ -219,6 +219,23 @@ TEST_P(Accounts, ACheatReportIsRecordedAndEndsEverySessionOfTheCaller) {
   EXPECT_EQ(StatusOf(client_->ConnectSocket(again)), Ok);
 }
 
+TEST_P(Accounts, OnlyAPlayersNewestCheatReportsAreKept) {
+  const auto report = [&](const std::string& device, int number) {
+    const Session session = Login(device);
+    const std::string body = R"({"Reason": 1, "Message": "report )" + std::to_string(number) + R"("})";
+    EXPECT_EQ(Await(client_->Rpc(session, "ban_me", body)), "success");
+    Advance(1);
+    return session.UserId();
+  };
+  const std::string bob = report("bob", 0);
+  std::string ann;
+  for (int number = 1; number <= 23; ++number) ann = report("ann", number);
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM cheat_reports WHERE user_id = $1", {ann}), 20);
+  EXPECT_EQ(Db().QueryOne("SELECT message FROM cheat_reports WHERE user_id = $1 ORDER BY reported_at", {ann})->Text(0),
+            "report 4");
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM cheat_reports WHERE user_id = $1", {bob}), 1);
+}
+
 TEST_P(Accounts, SigningOutAndUnlinkingEndEverySessionOfTheAccountOnEveryServer) {
   // With PostgreSQL the other device uses a second server.
   std::optional<Server::GameServer> second;

@@ -38,11 +38,12 @@ class BoardUpgrade : public testing::TestWithParam<Storage> {
                                                 : Server::OpenSqlite(folder_.Path() + "/old.sqlite3", Ignore);
     db_ = database_->Connect(Server::Access::Write);
     Server::MigrateSchema(*db_);
-    // The counted tiers came with the third migration; without it and the one after, the tables are those of the
+    // The counted tiers came with the third migration; without it and those after, the tables are those of the
     // release before.
-    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 5) << "undo the migrations that came since";
+    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 6) << "undo the migrations that came since";
     db_->Transaction(Server::Access::Write, [&] {
       db_->RunScript(R"(
+          DROP INDEX cheat_reports_by_player;
           DROP TABLE record_count_changes;
           DROP TABLE record_counts;
           CREATE TABLE record_segments (
@@ -172,7 +173,7 @@ TEST_P(BoardUpgrade, KeepsEveryRecordAndRankThroughTheUpgradeAndTheCutsAfterIt) 
   const auto rankStride = [](const OldBoard& board) { return board.Records > 30000 ? 997 : 1; };
 
   Server::MigrateSchema(*db_);
-  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 5);
+  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 6);
   for (const OldBoard& board : boards) ExpectExact(board, rankStride(board));
 
   db_->Transaction(Server::Access::Write, [&] {
@@ -243,7 +244,8 @@ TEST_P(BoardUpgrade, CountsWhatTheSectionsAheadOfEachSectionHold) {
         DROP INDEX record_counts_with_sizes;
         ALTER TABLE record_counts DROP COLUMN ahead;
         CREATE INDEX record_counts_with_sizes ON record_counts (board, tier, first_key, size);
-        DELETE FROM migrations WHERE number = 5;
+        DROP INDEX cheat_reports_by_player;
+        DELETE FROM migrations WHERE number >= 5;
     )");
   });
   Server::MigrateSchema(*db_);

@@ -1,5 +1,6 @@
 #include <signal.h>
 
+#include "protocol/storage.h"
 #include "server/support/server_fixture.h"
 
 namespace Crownspire::Testing {
@@ -7,16 +8,22 @@ namespace {
 
 class Program : public ServerTest {
  protected:
-  /// Every player keeps writing ever higher scores until the kill, which so lands in the middle of some. Gives the
-  /// scores that were acknowledged.
+  static constexpr std::string_view SavePrefix = R"({"Save":")";
+  static std::string SaveOf(int number) { return std::string(SavePrefix) + std::to_string(number) + "\"}"; }
+
+  /// Every player keeps writing ever higher scores, each followed by a save that holds it, until the kill, which so
+  /// lands in the middle of some. Gives how many of each were acknowledged.
   std::vector<int> WriteUntilKilled(const std::vector<Session>& players, const std::function<void()>& kill) {
     std::vector<int> acknowledged(players.size());
     std::size_t cutOff = 0;
+    const auto fail = [&](const std::exception&) { ++cutOff; };
     std::function<void(std::size_t)> writeNext = [&](std::size_t player) {
-      const auto write = client_->Call(players[player], Score(PrestigeBoardId, acknowledged[player] + 1));
-      write.Catch([&](const std::exception&) { ++cutOff; }).Then([&, player] {
-        ++acknowledged[player];
-        writeNext(player);
+      const int next = acknowledged[player] + 1;
+      client_->Call(players[player], Score(PrestigeBoardId, next)).Catch(fail).Then([&, player, next] {
+        client_->Call(players[player], WriteStorage{"saves", "user_save", SaveOf(next)}).Catch(fail).Then([&, player] {
+          ++acknowledged[player];
+          writeNext(player);
+        });
       });
     };
     for (std::size_t player = 0; player < players.size(); ++player) writeNext(player);
@@ -26,10 +33,12 @@ class Program : public ServerTest {
     return acknowledged;
   }
 
-  void ExpectScoresAtLeast(const std::vector<Session>& players, const std::vector<int>& acknowledged) {
+  void ExpectWritesAtLeast(const std::vector<Session>& players, const std::vector<int>& acknowledged) {
     for (std::size_t player = 0; player < players.size(); ++player) {
       const auto page = Do(players[player], ListRecords{std::string(PrestigeBoardId), {players[player].UserId()}});
       EXPECT_GE(std::stoi(page.OwnerRecords.at(0).Score), acknowledged[player]);
+      const std::string save = Do(players[player], ReadStorage{"saves", "user_save"}).Objects.at(0).Value;
+      EXPECT_GE(std::stoi(save.substr(SavePrefix.size())), acknowledged[player]) << save;
     }
   }
 
@@ -50,7 +59,7 @@ TEST_P(Program, AcknowledgedWritesSurviveAKillAndSigtermStopsItCleanly) {
 
   process.emplace(folder_.Path(), options_.DatabaseUrl);
   client_ = &ClientOf(process->Url, process->ServerKey);
-  ExpectScoresAtLeast(players, acknowledged);
+  ExpectWritesAtLeast(players, acknowledged);
 
   Ear& ear = Listen(players[0]);
   EXPECT_EQ(process->Stop(SIGTERM), 0);
@@ -65,7 +74,7 @@ TEST_P(DatabaseKill, AcknowledgedWritesSurviveAKillOfPostgresql) {
   const std::vector<Session> players = Players();
   const auto acknowledged = WriteUntilKilled(players, [&] { postgres_->Kill(); });
   postgres_->Start();
-  ExpectScoresAtLeast(players, acknowledged);
+  ExpectWritesAtLeast(players, acknowledged);
 }
 
 }  // namespace

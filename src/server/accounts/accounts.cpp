@@ -12,6 +12,8 @@ namespace {
 // From "by an administrator" to "time cheating".
 constexpr int FirstBanReason = 1;
 constexpr int LastBanReason = 3;
+/// Enough for an operator to see what a player's game found, and how often.
+constexpr std::int64_t CheatReportsKept = 20;
 
 /// The metadata describes the player's device, so only the player sees it.
 std::optional<Protocol::User> FindUser(Call& call, const std::string& id) {
@@ -77,6 +79,11 @@ void ReportCheat(Call& call, const Protocol::CheatReport& report) {
   CheckText("The message", report.Message, 0, Protocol::MaxDescriptionLength);
   call.Db.Execute("INSERT INTO cheat_reports (user_id, reason, message, reported_at) VALUES ($1, $2, $3, $4)",
                   {call.UserId, report.Reason, report.Message, ToMilliseconds(call.Now)});
+  // Only a player's newest reports are kept, so that a game that reports itself over and over can't fill the disk.
+  call.Db.Execute(
+      "DELETE FROM cheat_reports WHERE user_id = $1 AND reported_at < (SELECT reported_at FROM cheat_reports"
+      " WHERE user_id = $1 ORDER BY reported_at DESC LIMIT 1 OFFSET $2)",
+      {call.UserId, CheatReportsKept - 1});
   EndSessions(call, call.UserId, Protocol::Encode(report));
 }
 

@@ -81,13 +81,14 @@ void Enrol(Call& call, const std::string& clanId, Role role) {
 void RefreshClanPrestige(Connection& db, DateTime now, const std::string& clanId) {
   // The sum must see every member's latest score, including one that another server is writing.
   LockClan(db, clanId);
-  const Clan clan = LoadClan(db, clanId);
-  const std::int64_t score = db.QueryInt(
-      "SELECT SUM((SELECT score FROM records WHERE board = $2 AND owner_id = user_id)) FROM clan_members"
-      " WHERE clan_id = $1",
+  // The clan's card and its sum in one round trip.
+  const auto row = db.QueryOne(
+      "SELECT name, location, (SELECT SUM((SELECT score FROM records WHERE board = $2 AND owner_id = user_id))"
+      " FROM clan_members WHERE clan_id = $1) FROM clans WHERE id = $1",
       {clanId, Protocol::PrestigeBoardId});
-  const Protocol::RecordMetadata metadata{.DisplayName = clan.Name, .Location = clan.Location};
-  Ranking(db, Protocol::ClansBoardId).Set(clanId, score, Protocol::Encode(metadata), now);
+  Require(row.has_value(), ErrorCode::NotFound, "There is no such clan");
+  const Protocol::RecordMetadata metadata{.DisplayName = row->Text(0), .Location = row->Text(1)};
+  Ranking(db, Protocol::ClansBoardId).Set(clanId, row->Int(2), Protocol::Encode(metadata), now);
 }
 
 void RefreshClanPrestige(Call& call, const std::string& clanId) {

@@ -151,6 +151,10 @@ constexpr Sql Migrations[] = {R"(
         AND record_counts.first_key = counted.first_key;
     DROP INDEX record_counts_with_sizes;
     CREATE INDEX record_counts_with_sizes ON record_counts (board, tier, first_key, size, ahead);
+)",
+                              R"(
+    -- A player's reports, newest last, so that those beyond the newest few can be found and deleted.
+    CREATE INDEX cheat_reports_by_player ON cheat_reports (user_id, reported_at);
 )"};
 
 }  // namespace
