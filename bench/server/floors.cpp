@@ -122,7 +122,8 @@ int PostgresConnectionLimit(const std::string& url) {
   const std::unique_ptr<PGresult, decltype(&PQclear)> result(
       PQexec(db.get(),
              "SELECT current_setting('max_connections')::int"
-             " - current_setting('superuser_reserved_connections')::int"),
+             " - current_setting('superuser_reserved_connections')::int"
+             " - COALESCE(current_setting('reserved_connections', true)::int, 0)"),
       PQclear);
   if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(db.get()));
   return std::stoi(PQgetvalue(result.get(), 0, 0));

@@ -27,7 +27,7 @@ double BareSqliteCommitRate(const std::string& folder, double seconds);
 /// Durable one-row commits a second, from that many connections at once, into a new table.
 double BarePostgresCommitRate(const std::string& url, int connections, double seconds);
 
-/// The connections that a PostgreSQL database takes at once, beyond those kept for its superusers.
+/// The connections that a PostgreSQL database takes at once, beyond those that it keeps for its administrators.
 int PostgresConnectionLimit(const std::string& url);
 
 }  // namespace Crownspire::Load

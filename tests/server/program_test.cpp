@@ -11,34 +11,41 @@ class Program : public ServerTest {
   static constexpr std::string_view SavePrefix = R"({"Save":")";
   static std::string SaveOf(int number) { return std::string(SavePrefix) + std::to_string(number) + "\"}"; }
 
+  /// How many scores and how many saves of each player were acknowledged.
+  struct Acknowledged {
+    std::vector<int> Scores;
+    std::vector<int> Saves;
+  };
+
   /// Every player keeps writing ever higher scores, each followed by a save that holds it, until the kill, which so
-  /// lands in the middle of some. Gives how many of each were acknowledged.
-  std::vector<int> WriteUntilKilled(const std::vector<Session>& players, const std::function<void()>& kill) {
-    std::vector<int> acknowledged(players.size());
+  /// lands in the middle of some.
+  Acknowledged WriteUntilKilled(const std::vector<Session>& players, const std::function<void()>& kill) {
+    Acknowledged acknowledged{std::vector<int>(players.size()), std::vector<int>(players.size())};
     std::size_t cutOff = 0;
     const auto fail = [&](const std::exception&) { ++cutOff; };
     std::function<void(std::size_t)> writeNext = [&](std::size_t player) {
-      const int next = acknowledged[player] + 1;
+      const int next = acknowledged.Scores[player] + 1;
       client_->Call(players[player], Score(PrestigeBoardId, next)).Catch(fail).Then([&, player, next] {
+        ++acknowledged.Scores[player];
         client_->Call(players[player], WriteStorage{"saves", "user_save", SaveOf(next)}).Catch(fail).Then([&, player] {
-          ++acknowledged[player];
+          ++acknowledged.Saves[player];
           writeNext(player);
         });
       });
     };
     for (std::size_t player = 0; player < players.size(); ++player) writeNext(player);
-    PollUntil([&] { return std::ranges::min(acknowledged) >= 20; });
+    PollUntil([&] { return std::ranges::min(acknowledged.Saves) >= 20; });
     kill();
     PollUntil([&] { return cutOff == players.size(); });
     return acknowledged;
   }
 
-  void ExpectWritesAtLeast(const std::vector<Session>& players, const std::vector<int>& acknowledged) {
+  void ExpectWritesAtLeast(const std::vector<Session>& players, const Acknowledged& acknowledged) {
     for (std::size_t player = 0; player < players.size(); ++player) {
       const auto page = Do(players[player], ListRecords{std::string(PrestigeBoardId), {players[player].UserId()}});
-      EXPECT_GE(std::stoi(page.OwnerRecords.at(0).Score), acknowledged[player]);
+      EXPECT_GE(std::stoi(page.OwnerRecords.at(0).Score), acknowledged.Scores[player]);
       const std::string save = Do(players[player], ReadStorage{"saves", "user_save"}).Objects.at(0).Value;
-      EXPECT_GE(std::stoi(save.substr(SavePrefix.size())), acknowledged[player]) << save;
+      EXPECT_GE(std::stoi(save.substr(SavePrefix.size())), acknowledged.Saves[player]) << save;
     }
   }
 
