@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 #include "base/files.h"
 #include "server/support/postgres_cluster.h"
@@ -112,6 +113,47 @@ TEST_P(QueriesSentWithoutWaiting, AreHeardBeforeTheCommitAndWhatTheyWriteCommits
     db_->Flush();
     EXPECT_TRUE(flushed);
   });
+}
+
+TEST_P(QueriesSentWithoutWaiting, ASingleReadSeesOneSnapshotOrAsksForOne) {
+  db_->Transaction(Access::Write, [&] { db_->Execute("INSERT INTO t VALUES (1)"); });
+  const auto reader = database_->Connect(Access::Read);
+  // What goes in one round trip is read in one snapshot, though a commit comes between its two counts: on PostgreSQL,
+  // while the database sleeps between them.
+  std::vector<std::int64_t> heard;
+  const auto commit = [&] { db_->Transaction(Access::Write, [&] { db_->Execute("INSERT INTO t VALUES (2)"); }); };
+  std::thread writer;
+  reader->Transaction(Access::SingleRead, [&] {
+    reader->QueryThen("SELECT COUNT(*) FROM t", {}, [&](std::vector<Row> rows) { heard.push_back(rows[0].Int(0)); });
+    if (GetParam()) {
+      reader->QueryThen("SELECT pg_sleep(0.5)", {}, [](std::vector<Row>) {});
+      writer = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        commit();
+      });
+    } else {
+      commit();
+    }
+    heard.push_back(reader->QueryInt("SELECT COUNT(*) FROM t"));
+  });
+  if (writer.joinable()) writer.join();
+  EXPECT_EQ(Count(), 2);
+  EXPECT_EQ(heard.at(0), heard.at(1));
+
+  // A second round trip would see another; on SQLite the transaction holds its snapshot anyway.
+  const auto twice = [&] {
+    reader->QueryInt("SELECT COUNT(*) FROM t");
+    return reader->QueryInt("SELECT COUNT(*) FROM t");
+  };
+  if (GetParam()) {
+    EXPECT_THROW(reader->Transaction(Access::SingleRead, [&] { twice(); }), NeedsSnapshot);
+  } else {
+    reader->Transaction(Access::SingleRead, [&] { EXPECT_EQ(twice(), Count()); });
+  }
+  // The connection goes on as before, in a snapshot for all round trips.
+  reader->Transaction(Access::Read, [&] { EXPECT_EQ(twice(), Count()); });
+  EXPECT_THROW(reader->Transaction(Access::SingleRead, [&] { reader->Query("INSERT INTO t VALUES (3)"); }),
+               DatabaseError);
 }
 
 TEST_P(QueriesSentWithoutWaiting, OneThatWentWithAFailureIsUndoneWithItAndNeverHeardLater) {

@@ -38,6 +38,9 @@ class Contended : public DatabaseError {
   using DatabaseError::DatabaseError;
 };
 
+/// A `SingleRead` asked for a second round trip. Nothing that it read was answered yet: run it again as a `Read`.
+struct NeedsSnapshot {};
+
 /// A statement that both databases understand, with parameters $1, $2, ... Only a literal converts to it, so nothing
 /// that a player sent can ever become SQL.
 struct Sql {
@@ -67,9 +70,16 @@ struct Row {
   std::int64_t Int(std::size_t column) const;
 };
 
-/// A write sees what was committed before each of its statements; a snapshot write sees the database as it was when it
-/// began, throughout, and meets `Contended` where another commit since then changed what it writes.
-enum class Access { Read, Write, SnapshotWrite };
+/// A read sees the database as it was when it began, throughout. A single read does so too, but is meant to need one
+/// round trip: on PostgreSQL it then goes without a BEGIN and a COMMIT of its own, and where it asks for a second, it
+/// throws `NeedsSnapshot`. A write sees what was committed before each of its statements; a snapshot write sees the
+/// database as it was when it began, throughout, and meets `Contended` where another commit since then changed what it
+/// writes.
+enum class Access { Read, SingleRead, Write, SnapshotWrite };
+
+constexpr bool Writes(Access access) {
+  return access == Access::Write || access == Access::SnapshotWrite;
+}
 
 /// Runs a write on the writers' connection and returns once it is durable, so that only one connection writes.
 class Connection;

@@ -85,9 +85,12 @@ Handle Dial(const std::string& url, Access access) {
   Execute(handle,
           "SET client_min_messages = error; SET idle_in_transaction_session_timeout = '30s';"
           " SET lock_timeout = '200ms'; SET enable_bitmapscan = off; SET jit = off");
-  // Reads are walks down indexes, whose plans suit every value: planned once, they need no setting around each.
-  if (access == Access::Read) {
-    Execute(handle, "SET default_transaction_read_only = on; SET plan_cache_mode = force_generic_plan");
+  // Reads are walks down indexes, whose plans suit every value: planned once, they need no setting around each. A
+  // single read's round trip is a transaction of its own, which sees one snapshot throughout.
+  if (!Writes(access)) {
+    Execute(handle,
+            "SET default_transaction_read_only = on; SET plan_cache_mode = force_generic_plan;"
+            " SET default_transaction_isolation = 'repeatable read'");
   }
   return handle;
 }
@@ -120,7 +123,7 @@ Pending MakePending(Sql sql, SqlValues values) {
 
 /// Statements whose results nobody waits for go to the database together with the next one that is waited for, in
 /// libpq's pipeline mode: a transaction's BEGIN, its savepoints, its locks and most of its writes cost no round trip of
-/// their own.
+/// their own. A single read sends no BEGIN and no COMMIT at all: the end of its one round trip ends its transaction.
 class PostgresConnection final : public Connection {
  public:
   PostgresConnection(std::string url, Access access)
@@ -196,7 +199,7 @@ class PostgresConnection final : public Connection {
 
  private:
   void Begin(Access access) override {
-    if (access != Access::Read && access_ == Access::Read) {
+    if (Writes(access) && !Writes(access_)) {
       throw std::logic_error("A connection for reading began to write");
     }
     try {
@@ -206,19 +209,25 @@ class PostgresConnection final : public Connection {
     }
     deferred_.clear();
     ForgetListeners();
+    beginning_ = true;
+    single_ = access == Access::SingleRead;
+    if (single_) return;
     deferred_.push_back({.Sql = access == Access::Write           ? "BEGIN ISOLATION LEVEL READ COMMITTED"
                                 : access == Access::SnapshotWrite ? "BEGIN ISOLATION LEVEL REPEATABLE READ"
                                                                   : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"});
-    beginning_ = true;
   }
 
   void Commit() override {
     if (unheard_ > 0 || !heard_.empty()) Flush();
-    if (access_ == Access::Read && beginning_) {
+    if (single_) {
+      beginning_ = false;
+      return;  // Its round trip, if it made one, committed as it ended.
+    }
+    if (!Writes(access_) && beginning_) {
       deferred_.clear();  // Nothing was read, so nothing was begun.
       return;
     }
-    if (access_ == Access::Read) return EndReadWithoutWaiting("COMMIT");
+    if (!Writes(access_)) return EndReadWithoutWaiting("COMMIT");
     deferred_.push_back({.Sql = "COMMIT"});
     const Result result = Send();
     if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") {
@@ -234,8 +243,8 @@ class PostgresConnection final : public Connection {
     } catch (const DatabaseError&) {
       return;  // The connection is lost; the next transaction dials again.
     }
-    if (std::exchange(beginning_, false)) return;
-    if (access_ == Access::Read) {
+    if (std::exchange(beginning_, false) || single_) return;
+    if (!Writes(access_)) {
       // As a read's commit: a read that hands itself to the writers waits for no reply of its own.
       try {
         EndReadWithoutWaiting("ROLLBACK");
@@ -256,6 +265,8 @@ class PostgresConnection final : public Connection {
 
   /// Sends the waiting statements and gives the result of the last.
   Result Send() {
+    // A second round trip would see another snapshot than the first.
+    if (single_ && !beginning_) throw NeedsSnapshot{};
     const bool first = std::exchange(beginning_, false);
     std::vector<Pending> again;
     if (first) again = deferred_;
@@ -285,7 +296,7 @@ class PostgresConnection final : public Connection {
     steps_.clear();
     if (PQenterPipelineMode(handle_.get()) == 0) throw DatabaseError(ErrorOf(handle_.get(), nullptr));
     for (const Pending& pending : deferred_) {
-      const bool planOnce = pending.OnePlan && access_ != Access::Read;
+      const bool planOnce = pending.OnePlan && Writes(access_);
       if (planOnce) SendOne(PlanOnce);
       SendOne(pending);
       if (planOnce) SendOne(PlanEachCall, true);
@@ -390,8 +401,10 @@ class PostgresConnection final : public Connection {
   std::vector<Pending> deferred_;
   /// What is on its way.
   std::vector<Step> steps_;
-  /// The transaction's BEGIN has not been sent yet.
+  /// The transaction's BEGIN has not been sent yet, or a single read has made no round trip yet.
   bool beginning_ = false;
+  /// The transaction is a single read.
+  bool single_ = false;
   bool owedReply_ = false;
   /// Rows that their listeners have yet to hear, and how many queries sent without waiting have yet to answer.
   std::vector<std::pair<RowsListener, std::vector<Row>>> heard_;

@@ -37,7 +37,7 @@ class SqliteConnection final : public Connection {
     RunScript(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
         "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000;");
-    if (access == Access::Read) RunScript("PRAGMA query_only = ON");
+    if (!Writes(access)) RunScript("PRAGMA query_only = ON");
   }
 
   Dialect Speaks() const override { return Dialect::Sqlite; }
@@ -76,7 +76,7 @@ class SqliteConnection final : public Connection {
 
  private:
   void Begin(Access access) override {
-    if (access != Access::Read) {
+    if (Writes(access)) {
       // Two writing connections would wait out each other's lock, and give up after the busy time-out.
       if (access_ == Access::Read) throw std::logic_error("A connection for reading began to write");
       Query("BEGIN IMMEDIATE", {});
