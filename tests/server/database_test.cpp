@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <thread>
 
@@ -123,22 +124,29 @@ TEST_P(QueriesSentWithoutWaiting, ASingleReadSeesOneSnapshotOrAsksForOne) {
   std::vector<std::int64_t> heard;
   const auto commit = [&] { db_->Transaction(Access::Write, [&] { db_->Execute("INSERT INTO t VALUES (2)"); }); };
   std::thread writer;
+  std::atomic<bool> committed = false;
   reader->Transaction(Access::SingleRead, [&] {
     reader->QueryThen("SELECT COUNT(*) FROM t", {}, [&](std::vector<Row> rows) { heard.push_back(rows[0].Int(0)); });
     if (GetParam()) {
-      reader->QueryThen("SELECT pg_sleep(0.5)", {}, [](std::vector<Row>) {});
+      reader->QueryThen("SELECT pg_sleep(1)", {}, [](std::vector<Row>) {});
       writer = std::thread([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Once the first count has been taken and the reader sleeps.
+        while (db_->QueryInt("SELECT COUNT(*) FROM pg_stat_activity WHERE query LIKE '%pg_sleep%' AND pid <> "
+                             "pg_backend_pid() AND state = 'active'") == 0) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         commit();
+        committed = true;
       });
     } else {
       commit();
+      committed = true;
     }
     heard.push_back(reader->QueryInt("SELECT COUNT(*) FROM t"));
+    EXPECT_TRUE(committed);
   });
   if (writer.joinable()) writer.join();
-  EXPECT_EQ(Count(), 2);
-  EXPECT_EQ(heard.at(0), heard.at(1));
+  EXPECT_EQ(heard, (std::vector<std::int64_t>{1, 1}));
 
   // A second round trip would see another; on SQLite the transaction holds its snapshot anyway.
   const auto twice = [&] {

@@ -90,7 +90,7 @@ void ReportCheat(Call& call, const Protocol::CheatReport& report) {
 }  // namespace
 
 void AddAccountRoutes(Routes& routes) {
-  routes.Add(Lane::Read, GetAccount);
+  routes.Add(Lane::Read, GetAccount).SingleRead = true;
   routes.Add(Lane::Write, UpdateAccount);
   routes.Add(Lane::Write, UpdateUserMetadata);
   routes.Add(Lane::Read, GetUsers);

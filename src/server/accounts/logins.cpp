@@ -116,8 +116,8 @@ void SignOut(Call& call, const Protocol::SignOut&) {
 
 void AddLoginRoutes(Routes& routes) {
   // A known id needs no write, so the readers answer it; they hand a new one to the writers.
-  routes.Add(Lane::Read, LoginWithDevice, Credential::ServerKey);
-  routes.Add(Lane::Read, LoginWithCustomId, Credential::ServerKey);
+  routes.Add(Lane::Read, LoginWithDevice, Credential::ServerKey).SingleRead = true;
+  routes.Add(Lane::Read, LoginWithCustomId, Credential::ServerKey).SingleRead = true;
   routes.Add(Lane::Read, LoginWithIdentity, Credential::ServerKey);
   routes.Add(Lane::Write, LinkDevice);
   routes.Add(Lane::Write, LinkIdentity);

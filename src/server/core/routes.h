@@ -30,6 +30,9 @@ struct Route {
   Credential Needs = Credential::Session;
   const char* ContentType = JsonContent;
   std::function<std::string(Call&, const std::string& body)> Run;
+  /// A read whose handler mostly answers in one round trip, and so is tried first as a single read. The others would
+  /// pay for a wasted one.
+  bool SingleRead = false;
 };
 
 /// The table of operations. A handler's request record says where it is found and what it answers.

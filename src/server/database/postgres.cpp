@@ -210,7 +210,8 @@ class PostgresConnection final : public Connection {
     deferred_.clear();
     ForgetListeners();
     beginning_ = true;
-    single_ = access == Access::SingleRead;
+    // Only a reading connection's settings make a round trip a read-only transaction with one snapshot.
+    single_ = access == Access::SingleRead && !Writes(access_);
     if (single_) return;
     deferred_.push_back({.Sql = access == Access::Write           ? "BEGIN ISOLATION LEVEL READ COMMITTED"
                                 : access == Access::SnapshotWrite ? "BEGIN ISOLATION LEVEL REPEATABLE READ"
@@ -218,8 +219,8 @@ class PostgresConnection final : public Connection {
   }
 
   void Commit() override {
-    if (unheard_ > 0 || !heard_.empty()) Flush();
-    if (single_) {
+    if (unheard_ > 0 || !heard_.empty() || (single_ && !deferred_.empty())) Flush();
+    if (std::exchange(single_, false)) {
       beginning_ = false;
       return;  // Its round trip, if it made one, committed as it ended.
     }
@@ -243,7 +244,8 @@ class PostgresConnection final : public Connection {
     } catch (const DatabaseError&) {
       return;  // The connection is lost; the next transaction dials again.
     }
-    if (std::exchange(beginning_, false) || single_) return;
+    const bool single = std::exchange(single_, false);
+    if (std::exchange(beginning_, false) || single) return;
     if (!Writes(access_)) {
       // As a read's commit: a read that hands itself to the writers waits for no reply of its own.
       try {

@@ -78,7 +78,7 @@ class SqliteConnection final : public Connection {
   void Begin(Access access) override {
     if (Writes(access)) {
       // Two writing connections would wait out each other's lock, and give up after the busy time-out.
-      if (access_ == Access::Read) throw std::logic_error("A connection for reading began to write");
+      if (!Writes(access_)) throw std::logic_error("A connection for reading began to write");
       Query("BEGIN IMMEDIATE", {});
     } else {
       Query("BEGIN", {});

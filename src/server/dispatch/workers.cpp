@@ -211,7 +211,7 @@ std::vector<Job> Workers::WaitForJobs(Sleeper& me, bool tidyingOwed) {
 }
 
 std::vector<std::optional<Response>> Workers::RunAll(Connection& db, std::vector<Job>& jobs, bool careful,
-                                                     std::vector<Push>& ends, Access reading) {
+                                                     std::vector<Push>& ends, bool snapshot) {
   std::vector<std::optional<Response>> responses;
   const auto runEach = [&] {
     for (Job& job : jobs) {
@@ -226,12 +226,12 @@ std::vector<std::optional<Response>> Workers::RunAll(Connection& db, std::vector
     if (lane_ == Lane::Slow) {
       runEach();
     } else {
-      db.Transaction(lane_ == Lane::Write ? Access::Write : reading, runEach);
+      const bool single = !snapshot && jobs.front().Target != nullptr && jobs.front().Target->SingleRead;
+      db.Transaction(lane_ == Lane::Write ? Access::Write : single ? Access::SingleRead : Access::Read, runEach);
     }
   } catch (const NeedsSnapshot&) {
-    // Only reads throw it, one job at a time, before it answered: most reads are one round trip, and the few others
-    // pay for a wasted one.
-    return RunAll(db, jobs, careful, ends, Access::Read);
+    // Only single reads throw it, one job at a time, before they answered.
+    return RunAll(db, jobs, careful, ends, true);
   } catch (const NeedsWriting&) {
     // Only reads throw it, one job at a time.
     writers_->Submit(std::move(jobs.front()));

@@ -64,9 +64,9 @@ class Workers {
   /// `failing` tells whether the last try failed too.
   void Tidy(Connection& db, bool& failing);
   /// No response for the jobs that must wait for another commit. Without care, a failure in the database throws.
-  /// Adds the pushes that end sessions to `ends`. A read is first tried as a single read.
+  /// Adds the pushes that end sessions to `ends`. A read whose route says so is first tried as a single read.
   std::vector<std::optional<Response>> RunAll(Connection& db, std::vector<Job>& jobs, bool careful,
-                                              std::vector<Push>& ends, Access reading = Access::SingleRead);
+                                              std::vector<Push>& ends, bool snapshot = false);
   /// Each on its own, so that a failure undoes only its own job.
   std::optional<Response> RunInSavepoint(Connection& db, Job& job, std::vector<Push>& ends);
   /// Without a savepoint, in a commit that is tried again with care should the job fail after it wrote.

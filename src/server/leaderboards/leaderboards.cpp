@@ -105,7 +105,8 @@ Protocol::RecordPage ListRecords(Call& call, const Protocol::ListRecords& reques
 
 void AddLeaderboardRoutes(Routes& routes) {
   routes.Add(Lane::Write, WriteRecord);
-  routes.Add(Lane::Read, ListRecords);
+  // A first page and its owners' ranks are one round trip; a later page asks for its first rank after it.
+  routes.Add(Lane::Read, ListRecords).SingleRead = true;
 }
 
 }  // namespace Crownspire::Server
