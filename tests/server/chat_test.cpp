@@ -163,6 +163,7 @@ TEST_P(SharedDatabase, TheServerOutlivesARestartOfTheDatabase) {
   Ear& ear = Listen(ann);
   postgres_->Stop();
   EXPECT_EQ(Try(ann, UpdateMotto{clan, "Lost"}), 503);
+  EXPECT_EQ(Try(ann, GetAccount{}), 503);
   postgres_->Start();
   EXPECT_EQ(Try(ann, GetAccount{}), Ok);
   PollUntil([&] {
