@@ -65,6 +65,22 @@ TEST(Database, OnPostgresqlAStatementPlannedOnceForAllValuesLeavesTheOthersTheir
   EXPECT_EQ(mode(), "auto");
 }
 
+TEST(Database, OnPostgresqlWithNoRoomForAnotherConnectionSaysWhatToRaise) {
+  const Testing::PostgresCluster cluster({"--max_connections=3", "--superuser_reserved_connections=0"});
+  // The listener for other servers' events holds the first.
+  const auto database = OpenPostgres(cluster.Url(), [](std::string) {});
+  const auto writer = database->Connect(Access::Write);
+  const auto reader = database->Connect(Access::Read);
+  try {
+    database->Connect(Access::Read);
+    FAIL() << "A fourth connection was let in";
+  } catch (const DatabaseError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("too many clients"), std::string::npos) << message;
+    EXPECT_NE(message.find("raise its max_connections"), std::string::npos) << message;
+  }
+}
+
 /// A table `t` on either database.
 class QueriesSentWithoutWaiting : public testing::TestWithParam<bool> {
  protected:

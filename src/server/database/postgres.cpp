@@ -1,7 +1,10 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cctype>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -19,6 +22,35 @@ constexpr std::size_t EventPieceBytes = 7000;
 constexpr char MorePieces = '+';
 constexpr char LastPiece = '.';
 constexpr std::chrono::milliseconds ListenerTick{100};
+
+// A few writers, each sharing its commits among the writes that wait: writes of different players go side by side,
+// and nothing that all writes touch is locked for long. Readers are one for each of this machine's cores, within
+// bounds.
+PoolSize PoolOnThisMachine() {
+  return {.Writers = 8, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
+}
+
+/// Beside the pool, a server holds a connection for its slow lane, one for its housekeeping and one that listens for
+/// the other servers' events.
+int ConnectionsHeld() {
+  const PoolSize pool = PoolOnThisMachine();
+  return pool.Writers + pool.Readers + 3;
+}
+
+/// PostgreSQL's complaint, with what its operator can do about it when it has no room for another connection. Its
+/// words are matched in English; in another language the complaint goes on alone.
+std::string DialFailure(PGconn* handle) {
+  std::string message = std::string("PostgreSQL: ") + PQerrorMessage(handle);
+  while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
+  if (message.find("too many clients") != std::string::npos ||
+      message.find("connection slots are reserved") != std::string::npos) {
+    message += fmt::format(
+        ". Each server holds up to {} connections to the database: raise its max_connections, or run fewer servers on "
+        "it.",
+        ConnectionsHeld());
+  }
+  return message;
+}
 
 using Handle = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
@@ -71,9 +103,7 @@ Handle Dial(const std::string& url, Access access) {
   const char* keys[] = {"connect_timeout", "keepalives_idle", "tcp_user_timeout", "dbname", "client_encoding", nullptr};
   const char* values[] = {"5", "30", "30000", url.c_str(), "UTF8", nullptr};
   Handle handle(PQconnectdbParams(keys, values, 1), PQfinish);
-  if (PQstatus(handle.get()) != CONNECTION_OK) {
-    throw DatabaseError(std::string("PostgreSQL: ") + PQerrorMessage(handle.get()));
-  }
+  if (PQstatus(handle.get()) != CONNECTION_OK) throw DatabaseError(DialFailure(handle.get()));
   // The idle time-out frees the locks of a server that froze while holding them. A write that waits long for a lock
   // gives up and is tried again after its commit, which frees the locks that it holds itself.
   // Bitmap scans are off: the queries here read few rows through an index, and unlike a plain index scan a bitmap
@@ -430,12 +460,7 @@ class PostgresDatabase final : public Database {
     return std::make_unique<PostgresConnection>(url_, access);
   }
 
-  // A few writers, each sharing its commits among the writes that wait: writes of different players go side by side,
-  // and nothing that all writes touch is locked for long. Readers are one for each of this machine's cores, within
-  // bounds.
-  PoolSize Pool() const override {
-    return {.Writers = 8, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
-  }
+  PoolSize Pool() const override { return PoolOnThisMachine(); }
 
  private:
   void Subscribe() {
