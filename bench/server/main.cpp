@@ -267,17 +267,20 @@ Runs MeasureSqlite(const Settings& settings) {
   return runs;
 }
 
-/// A server holds up to 27 connections, and beside three of them the bare commits take 48 each.
-constexpr int PostgresConnectionsNeeded = 3 * 27 + 3 * Connections + 10;
+/// Three servers, and beside them the bare commits with as many connections as their clients, and a few to spare.
+int PostgresConnectionsNeeded() {
+  return 3 * Server::PostgresConnectionsHeld() + 3 * Connections + 10;
+}
 
 /// Told before the minutes on SQLite, rather than when the three servers meet the limit.
 void RequireConnections(const std::string& url) {
   const int limit = PostgresConnectionLimit(url);
-  if (limit < PostgresConnectionsNeeded) {
+  const int needed = PostgresConnectionsNeeded();
+  if (limit < needed) {
     throw std::runtime_error(fmt::format(
         "The database takes {} connections at once, and three servers beside their bare commits need {}: raise its "
         "max_connections by {}.",
-        limit, PostgresConnectionsNeeded, PostgresConnectionsNeeded - limit));
+        limit, needed, needed - limit));
   }
 }
 

@@ -169,5 +169,7 @@ std::optional<std::string> SetAsideIfDamaged(const std::filesystem::path& file);
 /// on. What was published meanwhile is lost to it, so whatever the events keep up to date is read afresh here.
 using ResumeListener = std::function<void()>;
 std::unique_ptr<Database> OpenPostgres(const std::string& url, EventListener listener, ResumeListener resumed = {});
+/// The connections to PostgreSQL that a server on this machine holds at most.
+int PostgresConnectionsHeld();
 
 }  // namespace Crownspire::Server

@@ -30,13 +30,6 @@ PoolSize PoolOnThisMachine() {
   return {.Writers = 8, .Readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U))};
 }
 
-/// Beside the pool, a server holds a connection for its slow lane, one for its housekeeping and one that listens for
-/// the other servers' events.
-int ConnectionsHeld() {
-  const PoolSize pool = PoolOnThisMachine();
-  return pool.Writers + pool.Readers + 3;
-}
-
 /// PostgreSQL's complaint, with what its operator can do about it when it has no room for another connection. Its
 /// words are matched in English; in another language the complaint goes on alone.
 std::string DialFailure(PGconn* handle) {
@@ -47,7 +40,7 @@ std::string DialFailure(PGconn* handle) {
     message += fmt::format(
         ". Each server holds up to {} connections to the database: raise its max_connections, or run fewer servers on "
         "it.",
-        ConnectionsHeld());
+        PostgresConnectionsHeld());
   }
   return message;
 }
@@ -511,6 +504,13 @@ class PostgresDatabase final : public Database {
 };
 
 }  // namespace
+
+// Beside the pool, a server holds a connection for its slow lane, one for its housekeeping and one that listens for
+// the other servers' events.
+int PostgresConnectionsHeld() {
+  const PoolSize pool = PoolOnThisMachine();
+  return pool.Writers + pool.Readers + 3;
+}
 
 std::unique_ptr<Database> OpenPostgres(const std::string& url, EventListener listener, ResumeListener resumed) {
   return std::make_unique<PostgresDatabase>(url, std::move(listener), std::move(resumed));
