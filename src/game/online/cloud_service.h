@@ -78,7 +78,9 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
 
   // The cloud save.
   /// Compresses the snapshot off the main thread and writes it after all earlier ones. Failures are logged.
-  Promise<> SendSaveToCloud(Saves::OnlineSaveData save, std::string_view key);
+  /// The account's copy is looked at first: one from a newer version of the game is never replaced, and one from
+  /// another device only when `replaceOtherDevice` says the player agreed, or once the player has answered its offer.
+  Promise<> SendSaveToCloud(Saves::OnlineSaveData save, std::string_view key, bool replaceOtherDevice = false);
   /// Rejects without a social login, and when the copy is damaged.
   static Promise<OnlineSave> LoadOnlineSave();
 
@@ -120,9 +122,10 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   /// Ends that reason to hold the boards. With none left, they are brought in line with this game.
   void ReleaseBoards(bool CloudService::*reason);
 
-  /// Offers a copy that another device has made, once.
+  /// Offers a copy that another device has made, until the player has answered.
   static Promise<> CheckOnlineSaves();
-  Routine UploadSave(Saves::OnlineSaveData save, std::string key, Promise<> earlier, Promise<> written);
+  Routine UploadSave(Saves::OnlineSaveData save, std::string key, bool replaceOtherDevice, Promise<> earlier,
+                     Promise<> written);
 
   bool started_ = false;
   CountdownClock prestigeSendingTimer_;
@@ -135,6 +138,8 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   bool movingToLinkedAccount_ = false;
   /// While another device's save is offered, until the player declines it. Loading it restarts the game.
   bool offeringSave_ = false;
+  /// The player has been told this run that the cloud holds a newer version's save.
+  bool toldOfNewerCopy_ = false;
 };
 
 }  // namespace Crownspire::Cloud

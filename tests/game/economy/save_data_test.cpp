@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "drive/prepared_save.h"
+#include "game/economy/saves/lzma_stream.h"
 
 namespace Crownspire::Saves {
 namespace {
@@ -37,7 +38,7 @@ TEST(SaveData, TheJsonFormHasItsMembersInOrder) {
             R"("UserBuildings":[{"Name":"","Position":{"x":0.0,"y":0.0,"z":0.0},"Level":0,"UpgradeInProgress":false,)"
             R"("UpgradeLevels":1,"UpgradeStartDate":"","UpgradeEndDate":"0001-01-01T00:00:00.0000000","X2Speed":false,)"
             R"("CoinsPool":0.0,"CoinsWaitingStartTime":""}],"ImprovementsRanges":[],"Improvements":[]}],)"
-            R"("Achievements":[],"Wonders":[],"Purchases":[],"Quests":[],"AutocollectOff":false})");
+            R"("Achievements":[],"Wonders":[],"Purchases":[],"Quests":[],"AutocollectOff":false,"FormatVersion":1})");
 }
 
 TEST(SaveData, TheBinaryFormComesBackWholeAndNoPartOfItIsTakenForASave) {
@@ -80,6 +81,46 @@ TEST(SaveData, DamagedCloudTextsThrow) {
     EXPECT_THROW(OnlineSaveData::Decompress(Digest::ToBase64(damaged)), std::runtime_error);
   }
   EXPECT_THROW(OnlineSaveData::Decompress("not base64!"), std::runtime_error);
+}
+
+// A newer game's save is kept as it is, so it must never pass for a damaged one, nor load with its new fields dropped.
+TEST(SaveData, EachFormOfASaveTellsANewerFormatFromDamageAndFromOurs) {
+  const OnlineSaveData save = PlayedSave();
+  const std::string binary = save.ToBinary();
+  Json newer = save.ToJson();
+  newer.Set("FormatVersion", 2);
+  newer.Set("Castles", Json::Array());
+  // As the game wrote it before saves said their version.
+  Json unversioned = Json::Object();
+  for (const auto& [name, value] : save.ToJson().Members()) {
+    if (name != "FormatVersion") unversioned.Set(name, value);
+  }
+
+  const auto version = [](const std::function<OnlineSaveData()>& read) {
+    try {
+      read();
+      return CurrentFormatVersion;
+    } catch (const NewerSaveError& error) {
+      return error.Version;
+    } catch (const std::runtime_error&) {
+      return 0;
+    }
+  };
+  const std::pair<std::function<OnlineSaveData()>, int> cases[] = {
+      {[&] { return OnlineSaveData::FromBinary("CROWNSV2" + binary.substr(8)); }, 2},
+      {[&] { return OnlineSaveData::FromBinary("CROWNSV9"); }, 9},
+      {[&] { return OnlineSaveData::FromBinary("CROWNSV1" + binary.substr(8, 3)); }, 0},
+      {[&] { return OnlineSaveData::FromBinary("CROWNSV0" + binary.substr(8)); }, 0},
+      {[&] { return OnlineSaveData::FromBinary("CROWNSV/" + binary.substr(8)); }, 0},
+      {[&] { return OnlineSaveData::FromBinary(binary); }, 1},
+      {[&] { return OnlineSaveData::FromJson(newer); }, 2},
+      {[&] { return OnlineSaveData::Decompress(Digest::ToBase64(LzmaStream::Pack(newer.Dump()))); }, 2},
+      {[&] { return OnlineSaveData::FromJson(unversioned); }, 1},
+  };
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    EXPECT_EQ(version(cases[index].first), cases[index].second) << index;
+  }
+  EXPECT_EQ(OnlineSaveData::FromJson(unversioned), save);
 }
 
 TEST(SaveData, ImprovementsTravelAsRanges) {

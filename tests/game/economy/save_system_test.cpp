@@ -2,6 +2,7 @@
 
 #include "engine/iso/iso_object.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
 #include "game/economy/economy_test.h"
 #include "game/economy/field/field.h"
 #include "game/economy/field/field_editor.h"
@@ -33,6 +34,16 @@ class SaveSystemTest : public EconomyTest {
     Files::SetWriteFault([=](const std::string& path, Files::WriteStep step) {
       return (failedPath.empty() || path == failedPath) && step == failedStep;
     });
+  }
+
+  /// Does something to the stores while the game is closed.
+  void WithStoresClosed(const std::function<void()>& change) {
+    Quit();
+    UserFolders::Open(Options().DataFolder);
+    PrefFiles::Open();
+    change();
+    PrefFiles::Close();
+    UserFolders::Close();
   }
 
   static std::vector<std::string> CitiesThatHold(std::string_view building) {
@@ -114,6 +125,73 @@ TEST_F(SaveSystemTest, ADamagedFileIsSetAsideAndThePreferenceCopyServes) {
   Launch();
   EXPECT_EQ(Score().Gems(), 42);
   Play("wait-for SaveRolledBackPopup/Message");
+}
+
+TEST_F(SaveSystemTest, ADamagedFileSaysMinutesMayBeMissingOnlyWhenTheCopyThatServedIsOlder) {
+  ExpectError("The save file");
+  for (const bool fileWrittenSince : {false, true}) {
+    Start({.Gems = 42});
+    const std::string path = Saves::GetSavePath();
+    OnlineSaveData save = Saver().PrepareSave();
+    save.Gems = 43;
+    WriteSave(*this, save);
+    if (fileWrittenSince) {
+      // As when the game loses the focus: the file alone.
+      WithStoresClosed([&] { Saves::SaveToTextFile(path, OnlineSaveData(save)); });
+    }
+    Files::Write(path, Files::Read(path).value().substr(0, 100));
+    Launch();
+    EXPECT_EQ(Score().Gems(), 43);
+    if (fileWrittenSince) {
+      Play("wait-for SaveRolledBackPopup/Message\nexpect-no SaveRepairedPopup");
+    } else {
+      Play(R"(wait-for SaveRepairedPopup/Message
+              expect SaveRepairedPopup/Message Part of the save on this device was damaged, so your game came back from its other copy. Nothing is missing.
+              expect-no SaveRolledBackPopup)");
+    }
+    Quit();
+    Files::Remove(path + ".bad");
+  }
+}
+
+TEST_F(SaveSystemTest, ANewerVersionsSaveIsKeptWholeAndNothingIsWrittenOverIt) {
+  for (const bool inFile : {true, false}) {
+    Start({.Gems = 42});
+    const std::string path = Saves::GetSavePath();
+    WithStoresClosed([&] {
+      if (inFile) {
+        // Behind a newer signature lies a record that this game can't read.
+        const std::string record = Files::Unseal(Files::Read(path).value()).value();
+        Files::WriteSealed(path, "CROWNSV2" + record.substr(8) + "more");
+      } else {
+        Json newer = Saves::TryLoadFromPrefs().value().ToJson();
+        newer.Set("FormatVersion", 2);
+        newer.Set("Castles", Json::Array());
+        SecurePrefs::SetString(Utils::PrefNames::SaveData, newer.Dump());
+        SecurePrefs::Flush();
+      }
+    });
+    Launch();
+    Play(R"(wait-for SaveNewerPopup/Message
+            expect SaveNewerPopup/Message This save comes from a newer version of Crownspire. Update the game to go on playing it. Until then it is kept as it is, and nothing you play here is saved.)");
+    EXPECT_EQ(Score().Gems(), 0);
+    EXPECT_FALSE(Files::Exists(path + ".bad"));
+    const std::optional<std::string> file = Files::Read(path);
+    const std::string copy = SecurePrefs::GetString(Utils::PrefNames::SaveData);
+    EXPECT_EQ(file && Files::Unseal(*file)->starts_with("CROWNSV2"), inFile);
+    EXPECT_EQ(copy.find("Castles") != std::string::npos, !inFile);
+
+    // Playing on writes none of it over the newer game, nor does loading another one.
+    Score().AddGems(5);
+    Saver().SaveToAllLocation();
+    Wait(Saves::SaveSystem::AutoSaveTime + 1);
+    EXPECT_FALSE(Saver().SetLastSave(MakeSave(SaveRecipe{.Gems = 9}, TrueTime())));
+    Restart();
+    Play("wait-for SaveNewerPopup/Message");
+    EXPECT_EQ(Files::Read(path), file);
+    EXPECT_EQ(SecurePrefs::GetString(Utils::PrefNames::SaveData), copy);
+    Quit();
+  }
 }
 
 TEST_F(SaveSystemTest, WithBothStoresDamagedTheGenerationBeforeComesBackAndThePlayerIsTold) {

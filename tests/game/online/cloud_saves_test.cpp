@@ -1,6 +1,7 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "engine/prefs/prefs.h"
+#include "game/economy/saves/lzma_stream.h"
 #include "game/economy/saves/save_system.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/storage/pref_names.h"
@@ -165,6 +166,64 @@ TEST_F(CloudSaves, ADeclinedCopyIsNotOfferedAgainAndIsReplacedOnlyAfterAYes) {
   SaveSystem::Instance()->SaveToAllLocation();
   Settle();
   EXPECT_EQ(GemsInCloud(), 105);
+}
+
+TEST_F(CloudSaves, AnOfferLeftOpenWhenTheGameClosesIsMadeAgainAndItsCopyIsNotReplacedMeanwhile) {
+  SaveOnFirstDevice();
+  NewGame("Laptop");
+  SecurePrefs::SetBool(Utils::PrefNames::AutosaveEnabled, true);
+  SignIn("ada");
+  Play("wait-for SaveSyncPopup/Title Saved game found!");
+  SaveSystem::Instance()->SaveToAllLocation();
+  Settle();
+  EXPECT_EQ(GemsInCloud(), 1334);
+
+  // Closing the game is no answer.
+  Resume("Laptop");
+  SaveSystem::Instance()->SaveToAllLocation();
+  Play("wait-for SaveSyncPopup/Title Saved game found!\nexpect SaveSyncPopup/CloudSave/Gems 1334");
+  Settle();
+  EXPECT_EQ(GemsInCloud(), 1334);
+
+  // "No" is one: the copy isn't offered again, and this device's saves go to the cloud.
+  Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup");
+  SaveSystem::Instance()->SaveToAllLocation();
+  Settle();
+  EXPECT_EQ(GemsInCloud(), 100);
+  Resume("Laptop");
+  Play("wait 1\nexpect-no SaveSyncPopup");
+}
+
+TEST_F(CloudSaves, ACopyFromANewerVersionIsNeitherOfferedNorReplaced) {
+  NewGame("Ada", {.Gems = 7});
+  SecurePrefs::SetBool(Utils::PrefNames::AutosaveEnabled, true);
+  SignIn("ada");
+  Json newer = SaveSystem::Instance()->PrepareSave().ToJson();
+  newer.Set("DeviceId", "another device");
+  newer.Set("FormatVersion", 2);
+  newer.Set("Castles", Json::Array());
+  const std::string value = Json::Object({{"Save", Digest::ToBase64(Saves::LzmaStream::Pack(newer.Dump()))}}).Dump();
+  Await(NakamaClient::WriteBucketValue("saves", "user_save", value));
+  const auto cloudText = [this] { return Await(NakamaClient::ReadBucketValue("saves", "user_save")); };
+
+  Resume("Ada");
+  Play(R"(wait-for CloudNewerPopup/Message
+          tap CloudNewerPopup/Ok
+          wait-gone CloudNewerPopup
+          expect-no SaveSyncPopup)");
+  SaveSystem::Instance()->SaveToAllLocation();
+  Settle();
+  EXPECT_EQ(cloudText(), value);
+
+  OpenPage();
+  constexpr char Told[] =
+      "The cloud save comes from a newer version of Crownspire. Update the game to load it. Until then, this device "
+      "doesn't save over it.";
+  for (const std::string button : {"Save", "Load"}) {
+    Play("tap CloudSettingsScreen/" + button + "\nwait-for CloudErrorPopup/Message " + Told +
+         "\npress CloudErrorPopup/Ok\nwait-gone CloudErrorPopup\nexpect-no SaveSyncPopup");
+  }
+  EXPECT_EQ(cloudText(), value);
 }
 
 TEST_F(CloudSaves, AQuickSaveDoesNotOvertakeOneThatIsSlowToCompress) {

@@ -7,13 +7,17 @@
 #include "game/economy/saves/save_fields.h"
 
 // The binary form is a signature, the date, and then every field in order: numbers as they lie in memory, texts and
-// lists behind a 32-bit count. A change to the fields needs a new signature and a reader for the old one.
+// lists behind a 32-bit count. A change to the fields needs a new signature and a reader for the old one. The signature
+// is "CROWNSV" and the format's version, so this game knows a newer game's file, which it can't read, from a damaged
+// one.
 namespace Crownspire::Saves {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "Saves hold little-endian numbers");
 
+constexpr std::string_view SignatureStem = "CROWNSV";
 constexpr std::string_view Signature = "CROWNSV1";
+static_assert(CurrentFormatVersion == 1, "A new format needs its own signature");
 
 template <class T>
 void Write(std::string& bytes, const T& value) {
@@ -62,6 +66,10 @@ std::string OnlineSaveData::ToBinary() const {
 }
 
 OnlineSaveData OnlineSaveData::FromBinary(std::string_view bytes) {
+  // The signature's last byte is the version: '1' is this game's, '2' to '9' and the bytes above them are later ones.
+  if (bytes.size() >= Signature.size() && bytes.starts_with(SignatureStem) && bytes[SignatureStem.size()] > '1') {
+    throw NewerSaveError(static_cast<unsigned char>(bytes[SignatureStem.size()]) - '0');
+  }
   Require(bytes.starts_with(Signature));
   bytes.remove_prefix(Signature.size());
   const TimeSpan sinceZeroDate{Read<std::int64_t>(bytes)};

@@ -10,6 +10,10 @@
 
 namespace Crownspire::Saves {
 
+NewerSaveError::NewerSaveError(int version)
+    : std::runtime_error("The save comes from a newer version of the game (format " + std::to_string(version) + ")"),
+      Version(version) {}
+
 std::string DateText(DateTime date) {
   std::string text = date.ToString();
   // A date that was never set belongs to no time zone.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,17 @@ class Json;
 
 /// The records of a save. They are plain values, so a copy is a snapshot. Dates are texts: see `DateText`.
 namespace Crownspire::Saves {
+
+/// The version of the save's format that this game writes. Every save says which version wrote it: the binary file in
+/// its signature, the JSON form in its member "FormatVersion". A save without one is of version 1.
+inline constexpr int CurrentFormatVersion = 1;
+
+/// A save written by a newer version of the game. It is neither damaged nor this game's to read: it is kept as it is.
+class NewerSaveError : public std::runtime_error {
+ public:
+  explicit NewerSaveError(int version);
+  int Version;
+};
 
 /// The round-trip text of a date, as the records hold it.
 std::string DateText(DateTime date);
@@ -133,16 +145,17 @@ struct OnlineSaveData {
   const LocationSaveData* FindLocation(std::string_view name) const;
 
   Json ToJson() const;
-  /// An absent member keeps its default. A member of the wrong type throws `JsonError`.
+  /// An absent member keeps its default. A member of the wrong type throws `JsonError`, and a newer format's record
+  /// `NewerSaveError`.
   static OnlineSaveData FromJson(const Json& json);
 
   std::string ToBinary() const;
-  /// Throws `std::runtime_error` on bytes that `ToBinary` didn't write.
+  /// Throws `std::runtime_error` on bytes that `ToBinary` didn't write, and `NewerSaveError` on a newer signature.
   static OnlineSaveData FromBinary(std::string_view bytes);
 
   /// The cloud text: the JSON form, packed with LZMA, in base64. It may run on any thread.
   std::string Compress() const;
-  /// Throws `std::runtime_error` on damaged text.
+  /// Throws `std::runtime_error` on damaged text, and `NewerSaveError` on a newer format's record.
   static OnlineSaveData Decompress(std::string_view text);
 
   bool operator==(const OnlineSaveData&) const = default;

@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "base/json.h"
 #include "game/economy/saves/save_fields.h"
 
 namespace Crownspire::Saves {
 namespace {
+
+constexpr char FormatVersionMember[] = "FormatVersion";
 
 template <class T>
 Json Write(const T& value) {
@@ -48,10 +52,19 @@ LocationSaveData LocationSaveData::FromJson(const Json& json) {
 }
 
 Json OnlineSaveData::ToJson() const {
-  return Write(*this);
+  Json json = Write(*this);
+  json.Set(FormatVersionMember, CurrentFormatVersion);
+  return json;
 }
 
 OnlineSaveData OnlineSaveData::FromJson(const Json& json) {
+  // Saves from before the version was written have none, and are of the first.
+  if (json.IsObject()) {
+    if (const Json version = json[FormatVersionMember];
+        !version.IsNull() && version.As<double>() > CurrentFormatVersion) {
+      throw NewerSaveError(static_cast<int>(std::min(version.As<double>(), 1e9)));
+    }
+  }
   return Read<OnlineSaveData>(json);
 }
 

@@ -61,9 +61,53 @@ std::string FileChecksum() {
   return bytes ? Checksum(*bytes) : "";
 }
 
+/// Never empty, which stands for not knowing.
+std::string PreviousFileChecksum() {
+  std::optional<std::string> bytes;
+  Log::Guarded("reading the previous save file", [&] { bytes = Files::Read(Files::PreviousOf(GetSavePath())); });
+  return bytes ? Checksum(*bytes) : "none";
+}
+
 bool WritePreferenceCopy(const OnlineSaveData& save) {
   SecurePrefs::SetString(PrefNames::SaveData, save.ToJson().Dump());
+  SecurePrefs::SetString(PrefNames::SaveFileBeforeCopy, PreviousFileChecksum());
   return SecurePrefs::Flush();
+}
+
+/// What one store holds.
+struct Held {
+  std::optional<OnlineSaveData> Save;
+  /// A newer version of the game wrote it.
+  bool Newer = false;
+};
+
+/// Reads a store; any failure but a newer version's save is logged as damage.
+template <class Decode>
+Held ReadStore(std::string_view what, Decode&& decode) {
+  Held held;
+  Log::Guarded(what, [&] {
+    try {
+      held.Save = decode();
+    } catch (const NewerSaveError& error) {
+      Log::Warning("{}: kept as it is", error.what());
+      held.Newer = true;
+    }
+  });
+  return held;
+}
+
+Held ReadFile(const std::string& path) {
+  return ReadStore("reading the save file", [&]() -> std::optional<OnlineSaveData> {
+    const auto bytes = Files::Read(path);
+    if (!bytes) return std::nullopt;
+    return IsReadableForm(path) ? DecodeReadable(*bytes) : DecodeSealed(*bytes);
+  });
+}
+
+Held ReadPrefs() {
+  const std::string text = SecurePrefs::GetString(PrefNames::SaveData);
+  if (text.empty()) return {};
+  return ReadStore("reading the save", [&] { return RecordOf(Json::Parse(text, "The save in the preferences")); });
 }
 
 /// Another installation's file, copied over this one's, would bring in its game in place of this device's.
@@ -74,15 +118,23 @@ bool IsForeign(const OnlineSaveData& save) {
   return true;
 }
 
-std::optional<OnlineSaveData> LoadFromFile(const std::string& path) {
-  std::optional<OnlineSaveData> save = TryLoadFromTextFile(path);
-  if (save && IsForeign(*save)) save.reset();
-  if (!save && Files::Exists(path)) {
+/// A newer version's file is neither read nor set aside.
+Held LoadFromFile(const std::string& path) {
+  Held held = ReadFile(path);
+  if (held.Save && IsForeign(*held.Save)) held.Save.reset();
+  if (!held.Save && !held.Newer && Files::Exists(path)) {
     Log::Warning("Save file corrupted");
     Log::Guarded("setting the save file aside",
                  [&] { Log::Info("The save file was set aside as {}", Files::SetAside(path)); });
+    // The next file takes its place without becoming a generation before, so that no longer tells the copy's age.
+    if (path == GetSavePath()) SecurePrefs::DeleteKey(PrefNames::SaveFileBeforeCopy);
   }
-  return save;
+  return held;
+}
+
+StoredGame NewerGameKept() {
+  Log::Warning("A save from a newer version of the game is kept, and no game is loaded from this device");
+  return {std::nullopt, LoadOutcome::Newer};
 }
 
 }  // namespace
@@ -102,12 +154,7 @@ void SaveToTextFile(const std::string& path, const OnlineSaveData& save) {
 }
 
 std::optional<OnlineSaveData> TryLoadFromTextFile(const std::string& path) {
-  std::optional<OnlineSaveData> save;
-  Log::Guarded("reading the save file", [&] {
-    if (const auto bytes = Files::Read(path))
-      save = IsReadableForm(path) ? DecodeReadable(*bytes) : DecodeSealed(*bytes);
-  });
-  return save;
+  return ReadFile(path).Save;
 }
 
 bool SaveToPrefs(const OnlineSaveData& save) {
@@ -116,11 +163,7 @@ bool SaveToPrefs(const OnlineSaveData& save) {
 }
 
 std::optional<OnlineSaveData> TryLoadFromPrefs() {
-  const std::string text = SecurePrefs::GetString(PrefNames::SaveData);
-  std::optional<OnlineSaveData> save;
-  if (!text.empty())
-    Log::Guarded("reading the save", [&] { save = RecordOf(Json::Parse(text, "The save in the preferences")); });
-  return save;
+  return ReadPrefs().Save;
 }
 
 bool SaveToFileAndPrefs(const OnlineSaveData& save) {
@@ -134,29 +177,36 @@ StoredGame LoadFromStores() {
   Log::Info("Load from file");
   const std::string path = GetSavePath();
   const bool fileThere = Files::Exists(path);
-  std::optional<OnlineSaveData> fromFile = LoadFromFile(path);
+  const std::string fileBeforeCopy = SecurePrefs::GetString(PrefNames::SaveFileBeforeCopy);
+  Held fromFile = LoadFromFile(path);
+  // A newer game in either store is kept whole, so none of this game's is played in its place.
+  Held fromPrefs = ReadPrefs();
+  if (fromFile.Newer || fromPrefs.Newer) return NewerGameKept();
   const std::string outdated = SecurePrefs::GetString(PrefNames::OutdatedSaveFile);
   const bool fileIsNewest = outdated.empty() || outdated != FileChecksum();
   const bool prefsRolledBack = PrefFiles::SecureFound() == PrefFiles::Found::Previous;
-  if (fromFile && fileIsNewest) return {std::move(fromFile), LoadOutcome::Newest};
+  if (fromFile.Save && fileIsNewest) return {std::move(fromFile.Save), LoadOutcome::Newest};
 
   Log::Info("Load from prefs");
   const std::string previous = Files::PreviousOf(path);
   const bool previousThere = Files::Exists(previous);
   // A file with a generation before it was there, and can't be read or is gone.
-  const bool fileLost = !fromFile && (fileThere || previousThere);
-  if (std::optional<OnlineSaveData> fromPrefs = TryLoadFromPrefs()) {
-    const bool older = fileLost || prefsRolledBack;
-    return {std::move(fromPrefs), older ? LoadOutcome::RolledBack : LoadOutcome::Newest};
+  const bool fileLost = !fromFile.Save && (fileThere || previousThere);
+  if (fromPrefs.Save) {
+    // The file may have been written after the copy, when the game lost the focus: then its last minutes are gone.
+    const bool fileWrittenSince = fileBeforeCopy.empty() || fileBeforeCopy != PreviousFileChecksum();
+    const LoadOutcome lostFile = fileWrittenSince ? LoadOutcome::RolledBack : LoadOutcome::Repaired;
+    const LoadOutcome outcome = prefsRolledBack ? LoadOutcome::RolledBack : (fileLost ? lostFile : LoadOutcome::Newest);
+    return {std::move(fromPrefs.Save), outcome};
   }
   // The preference copy that was newer than the file is gone.
-  if (fromFile) return {std::move(fromFile), LoadOutcome::RolledBack};
+  if (fromFile.Save) return {std::move(fromFile.Save), LoadOutcome::RolledBack};
 
   if (previousThere) {
     Log::Info("Load from the previous save file");
-    if (std::optional<OnlineSaveData> fromPrevious = LoadFromFile(previous)) {
-      return {std::move(fromPrevious), LoadOutcome::RolledBack};
-    }
+    Held fromPrevious = LoadFromFile(previous);
+    if (fromPrevious.Newer) return NewerGameKept();
+    if (fromPrevious.Save) return {std::move(fromPrevious.Save), LoadOutcome::RolledBack};
   }
   const bool anyThere = fileThere || previousThere || PrefFiles::SecureFound() == PrefFiles::Found::Damaged;
   return {std::nullopt, anyThere ? LoadOutcome::Lost : LoadOutcome::New};
@@ -165,6 +215,7 @@ StoredGame LoadFromStores() {
 void DeleteStores() {
   SecurePrefs::DeleteKey(PrefNames::SaveData);
   SecurePrefs::DeleteKey(PrefNames::OutdatedSaveFile);
+  SecurePrefs::DeleteKey(PrefNames::SaveFileBeforeCopy);
   PrefFiles::ForgetPrevious();
   Files::Remove(GetSavePath());
   Files::Remove(Files::PreviousOf(GetSavePath()));

@@ -16,7 +16,7 @@ bool IsDeviceId(const std::string& id);
 
 /// Replaces the file as a whole. Throws when that fails, and leaves the old one as it was.
 void SaveToTextFile(const std::string& path, const OnlineSaveData& save);
-/// A file that can't be read is logged and gives none.
+/// A file that can't be read, or that a newer version of the game wrote, is logged and gives none.
 std::optional<OnlineSaveData> TryLoadFromTextFile(const std::string& path);
 
 /// Also notes that the file, as it is now, is older than this copy. Tells whether it reached the disk.
@@ -31,10 +31,14 @@ enum class LoadOutcome {
   New,
   /// The newest game stored.
   Newest,
+  /// A store was damaged, and a copy of the game as new as the one it held took its place.
+  Repaired,
   /// A store was damaged, and an older copy of the game took its place.
   RolledBack,
   /// Games were stored, but none could be read.
   Lost,
+  /// A store holds a game from a newer version of the game. None is loaded, and the stores must be left as they are.
+  Newer,
 };
 
 struct StoredGame {
@@ -43,7 +47,7 @@ struct StoredGame {
 };
 
 /// The newest record that can be read, falling back on each store's previous generation. Unreadable files are set
-/// aside.
+/// aside; a newer version's save in either store is left where it is, and gives none.
 StoredGame LoadFromStores();
 void DeleteStores();
 

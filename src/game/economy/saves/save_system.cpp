@@ -150,6 +150,7 @@ void SaveSystem::StartAutosaveTimer() {
 
 void SaveSystem::LoadAll() {
   StoredGame stored = LoadFromStores();
+  keepsNewerSave_ = stored.Outcome == LoadOutcome::Newer;
   if (!stored.Save) Log::Info("Load default save");
   lastSave_ = stored.Save ? std::move(*stored.Save) : GetDefaultSave();
   RepairSave(*lastSave_, LocationsList::Shipped());
@@ -168,8 +169,15 @@ void SaveSystem::LoadAll() {
   retired_ = false;
 }
 
+void SaveSystem::TellAboutNewerSave() {
+  UI::ShowNotice("SaveNewerPopup", "stored.newer_title", "stored.newer");
+}
+
 void SaveSystem::TellHowTheGameCameBack(LoadOutcome outcome, bool accountKnown) const {
-  if (outcome == LoadOutcome::RolledBack) {
+  if (outcome == LoadOutcome::Newer) return TellAboutNewerSave();
+  if (outcome == LoadOutcome::Repaired) {
+    UI::ShowNotice("SaveRepairedPopup", "stored.rolled_back_title", "stored.repaired");
+  } else if (outcome == LoadOutcome::RolledBack) {
     UI::ShowNotice("SaveRolledBackPopup", "stored.rolled_back_title", "stored.rolled_back");
   } else if (outcome == LoadOutcome::Lost) {
     UI::ShowNotice("SaveLostPopup", "stored.lost_title", "stored.lost");
@@ -262,15 +270,20 @@ void SaveSystem::SaveOnlyToPrefs() {
 }
 
 Promise<> SaveSystem::SaveOnlyToCloud(bool force) {
+  if (keepsNewerSave_) return CancelCloudSave("A save from a newer version of the game stands on this device");
   if (!CanSave()) return CancelCloudSave("No game is running");
   if (!CloudService::IsFacebookLoggedIn()) return CancelCloudSave("Facebook logged off");
   if (!force && !SecurePrefs::GetBool(PrefNames::AutosaveEnabled)) return CancelCloudSave("Autosave turn off");
   const OnlineSaveData save = PrepareSave();
   *lastSave_ = save;
-  return CloudService::Instance()->SendSaveToCloud(save, CloudService::NakamaSaveFbRecord);
+  return CloudService::Instance()->SendSaveToCloud(save, CloudService::NakamaSaveFbRecord, force);
 }
 
 bool SaveSystem::SetLastSave(const OnlineSaveData& save) {
+  if (keepsNewerSave_) {
+    Log::Warning("Another save would replace one from a newer version of the game");
+    return false;
+  }
   OnlineSaveData repaired = save;
   RepairSave(repaired, LocationsList::Shipped());
   // A record from the cloud names the device that wrote it; the one stored here must name this device.

@@ -40,10 +40,16 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
   Promise<> SaveOnlyToCloud(bool force);
 
   /// Stores another game for the restart that follows. Nothing is saved over it from here on.
-  /// When no store takes it, the answer is false and the present game goes on.
+  /// When no store takes it, or a newer version's save stands there, the answer is false and the present game goes on.
   bool SetLastSave(const OnlineSaveData& save);
   /// Deletes the stored game, for the quit that follows. Nothing is saved from here on.
   void DeleteAll();
+
+  /// A save from a newer version of the game stands in the stores on this device. This game plays a new game then,
+  /// and writes nothing over it, not even in the cloud.
+  bool KeepsNewerSave() const { return keepsNewerSave_; }
+  /// Tells the player why nothing is saved, and what to do.
+  static void TellAboutNewerSave();
 
   /// A record of the game as it is now.
   OnlineSaveData PrepareSave() const;
@@ -63,7 +69,7 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
 
   void LoadAll();
   void RestoreBuildings();
-  bool CanSave() const { return lastSave_ && !retired_; }
+  bool CanSave() const { return lastSave_ && !retired_ && !keepsNewerSave_; }
   void StartAutosaveTimer();
   void TellHowTheGameCameBack(LoadOutcome outcome, bool accountKnown) const;
   /// A save that no store took is told at once and tried again until one does.
@@ -84,6 +90,7 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
   bool savesFailing_ = false;
   /// The stores no longer hold the game that the managers run.
   bool retired_ = false;
+  bool keepsNewerSave_ = false;
 };
 
 }  // namespace Crownspire::Saves

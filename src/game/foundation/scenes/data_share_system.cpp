@@ -55,8 +55,13 @@ void DataShareSystem::Init() {
 }
 
 bool DataShareSystem::ResetGameWithSave(const Saves::OnlineSaveData& saveData) {
-  if (!Saves::SaveSystem::Instance()->SetLastSave(saveData)) {
-    UI::MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::UnknownError);
+  Saves::SaveSystem& saves = *Saves::SaveSystem::Instance();
+  if (!saves.SetLastSave(saveData)) {
+    if (saves.KeepsNewerSave()) {
+      Saves::SaveSystem::TellAboutNewerSave();
+    } else {
+      UI::MainUiSystem::Instance()->AddPopupAsFirst(Enums::Popups::UnknownError);
+    }
     return false;
   }
   PrepareToRestart();

@@ -23,6 +23,9 @@ inline constexpr char ClansWindowOpenedOnce[] = "ClansWindowOpenedOnce";
 inline constexpr char SaveData[] = "SaveData";
 /// The checksum of a save file that is older than `SaveData`.
 inline constexpr char OutdatedSaveFile[] = "OutdatedSaveFile";
+/// The checksum of the save file's generation before the present one when `SaveData` was written. While it is still
+/// the same, no file has been written since, and `SaveData` is as new as the file.
+inline constexpr char SaveFileBeforeCopy[] = "SaveFileBeforeCopy";
 inline constexpr char LastCloudSaveData[] = "LastCloudSaveData";
 inline constexpr char WorkerWonder[] = "WorkerWonder";
 inline constexpr char NakamaSessionKey[] = "NakamaSessionKey";

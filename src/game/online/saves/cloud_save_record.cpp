@@ -4,6 +4,8 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
+#include "engine/prefs/prefs.h"
+#include "game/foundation/storage/pref_names.h"
 
 namespace Crownspire::Cloud {
 
@@ -20,6 +22,15 @@ Saves::OnlineSaveData CloudSaveRecord::FromJson(std::string_view json) {
 
 std::string SaveFingerprint(const Saves::OnlineSaveData& save) {
   return fmt::format("{}_{}_{}", save.DeviceId, save.Gems, ToFixed(save.Prestige, 2));
+}
+
+bool IsAnswered(const Saves::OnlineSaveData& copy) {
+  return SaveFingerprint(copy) == SecurePrefs::GetString(Utils::PrefNames::LastCloudSaveData);
+}
+
+void NoteAnswered(const Saves::OnlineSaveData& copy) {
+  SecurePrefs::SetString(Utils::PrefNames::LastCloudSaveData, SaveFingerprint(copy));
+  SecurePrefs::Flush();
 }
 
 }  // namespace Crownspire::Cloud

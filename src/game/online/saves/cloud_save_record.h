@@ -27,5 +27,9 @@ struct OnlineSave {
 
 /// Tells one cloud copy from another, so that each is offered once.
 std::string SaveFingerprint(const Saves::OnlineSaveData& save);
+/// The player has answered the offer of this copy on this device, or loaded it. Only an answer counts: a copy that was
+/// shown while the game was closed is offered again.
+bool IsAnswered(const Saves::OnlineSaveData& copy);
+void NoteAnswered(const Saves::OnlineSaveData& copy);
 
 }  // namespace Crownspire::Cloud

@@ -1,4 +1,5 @@
 #include "base/digest.h"
+#include "base/log.h"
 #include "engine/prefs/prefs.h"
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/storage/pref_names.h"
@@ -8,6 +9,7 @@
 #include "game/online/saves/save_compress_job.h"
 #include "game/online/saves/screens/save_sync_popup.h"
 #include "game/ui/navigation/main_ui_system.h"
+#include "game/ui/navigation/notices.h"
 
 namespace Crownspire::Cloud {
 
@@ -21,16 +23,41 @@ std::string DeviceMark() {
   return Digest::ToHex(Digest::Sha256(SecurePrefs::GetString(PrefNames::NakamaUsedId)));
 }
 
+/// Settles once the account's copy may be replaced; rejects, and writes nothing, when it may not.
+Promise<> MayReplaceAccountCopy(bool replaceOtherDevice) {
+  return NakamaClient::ReadBucketValue(CloudService::NakamaSaveCollection, CloudService::NakamaSaveFbRecord)
+      .Then([replaceOtherDevice](const std::string& text) {
+        if (text.empty()) return;
+        std::optional<Saves::OnlineSaveData> copy;
+        try {
+          copy = CloudSaveRecord::FromJson(text);
+        } catch (const Saves::NewerSaveError& error) {
+          Log::Warning("The cloud save is not replaced: {}", error.what());
+          throw;
+        } catch (const std::exception& error) {
+          // Nothing can be lost by replacing a copy that can't be read.
+          Log::Warning("A damaged cloud save is replaced: {}", error.what());
+          return;
+        }
+        if (!replaceOtherDevice && copy->DeviceId != DeviceMark() && !IsAnswered(*copy)) {
+          Log::Info("The cloud save of another device waits for the player's answer and is not replaced");
+          throw std::runtime_error("The cloud save of another device waits for the player's answer");
+        }
+      });
+}
+
 }  // namespace
 
-Promise<> CloudService::SendSaveToCloud(Saves::OnlineSaveData save, std::string_view key) {
+Promise<> CloudService::SendSaveToCloud(Saves::OnlineSaveData save, std::string_view key, bool replaceOtherDevice) {
   save.DeviceId = DeviceMark();
   const Promise<> written;
-  StartRoutine(UploadSave(std::move(save), std::string(key), std::exchange(lastUpload_, written), written));
+  StartRoutine(
+      UploadSave(std::move(save), std::string(key), replaceOtherDevice, std::exchange(lastUpload_, written), written));
   return written;
 }
 
-Routine CloudService::UploadSave(Saves::OnlineSaveData save, std::string key, Promise<> earlier, Promise<> written) {
+Routine CloudService::UploadSave(Saves::OnlineSaveData save, std::string key, bool replaceOtherDevice,
+                                 Promise<> earlier, Promise<> written) {
   const Utils::SaveCompressJob job(std::move(save));
   do {
     co_await NextFrame{};
@@ -38,8 +65,14 @@ Routine CloudService::UploadSave(Saves::OnlineSaveData save, std::string key, Pr
 
   if (job.SaveString().empty()) {
     written.Reject(std::runtime_error("The save could not be compressed"));
-  } else {
+  } else if (key != NakamaSaveFbRecord) {
     NakamaClient::WriteBucketValue(NakamaSaveCollection, key, job.SaveString()).Forward(written);
+  } else {
+    MayReplaceAccountCopy(replaceOtherDevice)
+        .Then([key, value = job.SaveString()] {
+          return NakamaClient::WriteBucketValue(NakamaSaveCollection, key, value);
+        })
+        .Forward(written);
   }
 }
 
@@ -54,13 +87,20 @@ Promise<OnlineSave> CloudService::LoadOnlineSave() {
 }
 
 Promise<> CloudService::CheckOnlineSaves() {
-  return LoadOnlineSave().Then([](const OnlineSave& online) {
-    if (CurrentSave() == nullptr || !online.FromOtherDevice) return;
-    const std::string fingerprint = SaveFingerprint(*online.Record);
-    if (fingerprint == SecurePrefs::GetString(PrefNames::LastCloudSaveData)) return;
-
-    SecurePrefs::SetString(PrefNames::LastCloudSaveData, fingerprint);
-    // The boards show the offered save's crowns, not this game's, until the player has declined it.
+  const Promise<OnlineSave> loaded = LoadOnlineSave();
+  loaded.Catch([](const std::exception& error) {
+    const auto service = Instance();
+    if (dynamic_cast<const Saves::NewerSaveError*>(&error) == nullptr || !service) return;
+    if (!std::exchange(service->toldOfNewerCopy_, true)) {
+      UI::ShowNotice("CloudNewerPopup", "stored.newer_title", "cloud.newer");
+    }
+  });
+  return loaded.Then([](const OnlineSave& online) {
+    if (CurrentSave() == nullptr || !online.FromOtherDevice || IsAnswered(*online.Record)) return;
+    // Loading it would write over the newer version's save that this device keeps.
+    if (Saves::SaveSystem::Instance()->KeepsNewerSave()) return;
+    // The boards show the offered save's crowns, not this game's, until the player has declined it. Closing the game
+    // is no answer: the copy is offered again at the next launch, and not replaced by this device meanwhile.
     Instance()->offeringSave_ = true;
     UI::MainUiSystem::Instance()->AddPopupAsLast(Enums::Popups::SaveSync, false, nullptr, [save = *online.Record] {
       SaveSyncPopup& popup = *SaveSyncPopup::Instance();
@@ -71,9 +111,13 @@ Promise<> CloudService::CheckOnlineSaves() {
         if (const auto service = Instance()) service->ReleaseBoards(&CloudService::offeringSave_);
       };
       popup.OnClickYes = [save, release] {
+        NoteAnswered(save);
         if (!Utils::DataShareSystem::Instance()->ResetGameWithSave(save)) release();
       };
-      popup.OnClickNo = release;
+      popup.OnClickNo = [save, release] {
+        NoteAnswered(save);
+        release();
+      };
     });
   });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
+#include "game/economy/saves/save_data.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/failure_term.h"
@@ -18,6 +19,7 @@ void ShowCloudError(std::string_view term) {
 }
 
 void ShowCloudError(const std::exception& error) {
+  if (dynamic_cast<const Saves::NewerSaveError*>(&error) != nullptr) return ShowCloudError("cloud.newer");
   ShowCloudError(Cloud::FailureTerm(error, "cloud.error"));
 }
 

@@ -117,7 +117,6 @@ void SaveSettingsScreen::LoadButton() {
   WithOnlineSave(*this, [](const OnlineSave& online) {
     if (!online.Record) return ShowCloudError();
     ShowFirst(Popups::SaveSync, [online] {
-      SecurePrefs::SetString(PrefNames::LastCloudSaveData, Cloud::SaveFingerprint(*online.Record));
       SaveSyncPopup::Instance()->OfferToLoad(*online.Record,
                                              online.FromOtherDevice ? TitleType::Detected : TitleType::Load);
     });

@@ -4,6 +4,7 @@
 #include "game/economy/saves/save_system.h"
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/sound/sound_system.h"
+#include "game/online/saves/cloud_save_record.h"
 #include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::UI::SaveSettings {
@@ -46,8 +47,11 @@ void SaveSyncPopup::SetTitle(TitleType type) {
 void SaveSyncPopup::OfferToLoad(const Saves::OnlineSaveData& cloudSave, TitleType type) {
   SetOnlineSave(cloudSave);
   SetTitle(type);
-  OnClickYes = [cloudSave] { Utils::DataShareSystem::Instance()->ResetGameWithSave(cloudSave); };
-  OnClickNo = nullptr;
+  OnClickYes = [cloudSave] {
+    Cloud::NoteAnswered(cloudSave);
+    Utils::DataShareSystem::Instance()->ResetGameWithSave(cloudSave);
+  };
+  OnClickNo = [cloudSave] { Cloud::NoteAnswered(cloudSave); };
 }
 
 void SaveSyncPopup::YesClick() {
