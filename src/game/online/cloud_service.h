@@ -117,8 +117,9 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   /// Moves to the account that another device has linked the identity to. Its records stay as they are until the
   /// player has decided about its save.
   static Promise<> MoveToLinkedAccount(const std::exception& linkError, const std::string& token);
-  /// Nothing is written to the boards while they show a save that the player may load instead of this game.
-  bool BoardsHeld() const { return movingToLinkedAccount_ || offeringSave_; }
+  /// Nothing is written to the boards while they show a save that the player may load instead of this game, nor while
+  /// this device keeps a newer version's save, whose records they show and which this game doesn't play.
+  bool BoardsHeld() const;
   /// Ends that reason to hold the boards. With none left, they are brought in line with this game.
   void ReleaseBoards(bool CloudService::*reason);
 

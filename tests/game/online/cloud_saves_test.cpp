@@ -1,9 +1,13 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
 #include "game/economy/saves/lzma_stream.h"
+#include "game/economy/saves/save_stores.h"
 #include "game/economy/saves/save_system.h"
 #include "game/economy/score/score_system.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/progression_events.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
@@ -224,6 +228,27 @@ TEST_F(CloudSaves, ACopyFromANewerVersionIsNeitherOfferedNorReplaced) {
          "\npress CloudErrorPopup/Ok\nwait-gone CloudErrorPopup\nexpect-no SaveSyncPopup");
   }
   EXPECT_EQ(cloudText(), value);
+}
+
+TEST_F(CloudSaves, WhileANewerVersionsSaveStandsOnTheDeviceTheBoardsKeepItsCrowns) {
+  SaveOnFirstDevice();
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  Player().Quit();
+  UserFolders::Open(FolderOf("Ada"));
+  PrefFiles::Open();
+  const std::string record = Files::Unseal(Files::Read(Saves::GetSavePath()).value()).value();
+  Files::WriteSealed(Saves::GetSavePath(), "CROWNSV2" + record.substr(8));
+  PrefFiles::Close();
+  UserFolders::Close();
+
+  Resume("Ada");
+  Play("wait-for SaveNewerPopup/Message");
+  Await(CloudService::Instance()->CheckPrestigeSending());
+  Utils::TriggerEvent(Events::DisplayNameChanged{"Someone else"});
+  Settle();
+  const LeaderboardData row = Await(CloudService::LoadMeInPrestigeLeaderboard()).value();
+  EXPECT_NEAR(row.Score, 15, 0.01);
+  EXPECT_EQ(row.DisplayName, "Ada");
 }
 
 TEST_F(CloudSaves, AQuickSaveDoesNotOvertakeOneThatIsSlowToCompress) {

@@ -107,6 +107,11 @@ void CloudService::FollowAccount() {
   UpdateLeaderboardsMetadata();
 }
 
+bool CloudService::BoardsHeld() const {
+  const Ref<Saves::SaveSystem> saves = Saves::SaveSystem::Existing();
+  return movingToLinkedAccount_ || offeringSave_ || (saves && saves->KeepsNewerSave());
+}
+
 void CloudService::ReleaseBoards(bool CloudService::*reason) {
   if (std::exchange(this->*reason, false) && !BoardsHeld()) UpdateLeaderboardsMetadata();
 }
