@@ -186,6 +186,13 @@ TEST_F(SaveSystemTest, ANewerVersionsSaveIsKeptWholeAndNothingIsWrittenOverIt) {
     Saver().SaveToAllLocation();
     Wait(Saves::SaveSystem::AutoSaveTime + 1);
     EXPECT_FALSE(Saver().SetLastSave(MakeSave(SaveRecipe{.Gems = 9}, TrueTime())));
+    Play(R"(tap SaveNewerPopup/Ok
+            wait-gone SaveNewerPopup
+            press Settings
+            press CloudSave
+            press CloudSettingsScreen/Save
+            wait-for SaveNewerPopup/Message
+            expect-no NeedSignInPopup)");
     Restart();
     Play("wait-for SaveNewerPopup/Message");
     EXPECT_EQ(Files::Read(path), file);

@@ -36,8 +36,10 @@ Promise<T> BehindSpinner(const Component& owner, const Promise<T>& work) {
       });
 }
 
-/// Every control begins by looking at what the cloud holds, which takes a login.
+/// Every control begins by looking at what the cloud holds, which takes a login. While this device keeps a newer
+/// version's save, none of them can do anything: saving would go without it, and loading would write over it.
 void WithOnlineSave(const Component& owner, std::function<void(const OnlineSave&)> use) {
+  if (Saves::SaveSystem::Instance()->KeepsNewerSave()) return Saves::SaveSystem::TellAboutNewerSave();
   if (!CloudService::IsFacebookLoggedIn()) return ShowFirst(Popups::CloudNeedFacebook);
   BehindSpinner(owner, CloudService::LoadOnlineSave()).Then(std::move(use));
 }
