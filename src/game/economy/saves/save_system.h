@@ -35,11 +35,11 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
   /// The file, the preference copy and the cloud. A store that fails is logged and doesn't stop the others.
   void SaveToAllLocation();
   void SaveOnlyToFile();
-  /// The last save of the game to this device reached no store: the next load would not give it.
-  bool IsFailing() const { return savesFailing_; }
   void SaveOnlyToPrefs();
   /// Needs a social login and, unless it is forced, the player's autosave switch. Resolves once it is written.
   Promise<> SaveOnlyToCloud(bool force);
+  /// The last save to this device that was tried reached no store: the next load would not give it.
+  bool IsFailing() const { return savesFailing_; }
 
   /// Stores another game for the restart that follows. Nothing is saved over it from here on.
   /// When no store takes it, the answer is false and the present game goes on.

@@ -9,8 +9,8 @@ namespace Crownspire::Cloud {
 /// Whether a later device login may resume the session.
 enum class KeepToken { No, Yes };
 
-/// A cheat report of this game ended the account's sessions while the login set its session up. The error names the
-/// step that it cut short.
+/// A cheat report of this game ended the account's sessions while the login set its session up. It carries the error
+/// of the step that was cut short.
 class SessionEndedDuringLogin : public NakamaException {
  public:
   explicit SessionEndedDuringLogin(const std::exception& cause) : NakamaException(cause) {}
