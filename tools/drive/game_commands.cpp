@@ -1,7 +1,9 @@
 #include <iostream>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "drive/player.h"
 #include "drive/prepared_save.h"
 #include "drive/script.h"
@@ -49,14 +51,27 @@ void AddCoins(Player& player, Arguments& arguments) {
   Utils::ScoreSystem::Instance()->AddCoins(arguments.Number(), city);
 }
 
-/// The gems count the saves, so that whoever kills the game can tell which one it comes back with.
+/// The gems count the saves, so that whoever kills the game can tell which one it comes back with. The first save
+/// that no store takes ends the step, with the errors that it logged.
 void KeepSaving(Player& player, Arguments& arguments) {
   player.Launch();
   const Ref<Utils::ScoreSystem> score = Utils::ScoreSystem::Instance();
+  Saves::SaveSystem& saver = *Saves::SaveSystem::Instance();
   std::cout << "Loaded " << score->Gems() << '\n' << std::flush;
   for (int left = ToInt(arguments.Number()); left > 0; --left) {
     score->AddGems(1);
-    Saves::SaveSystem::Instance()->SaveToAllLocation();
+    std::vector<std::string> errors;
+    {
+      const Log::Listener listener([&errors](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) errors.emplace_back(message);
+      });
+      saver.SaveToAllLocation();
+    }
+    if (saver.IsFailing()) {
+      const std::string reason = errors.empty() ? "no store took it" : Strings::Join(errors, "; ");
+      std::cout << "Save " << score->Gems() << " failed: " << reason << '\n' << std::flush;
+      throw StepFailed(fmt::format("save {} failed: {}", score->Gems(), reason));
+    }
     std::cout << "Saved " << score->Gems() << '\n' << std::flush;
     player.Step();
   }

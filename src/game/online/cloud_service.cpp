@@ -122,9 +122,8 @@ Promise<DateTime> CloudService::GetOnlineTime() {
 Promise<bool> CloudService::BanMe(Enums::BanReason reason, const std::string& additionalInfo) {
   const std::string payload =
       fmt::format(R"({{"Reason": {}, "Message": {}}})", static_cast<int>(reason), Json(additionalInfo).Dump());
-  return NakamaClient::CallRpc(Protocol::CheatReport::ProcedureId, payload).Then([](const std::string& reply) {
-    return reply == Protocol::SuccessReply;
-  });
+  return NakamaClient::CallRpcEndingSessions(Protocol::CheatReport::ProcedureId, payload)
+      .Then([](const std::string& reply) { return reply == Protocol::SuccessReply; });
 }
 
 }  // namespace Crownspire::Cloud

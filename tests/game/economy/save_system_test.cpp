@@ -296,6 +296,18 @@ TEST_F(SaveSystemTest, AFailingDiskIsToldAtOnceAndTheNewestGameIsWrittenWhenItTa
   EXPECT_EQ(Score().Gems(), 17);
 }
 
+TEST_F(SaveSystemTest, TheDriverSaysWhichSaveFailedAndWhyAndStopsThere) {
+  ExpectError("No space left");
+  Start({.Gems = 1});
+  testing::internal::CaptureStdout();
+  Play("keep-saving 1");
+  FailWrites("", Files::WriteStep::Write);
+  EXPECT_THAT([&] { Play("keep-saving 2"); },
+              testing::ThrowsMessage<Drive::StepFailed>(testing::HasSubstr("save 3 failed: ")));
+  EXPECT_THAT(testing::internal::GetCapturedStdout(),
+              testing::MatchesRegex("Loaded 1\nSaved 2\nLoaded 2\nSave 3 failed: [^\n]*No space left[^\n]*\n"));
+}
+
 TEST_F(SaveSystemTest, AnOddSaveIsRepaired) {
   OnlineSaveData save = MakeSave(SaveRecipe::Rich(), TrueTime());
   save.NextWonderIndex = INT_MIN;

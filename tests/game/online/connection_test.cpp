@@ -4,6 +4,7 @@
 #include "app/online_settings.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "game/economy/saves/save_system.h"
 #include "game/economy/score/score_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
@@ -26,6 +27,14 @@ namespace PrefNames = Utils::PrefNames;
 class Connection : public OnlineTest {
  protected:
   Promise<DateTime> AskTime() { return CloudService::Instance()->GetOnlineTime(); }
+
+  /// Once a login has its socket, and goes on with the account one request a frame, the server ends its session.
+  void ReportOnceConnected() {
+    Player().WaitUntil("the socket", [] { return NakamaClient::Connected(); });
+    const Promise<bool> report =
+        CloudService::Instance()->BanMe(Enums::BanReason::TimeCheating, "Time cheated: 31.00 days");
+    EXPECT_TRUE(Await(report));
+  }
 
   /// As the server sees it.
   std::string MyAccount() {
@@ -189,6 +198,48 @@ TEST_F(Connection, ACheatReportDropsTheSessionUntilTheNextCall) {
   Settle();
   EXPECT_FALSE(NakamaClient::Connected());
   EXPECT_NO_THROW(Await(AskTime()));
+}
+
+TEST_F(Connection, ACheatReportInTheMiddleOfALoginLogsInAgainAtOnceAndSetsTheAccountUp) {
+  for (const bool resumed : {true, false}) {
+    SCOPED_TRACE(resumed ? "a resumed session" : "a new session");
+    int again = 0;
+    const Log::Listener listener(
+        [&](Log::Level, std::string_view line) { again += line.find("logs in again") != line.npos; });
+    NewGame(resumed ? "Ada" : "Bob");
+    Await(NakamaClient::UpdateLocation("ZZ"));
+    const std::string endedToken = SecurePrefs::GetString(PrefNames::NakamaSessionKey);
+    NakamaClient::Disconnect();
+    if (!resumed) NakamaClient::ForgetStoredSession();
+    Saves::SaveSystem::Instance()->GetLastSave()->SelectedAvatar = "CommonGirl1";
+    const Promise<> login = NakamaClient::AutoLogin();
+    ReportOnceConnected();
+    EXPECT_NO_THROW(Await(login));
+    EXPECT_EQ(again, 1);
+    EXPECT_TRUE(NakamaClient::Connected());
+    EXPECT_NE(SecurePrefs::GetString(PrefNames::NakamaSessionKey), endedToken);
+
+    server_.SetHeld(true);
+    const Promise<> fetched = NakamaClient::FetchSelf();
+    EXPECT_EQ(Services::RequestsUnderWay(), 1) << "connected without a further login";
+    server_.SetHeld(false);
+    Await(fetched);
+    EXPECT_EQ(NakamaClient::Self()->AvatarUrl, "CommonGirl1");
+    EXPECT_EQ(NakamaClient::Self()->Location, SecurePrefs::GetString(PrefNames::MyLastCountry));
+  }
+}
+
+TEST_F(Connection, ALoginThatCheatReportsKeepCuttingShortStartsOverOnlyOnce) {
+  NewGame("Ada");
+  NakamaClient::Disconnect();
+  const Promise<> login = NakamaClient::AutoLogin();
+  ReportOnceConnected();
+  Player().WaitUntil("the end of the session", [] { return !NakamaClient::Connected(); });
+  ReportOnceConnected();
+  EXPECT_THROW(Await(login), NakamaException);
+  Settle();
+  EXPECT_FALSE(NakamaClient::Connected());
+  EXPECT_NO_THROW(Await(AskTime())) << "the next operation logs in";
 }
 
 TEST_F(Connection, ThePlayerIsThemselvesAgainAfterTheBots) {

@@ -9,6 +9,7 @@
 #include "game/economy/saves/save_system.h"
 #include "game/progression/click_bonuses/click_bonus_spawner.h"
 #include "game/support/game_test.h"
+#include "game/tower/builders/abstract_tower_builder.h"
 #include "game/ui/navigation/main_ui_system.h"
 
 namespace Crownspire::Tutorials {
@@ -152,6 +153,22 @@ TEST_F(CityLesson, ATapInTheSpotlightOpensTheBuildingEvenWhereTheBottomBarCovers
   building->IsoObject().SetPosition(Locations::Field::Instance()->World->ScreenToIso(tabButton + Vec2{0, -150}));
   Play(
       "wait 2\ntap-at 56 912\nwait-for BuildingPopupScreen\npress BuildingPopup/UpgradeButton\nwait-for FinishScreen1");
+}
+
+class TowerLesson : public FirstRun {};
+
+TEST_F(TowerLesson, TheBlockWaitsForTheGreetingSoThatTheFirstTapOnTimeDropsIt) {
+  PlayUntil("press Screen2/Next");
+  Play("wait-for StartScreen");
+  const Ref<Tower::AbstractTowerBuilder> builder = Tower::AbstractTowerBuilder::Instance();
+  for (int frame = 0; frame < 180; ++frame) {
+    ASSERT_EQ(builder->GetHitType(builder->Delta(), builder->MovingBlock()->Place.Scale), Enums::HitTypes::Miss)
+        << "the block came over the tower while the greeting covered it, on frame " << frame;
+    Step();
+  }
+  Play(R"(tap StartScreen
+          drop 0
+          expect TowerHeight 1)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FirstRun,

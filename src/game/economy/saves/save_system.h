@@ -38,6 +38,8 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
   void SaveOnlyToPrefs();
   /// Needs a social login and, unless it is forced, the player's autosave switch. Resolves once it is written.
   Promise<> SaveOnlyToCloud(bool force);
+  /// The last save to this device that was tried reached no store: the next load would not give it.
+  bool IsFailing() const { return savesFailing_; }
 
   /// Stores another game for the restart that follows. Nothing is saved over it from here on.
   /// When no store takes it, or a newer version's save stands there, the answer is false and the present game goes on.

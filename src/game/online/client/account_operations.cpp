@@ -74,7 +74,7 @@ Promise<> NakamaClient::UnlinkFacebook() {
 
 Promise<> NakamaClient::SignOut() {
   return Operation("SignOut", [] {
-    Get().SignedOutToken = Session().Token();
+    Get().EndedToken = Session().Token();
     return Call(Protocol::SignOut{});
   });
 }

@@ -20,8 +20,12 @@ struct State {
   /// The client talks to the game's own server.
   bool ServerOnThisDevice = false;
   std::optional<Services::Session> Session;
-  /// The session that the player's last sign-out ended on the server.
-  std::string SignedOutToken;
+  /// The session that the game last asked the server to end, by the player's sign-out or by a cheat report. Its
+  /// requests that were still under way are refused then, and that is no error.
+  std::string EndedToken;
+  /// How many cheat reports the game has sent. Each ends every session of the account, so a login that one cuts short
+  /// logs in again.
+  int SessionEndingReports = 0;
   /// The device's clock is so far ahead that it called the session expired as it was issued.
   bool ClockIsAhead = false;
   std::shared_ptr<Services::RealtimeSocket> Socket;
@@ -80,11 +84,12 @@ auto Logged(std::string logName, Start start) {
 template <class Start, class Report>
 auto ReportedOperation(Start start, Report report) {
   return HandleConnection().Then([start, report] {
-    // A request that was under way when the player signed out is refused for its ended session: the player's doing.
+    // A request that was under way when the game had its session ended, by a sign-out or a cheat report, is refused
+    // for that: the game's own doing.
     const std::string token = Get().Session ? Get().Session->Token() : "";
     return HandleTimeout(Reported(start, [report, token](const std::exception& error) {
-      if (!token.empty() && token == Get().SignedOutToken && IsRefusal(error, Protocol::ErrorCode::Unauthenticated)) {
-        return Log::Info("A request of the session that the player signed out of was refused: {}", error.what());
+      if (!token.empty() && token == Get().EndedToken && IsRefusal(error, Protocol::ErrorCode::Unauthenticated)) {
+        return Log::Info("A request of the session that the game had ended was refused: {}", error.what());
       }
       report(error);
     }));

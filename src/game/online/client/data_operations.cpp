@@ -10,6 +10,14 @@ Promise<std::string> NakamaClient::CallRpc(std::string_view id, const std::strin
                    [id = std::string(id), payload] { return Client().Rpc(Session(), id, payload); });
 }
 
+Promise<std::string> NakamaClient::CallRpcEndingSessions(std::string_view id, const std::string& payload) {
+  return Operation(fmt::format("Rpc [{}]", id), [id = std::string(id), payload] {
+    Get().EndedToken = Session().Token();
+    ++Get().SessionEndingReports;
+    return Client().Rpc(Session(), id, payload);
+  });
+}
+
 std::string NakamaClient::WrapToClass(std::string_view source, std::string_view topName) {
   return fmt::format("{{\"{}\": {}}}", topName, source);
 }

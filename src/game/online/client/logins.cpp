@@ -54,6 +54,34 @@ Promise<> FreshDeviceLogin() {
   return Login("device login", AuthenticateDevice, KeepToken::Yes);
 }
 
+bool IsCutShort(const std::exception& error) {
+  return dynamic_cast<const SessionEndedDuringLogin*>(&error) != nullptr;
+}
+
+Promise<> ResumeOrDeviceLogin() {
+  const auto stored = Session::Restore(SecurePrefs::GetString(PrefNames::NakamaSessionKey));
+  // A session that the game had the server end is over, though it hasn't expired.
+  if (!stored || stored->HasExpired(Time::UtcNow()) || stored->Token() == Connection::Get().EndedToken) {
+    return FreshDeviceLogin();
+  }
+  return TaskUtils::OrElse(NakamaSessionHandler(*stored, KeepToken::Yes), [](const std::exception& error) {
+    if (!IsRefusal(error, ErrorCode::Unauthenticated) || IsCutShort(error)) throw;
+    NakamaClient::Disconnect();
+    return FreshDeviceLogin();
+  });
+}
+
+/// A cheat report ends every session of the account, also the one that a login is setting up: that login starts over
+/// at once, once. The steps that the ended session didn't take are taken by the new one.
+Promise<> AgainIfCutShort(const std::function<Promise<>()>& login) {
+  return TaskUtils::OrElse(login(), [login](const std::exception& error) {
+    if (!IsCutShort(error)) throw;
+    Log::Info("A cheat report ended the session during the login, so the game logs in again: {}", error.what());
+    NakamaClient::Disconnect();
+    return login();
+  });
+}
+
 }  // namespace
 
 Promise<> NakamaClient::AutoLogin() {
@@ -62,21 +90,14 @@ Promise<> NakamaClient::AutoLogin() {
 
 Promise<> NakamaClient::DeviceLogin() {
   if (Connected()) return Promise<>::Resolved();
-  const auto stored = Session::Restore(SecurePrefs::GetString(PrefNames::NakamaSessionKey));
-  if (!stored || stored->HasExpired(Time::UtcNow())) return FreshDeviceLogin();
-
-  return TaskUtils::OrElse(NakamaSessionHandler(*stored, KeepToken::Yes), [](const std::exception& error) {
-    if (!IsRefusal(error, ErrorCode::Unauthenticated)) throw;
-    Disconnect();
-    return FreshDeviceLogin();
-  });
+  return AgainIfCutShort(ResumeOrDeviceLogin);
 }
 
 Promise<> NakamaClient::FacebookLogin() {
   if (Connected()) return Promise<>::Resolved();
   if (!Social::Sdk().IsInitialized()) return Promise<>::Rejected(std::runtime_error("Fb is not inited"));
   if (!Social::Sdk().IsLoggedIn()) return Promise<>::Rejected(std::runtime_error("Fb is not logged in"));
-  return Login("fb login", AuthenticateIdentity, KeepToken::Yes);
+  return AgainIfCutShort([] { return Login("fb login", AuthenticateIdentity, KeepToken::Yes); });
 }
 
 Promise<> NakamaClient::CustomLogin(const std::string& id) {

@@ -100,6 +100,10 @@ class NakamaClient {
 
   // Remote procedures. `T` is a record as in protocol/.
   static Promise<std::string> CallRpc(std::string_view id, const std::string& payload);
+  /// A procedure after which the server ends every session of the account, such as a cheat report. The requests that
+  /// the session still has under way are refused without an error in the log, and a login that it cuts short logs in
+  /// again, once.
+  static Promise<std::string> CallRpcEndingSessions(std::string_view id, const std::string& payload);
   /// A reply that is no `T` is logged and gives none.
   template <class T>
   static Promise<std::optional<T>> CallRpc(std::string_view id, const std::string& payload);

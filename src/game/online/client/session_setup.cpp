@@ -81,6 +81,7 @@ Promise<> SetUpAccount(const std::string& country) {
 Promise<> NakamaSessionHandler(const Services::Session& session, KeepToken keepToken) {
   Connection::Get().Session = session;
   Connection::Get().ClockIsAhead = session.HasExpired(Time::UtcNow());
+  const int reportsBefore = Connection::Get().SessionEndingReports;
 
   const auto connect = [session] { return Connection::Client().ConnectSocket(session); };
   const auto adopt = [session, keepToken](const std::shared_ptr<Services::RealtimeSocket>& socket) {
@@ -89,8 +90,12 @@ Promise<> NakamaSessionHandler(const Services::Session& session, KeepToken keepT
     Connection::ReplaceSocket(socket);
     if (keepToken == KeepToken::Yes) SecurePrefs::SetString(PrefNames::NakamaSessionKey, session.Token());
   };
-  return Connection::HandleTimeout(
-      Promise<>::Resolved().Then(connect).Then(adopt).Then(FindCountry).Then(SetUpAccount));
+  const auto cutShort = [reportsBefore](const std::exception& error) -> Promise<> {
+    if (Connection::Get().SessionEndingReports == reportsBefore) throw;
+    throw SessionEndedDuringLogin(error);
+  };
+  return Connection::HandleTimeout(TaskUtils::OrElse(
+      Promise<>::Resolved().Then(connect).Then(adopt).Then(FindCountry).Then(SetUpAccount), cutShort));
 }
 
 }  // namespace Crownspire::Cloud

@@ -11,6 +11,7 @@
 #include "game/foundation/scenes/data_share_system.h"
 #include "game/progression/store/actions_cost.h"
 #include "game/progression/tutorials/tutorials_observer.h"
+#include "game/tower/builders/abstract_tower_builder.h"
 #include "game/tower/tower_game_system.h"
 
 namespace Crownspire::Tutorials {
@@ -32,7 +33,15 @@ void GrantGemsFor(const Store::Price& price) {
 }  // namespace
 
 void TowerTutorial::Awake() {
-  AddStep(state_, States::Start, startScreen_);
+  // The block waits while the greeting is read, so that the player's first tap on time drops it. The tap that closes
+  // the greeting is on the greeting, and drops nothing.
+  const auto holdBlock = [](bool held) {
+    if (const Ref<Tower::AbstractTowerBuilder> builder = Tower::AbstractTowerBuilder::Instance()) {
+      builder->HoldSweep(held);
+    }
+  };
+  AddStep(
+      state_, States::Start, startScreen_, [holdBlock] { holdBlock(true); }, [holdBlock] { holdBlock(false); });
   AddStep(
       state_, States::Cancel, cancelScreen_, [this] { Lift("Undo_Button", *cancelScreen_); }, [this] { PutBack(); });
   // The lesson's dimming takes the taps, so the prompt to play again would promise what it can't do, under the hand.

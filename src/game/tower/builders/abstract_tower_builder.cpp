@@ -65,7 +65,17 @@ void AbstractTowerBuilder::WarmPool() {
 }
 
 bool AbstractTowerBuilder::CanDropBlock() const {
-  return inited_ && Transform3D::Of(Object()).Scale.X >= TargetZoom && TowerGameSystem::Instance()->IsPlaying();
+  return inited_ && !held_ && Transform3D::Of(Object()).Scale.X >= TargetZoom &&
+         TowerGameSystem::Instance()->IsPlaying();
+}
+
+void AbstractTowerBuilder::HoldSweep(bool held) {
+  held_ = held;
+  if (held) {
+    tween_.Pause();
+  } else {
+    tween_.Play();
+  }
 }
 
 void AbstractTowerBuilder::OnFingerDown(const Finger& finger) {
@@ -156,6 +166,7 @@ void AbstractTowerBuilder::Sweep(bool alongX, Vec3 center, float reach) {
   tween_.Kill();
   tween_ = Tween::Float(*this, from, to, 2 * reach / GetBlockSpeed(), [&moving](float value) { moving = value; });
   tween_.SetEase(Settings->MovingEaseType).SetLoops(-1, LoopType::Yoyo);
+  if (held_) tween_.Pause();
 }
 
 Vec3 AbstractTowerBuilder::Above(Vec3 position) const {

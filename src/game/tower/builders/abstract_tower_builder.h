@@ -49,6 +49,8 @@ class AbstractTowerBuilder : public SceneSingleton<AbstractTowerBuilder> {
   /// How far the moving block is from the top one.
   Vec3 Delta() const { return currentCube_->Place.Position - prevCube_->Place.Position; }
   virtual bool CanDropBlock() const;
+  /// While held, the moving block stays where it is and can't be dropped, so that a lesson can be read first.
+  void HoldSweep(bool held);
   Enums::HitTypes GetHitType(Vec3 delta, Vec3 size) const;
   float GetBlockSpeed() const;
 
@@ -94,7 +96,9 @@ class AbstractTowerBuilder : public SceneSingleton<AbstractTowerBuilder> {
  private:
   void OnFingerDown(const Finger& finger);
   void OnPopupShow() { tween_.Pause(); }
-  void OnPopupHide() { tween_.Play(); }
+  void OnPopupHide() {
+    if (!held_) tween_.Play();
+  }
 
   void WarmPool();
   void HandleStreak(Enums::HitTypes hit);
@@ -116,6 +120,7 @@ class AbstractTowerBuilder : public SceneSingleton<AbstractTowerBuilder> {
   bool isCurrentAxisX_ = true;
   bool continueUsed_ = false;
   bool inited_ = false;
+  bool held_ = false;
 };
 
 }  // namespace Crownspire::Tower
