@@ -57,7 +57,7 @@ TEST(Database, OnSqliteOnlyTheWritersConnectionTakesTheWriteLock) {
 TEST(Database, OnSqliteAFileWhoseFolderWentAwayRefusesWritesUntilItIsBackAndLosesNone) {
   const struct {
     const char* Name;
-    std::function<void(const std::string& folder, const std::string& away)> Leave, Return;
+    std::function<void(const std::string&folder, const std::string&away)> Leave, Return;
   } cases[] = {
       // As a removable disk that drops out: the file that the connections hold is gone for good, and what comes back
       // is another file with the same data.
