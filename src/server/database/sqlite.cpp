@@ -86,7 +86,7 @@ class SqliteConnection final : public Connection {
 
  private:
   void Connect() {
-    seen_ = reopened_.load();
+    const std::uint64_t reopened = reopened_.load();
     identity_.reset();
     statements_.clear();
     if (handle_) {
@@ -107,23 +107,26 @@ class SqliteConnection final : public Connection {
     // Taken from the path, just after the open: a descriptor of our own would have to be closed again, and closing
     // any descriptor of the file drops the locks that this process's connections hold on it.
     identity_ = IdentityOf(file_);
+    seen_ = reopened;
   }
 
   /// A file whose folder went away, on a disk that dropped out, takes writes still, but they are lost with it. So each
   /// write first checks that the file is still the one at the path, and is refused as on a full disk while there is
-  /// none; once there is another, such as the same folder back from the disk, the writer opens that, and the readers
-  /// follow it at their next read.
+  /// none; once there is one again, such as the same folder back from the disk, the writer opens it afresh, since the
+  /// old descriptor may be of no use even where the file is the same, and the readers follow at their next read.
   void FollowTheFile(bool writing) {
     if (writing) {
       const auto there = IdentityOf(file_);
       if (!there) {
+        gone_ = true;
         throw DatabaseError("SQLite: " + file_.string() +
                                 " is gone from its folder, as when the folder's disk drops out; writes are "
                                 "stored again once it is back",
                             DatabaseError::Cause::Disk);
       }
-      if (there != identity_) {
+      if (gone_ || there != identity_) {
         Connect();
+        gone_ = false;
         seen_ = ++reopened_;
       }
     } else if (seen_ != reopened_.load(std::memory_order_relaxed)) {
@@ -205,6 +208,8 @@ class SqliteConnection final : public Connection {
   /// The count of `reopened_` when this connection last opened the file.
   std::uint64_t seen_ = 0;
   std::optional<FileIdentity> identity_;
+  /// The writer has found no file at the path since it last opened it.
+  bool gone_ = false;
   Handle handle_{nullptr, sqlite3_close};
   std::unordered_map<const char*, Statement> statements_;
   std::vector<std::string> events_;
