@@ -1,9 +1,12 @@
 #include "server/database/database.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -49,6 +52,67 @@ TEST(Database, OnSqliteOnlyTheWritersConnectionTakesTheWriteLock) {
     writer->Transaction(Access::Write, [&] { writer->Query("INSERT INTO t VALUES (2)"); });
   });
   EXPECT_EQ(reader->QueryInt("SELECT COUNT(*) FROM t"), 1);
+}
+
+TEST(Database, OnSqliteAFileWhoseFolderWentAwayRefusesWritesUntilItIsBackAndLosesNone) {
+  const struct {
+    const char* Name;
+    std::function<void(const std::string&folder, const std::string&away)> Leave, Return;
+  } cases[] = {
+      // As a removable disk that drops out: the file that the connections hold is gone for good, and what comes back
+      // is another file with the same data.
+      {"removed, and back as a copy",
+       [](const std::string& folder, const std::string& away) {
+         std::filesystem::create_directory(away);
+         for (const char* name : {"test.sqlite3", "test.sqlite3-wal"}) {
+           std::filesystem::copy_file(folder + "/" + name, away + "/" + name);
+         }
+         std::filesystem::remove_all(folder);
+       },
+       [](const std::string& folder, const std::string& away) { std::filesystem::rename(away, folder); }},
+      {"renamed away and back",
+       [](const std::string& folder, const std::string& away) { std::filesystem::rename(folder, away); },
+       [](const std::string& folder, const std::string& away) { std::filesystem::rename(away, folder); }},
+  };
+  for (const auto& [name, leave, comeBack] : cases) {
+    SCOPED_TRACE(name);
+    const Files::TemporaryFolder parent;
+    const std::string folder = parent.Path() + "/server";
+    std::filesystem::create_directory(folder);
+    const std::string file = folder + "/test.sqlite3";
+    {
+      const auto database = OpenSqlite(file, [](std::string) {});
+      const auto writer = database->Connect(Access::Write);
+      const auto reader = database->Connect(Access::Read);
+      const auto write = [&](int value) {
+        writer->Transaction(Access::Write, [&] { writer->Query("INSERT INTO t VALUES ($1)", {value}); });
+      };
+      const auto count = [&] {
+        std::int64_t rows = 0;
+        reader->Transaction(Access::Read, [&] { rows = reader->QueryInt("SELECT COUNT(*) FROM t"); });
+        return rows;
+      };
+      writer->RunScript("CREATE TABLE t (x BIGINT)");
+      write(1);
+      EXPECT_EQ(count(), 1);
+
+      leave(folder, parent.Path() + "/away");
+      try {
+        write(2);
+        ADD_FAILURE() << "A write went into a file that is no longer in its folder";
+      } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.IsDiskFailure());
+        EXPECT_THAT(error.what(), testing::HasSubstr("gone from its folder"));
+      }
+      EXPECT_EQ(count(), 1) << "reads go on";
+
+      comeBack(folder, parent.Path() + "/away");
+      write(3);
+      EXPECT_EQ(count(), 2) << "the readers follow the writer to the file that came back";
+    }
+    const auto database = OpenSqlite(file, [](std::string) {});
+    EXPECT_EQ(database->Connect(Access::Read)->QueryInt("SELECT SUM(x) FROM t"), 4);
+  }
 }
 
 TEST(Database, OnPostgresqlAStatementPlannedOnceForAllValuesLeavesTheOthersTheirChoice) {

@@ -65,10 +65,11 @@ bool IsContention(const PGresult* raw) {
 
 [[noreturn]] void Throw(PGconn* handle, const PGresult* raw) {
   if (IsContention(raw)) throw Contended(ErrorOf(handle, raw));
-  // A full disk, and the class of input and output failures: the machine's trouble, not the request's.
+  // A full disk, the class of input and output failures, and a database that takes no writes, such as a standby or
+  // one whose transactions are read-only by default: the machine's trouble, not the request's.
   const char* code = raw != nullptr ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
   const std::string_view state = code != nullptr ? code : "";
-  const bool disk = state == "53100" || state.starts_with("58");
+  const bool disk = state == "53100" || state.starts_with("58") || state == "25006";
   throw DatabaseError(ErrorOf(handle, raw), disk ? DatabaseError::Cause::Disk : DatabaseError::Cause::Other);
 }
 

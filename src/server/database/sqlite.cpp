@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -25,19 +27,27 @@ int Open(const std::filesystem::path& file, sqlite3** opened) {
   return sqlite3_open_v2(file.c_str(), opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
 }
 
+/// Which file a path names, as the system knows it: the same path on a disk that dropped out and came back, or on a
+/// folder that was replaced, names another.
+struct FileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
 class SqliteConnection final : public Connection {
  public:
-  SqliteConnection(const std::filesystem::path& file, const EventListener& listener, Access access)
-      : listener_(listener), access_(access) {
-    sqlite3* opened = nullptr;
-    const int status = Open(file, &opened);
-    handle_.reset(opened);
-    Check(status);
-    sqlite3_busy_timeout(opened, BusyTimeoutMs);
-    RunScript(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
-        "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000;");
-    if (!Writes(access)) RunScript("PRAGMA query_only = ON");
+  /// `reopened` counts the times that a connection found another file at the path and opened that one.
+  SqliteConnection(std::filesystem::path file, const EventListener& listener, Access access,
+                   std::atomic<std::uint64_t>& reopened)
+      : file_(std::move(file)), listener_(listener), access_(access), reopened_(reopened) {
+    Connect();
   }
 
   Dialect Speaks() const override { return Dialect::Sqlite; }
@@ -75,12 +85,63 @@ class SqliteConnection final : public Connection {
   void Publish(const std::string& event) override { events_.push_back(event); }
 
  private:
+  void Connect() {
+    const std::uint64_t reopened = reopened_.load();
+    identity_.reset();
+    statements_.clear();
+    if (handle_) {
+      // What the old file's journal holds stays there: closing it would copy the journal into a file that is gone,
+      // and then delete the journal by its name, which the new file's journal has now.
+      sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      handle_.reset();
+    }
+    sqlite3* opened = nullptr;
+    const int status = Open(file_, &opened);
+    handle_.reset(opened);
+    Check(status);
+    sqlite3_busy_timeout(opened, BusyTimeoutMs);
+    RunScript(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+        "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000;");
+    if (!Writes(access_)) RunScript("PRAGMA query_only = ON");
+    // Taken from the path, just after the open: a descriptor of our own would have to be closed again, and closing
+    // any descriptor of the file drops the locks that this process's connections hold on it.
+    identity_ = IdentityOf(file_);
+    seen_ = reopened;
+  }
+
+  /// A file whose folder went away, on a disk that dropped out, takes writes still, but they are lost with it. So each
+  /// write first checks that the file is still the one at the path, and is refused as on a full disk while there is
+  /// none; once there is one again, such as the same folder back from the disk, the writer opens it afresh, since the
+  /// old descriptor may be of no use even where the file is the same, and the readers follow at their next read.
+  void FollowTheFile(bool writing) {
+    if (writing) {
+      const auto there = IdentityOf(file_);
+      if (!there) {
+        gone_ = true;
+        throw DatabaseError("SQLite: " + file_.string() +
+                                " is gone from its folder, as when the folder's disk drops out; writes are "
+                                "stored again once it is back",
+                            DatabaseError::Cause::Disk);
+      }
+      if (gone_ || there != identity_) {
+        Connect();
+        gone_ = false;
+        seen_ = ++reopened_;
+      }
+    } else if (seen_ != reopened_.load(std::memory_order_relaxed)) {
+      Connect();
+    }
+  }
+
   void Begin(Access access) override {
     if (Writes(access)) {
       // Two writing connections would wait out each other's lock, and give up after the busy time-out.
       if (!Writes(access_)) throw std::logic_error("A connection for reading began to write");
+      FollowTheFile(true);
       Query("BEGIN IMMEDIATE", {});
     } else {
+      FollowTheFile(false);
       Query("BEGIN", {});
     }
   }
@@ -140,8 +201,15 @@ class SqliteConnection final : public Connection {
     return row;
   }
 
+  std::filesystem::path file_;
   const EventListener& listener_;
   Access access_;
+  std::atomic<std::uint64_t>& reopened_;
+  /// The count of `reopened_` when this connection last opened the file.
+  std::uint64_t seen_ = 0;
+  std::optional<FileIdentity> identity_;
+  /// The writer has found no file at the path since it last opened it.
+  bool gone_ = false;
   Handle handle_{nullptr, sqlite3_close};
   std::unordered_map<const char*, Statement> statements_;
   std::vector<std::string> events_;
@@ -158,7 +226,7 @@ class SqliteDatabase final : public Database {
   }
 
   std::unique_ptr<Connection> Connect(Access access) override {
-    return std::make_unique<SqliteConnection>(file_, listener_, access);
+    return std::make_unique<SqliteConnection>(file_, listener_, access, reopened_);
   }
 
   // Reads share the file and take no lock; writes have one connection, which shares its commits.
@@ -169,6 +237,7 @@ class SqliteDatabase final : public Database {
  private:
   std::filesystem::path file_;
   EventListener listener_;
+  std::atomic<std::uint64_t> reopened_{0};
 };
 
 bool IsDamage(int status) {

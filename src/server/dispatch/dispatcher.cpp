@@ -62,6 +62,12 @@ Environment LoadEnvironment(const ServerOptions& options, Database& database) {
           .Clock = options.Clock};
 }
 
+/// A write that leaves nothing behind, yet goes to the disk as any other does.
+void ProbeWrite(Connection& db) {
+  db.Execute("INSERT INTO migrations (number) VALUES (-1)");
+  db.Execute("DELETE FROM migrations WHERE number = -1");
+}
+
 std::string_view CredentialAfter(std::string_view prefix, const Request& request) {
   Require(request.Authorization.starts_with(prefix), ErrorCode::Unauthenticated, "The request carries no credentials");
   return std::string_view(request.Authorization).substr(prefix.size());
@@ -94,9 +100,9 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
           [this](const std::vector<Push>& ends) {
             for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
           },
-          Ranking::SettleAll),
-      readers_(Lane::Read, *database_, env_, &writers_),
-      slowWorkers_(Lane::Slow, *database_, env_, &writers_),
+          Ranking::SettleAll, &health_),
+      readers_(Lane::Read, *database_, env_, &writers_, {}, {}, &health_),
+      slowWorkers_(Lane::Slow, *database_, env_, &writers_, {}, {}, &health_),
       housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {}
 
 void Dispatcher::Stop() {
@@ -106,6 +112,7 @@ void Dispatcher::Stop() {
 }
 
 void Dispatcher::OnRequest(Request request, Responder respond) {
+  if (request.Method == "GET" && request.Path == "/healthcheck") return respond(Health());
   std::optional<Response> response;
   Job job;
   try {
@@ -166,9 +173,18 @@ void Dispatcher::OnFrame(const Protocol::TokenClaims& session, const Protocol::F
           }});
 }
 
+Response Dispatcher::Health() {
+  const auto refusal = health_.Refusal();
+  if (!refusal) return {.Body = "{}"};
+  // Whoever watches the health may be what keeps the writes away, so the answer must not wait for one to come.
+  if (health_.TakeProbe()) {
+    writers_.Submit({.Respond = [this](const Response&) { health_.ProbeEnded(); }, .Task = ProbeWrite, .Probe = true});
+  }
+  return ErrorResponse(ErrorCode::Unavailable, "The database refuses writes: " + *refusal);
+}
+
 std::optional<Response> Dispatcher::AnswerAtOnce(const Request& request) const {
   static const std::string getTimePath = Protocol::PathOf<Protocol::GetTime>();
-  if (request.Method == "GET" && request.Path == "/healthcheck") return Response{.Body = "{}"};
   if (request.Method != "POST" || request.Path != getTimePath) return std::nullopt;
   VerifySession(request);
   Require(request.Body == "{}", ErrorCode::BadRequest, "The payload must be {}");

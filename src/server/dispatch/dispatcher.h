@@ -37,6 +37,8 @@ class Dispatcher final : public RequestHandler {
   void OnFrame(const Protocol::TokenClaims& session, const Protocol::Frame& frame, Responder respond);
 
  private:
+  /// 200 while the database takes writes, else 503 with the reason; meanwhile it tries a write now and then.
+  Response Health();
   /// The replies that need no database.
   std::optional<Response> AnswerAtOnce(const Request& request) const;
   /// Takes the body.
@@ -60,6 +62,8 @@ class Dispatcher final : public RequestHandler {
   mutable std::shared_mutex endsMutex_;
   SignInGuard signIns_;
   const Route* signInRoute_;
+  /// Before the workers, which tell it of the writes.
+  WriteHealth health_;
   Workers writers_;
   Workers readers_;
   Workers slowWorkers_;

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "server/database/database.h"
+#include "server/dispatch/write_health.h"
 
 namespace Crownspire::Server {
 
@@ -20,7 +21,7 @@ Response TooManyTriesResponse(int waitSeconds) {
           .RetryAfter = waitSeconds};
 }
 
-Response ResponseToCurrentException() {
+Response ResponseToCurrentException(WriteHealth* health, std::uint64_t writes) {
   try {
     throw;
   } catch (const Refusal& refusal) {
@@ -28,9 +29,11 @@ Response ResponseToCurrentException() {
   } catch (const JsonError& error) {
     return ErrorResponse(ErrorCode::BadRequest, error.what());
   } catch (const DatabaseError& error) {
-    Log::Error("A request failed in the database. {}", error.what());
-    if (error.IsDiskFailure())
+    if (!error.IsDiskFailure() || health == nullptr) Log::Error("A request failed in the database. {}", error.what());
+    if (error.IsDiskFailure()) {
+      if (health != nullptr) health->Refused(error.what(), writes);
       return ErrorResponse(ErrorCode::InsufficientStorage, "The server can't write to its disk");
+    }
     return ErrorResponse(ErrorCode::Unavailable, "The server can't reach its data; try again soon");
   } catch (const std::exception& error) {
     Log::Error("A request failed: {}", error.what());

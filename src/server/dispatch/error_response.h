@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "server/core/refusal.h"
@@ -7,11 +8,14 @@
 
 namespace Crownspire::Server {
 
+class WriteHealth;
+
 Response ErrorResponse(ErrorCode code, const std::string& message);
 /// A 429 that says when to try again.
 Response TooManyTriesResponse(int waitSeconds);
 
-/// For a catch block: the reply that fits the exception. Faults of the server's own are logged, not told.
-Response ResponseToCurrentException();
+/// For a catch block: the reply that fits the exception. Faults of the server's own are logged, not told; `writes`
+/// that the database refused for want of its disk are told to `health`, which logs a spell of them once.
+Response ResponseToCurrentException(WriteHealth* health = nullptr, std::uint64_t writes = 1);
 
 }  // namespace Crownspire::Server

@@ -37,8 +37,8 @@ LaneShape ShapeOf(Lane lane, PoolSize pool) {
 }  // namespace
 
 Workers::Workers(Lane lane, Database& database, const Environment& env, Workers* writers, EndsListener onEnds,
-                 Tidying tidy)
-    : lane_(lane), env_(env), writers_(writers), onEnds_(std::move(onEnds)), tidy_(std::move(tidy)) {
+                 Tidying tidy, WriteHealth* health)
+    : lane_(lane), env_(env), writers_(writers), onEnds_(std::move(onEnds)), tidy_(std::move(tidy)), health_(health) {
   const LaneShape shape = ShapeOf(lane, database.Pool());
   jobsAtOnce_ = shape.JobsAtOnce;
   maxWaiting_ = shape.MaxWaiting;
@@ -148,6 +148,11 @@ void Workers::Serve(Connection& db, Sleeper& me) {
     if (responses.empty()) responses = RunAll(db, jobs, true, ends);
     // Every server hears of them through the database too, but this one must refuse the sessions before it replies.
     if (!ends.empty() && onEnds_) onEnds_(ends);
+    // An answer of 200 from the writers comes only from a commit that went through.
+    if (lane_ == Lane::Write && health_ != nullptr &&
+        std::ranges::any_of(responses, [](const auto& response) { return response && response->Status == 200; })) {
+      health_->Stored();
+    }
     for (std::size_t index = 0; index < jobs.size(); ++index) {
       if (responses[index]) {
         jobs[index].Respond(std::move(*responses[index]));
@@ -242,15 +247,20 @@ std::vector<std::optional<Response>> Workers::RunAll(Connection& db, std::vector
     ends.clear();
   } catch (const DatabaseError&) {
     if (!careful) throw;
-    responses.assign(jobs.size(), ResponseToCurrentException());
+    responses = RefuseAll(jobs);
     ends.clear();
   } catch (const std::exception& error) {
     // What a write asked without waiting is heard at the commit, where it is not known whose refusal it was.
     if (!careful) throw DatabaseError(error.what());
-    responses.assign(jobs.size(), ResponseToCurrentException());
+    responses = RefuseAll(jobs);
     ends.clear();
   }
   return responses;
+}
+
+std::vector<std::optional<Response>> Workers::RefuseAll(const std::vector<Job>& jobs) const {
+  const auto writes = std::ranges::count_if(jobs, [](const Job& job) { return !job.Probe; });
+  return std::vector<std::optional<Response>>(jobs.size(), ResponseToCurrentException(health_, writes));
 }
 
 std::optional<Response> Workers::RunInSavepoint(Connection& db, Job& job, std::vector<Push>& ends) {
@@ -266,7 +276,7 @@ std::optional<Response> Workers::RunInSavepoint(Connection& db, Job& job, std::v
     response.reset();
     db.Execute("ROLLBACK TO SAVEPOINT job");
   } catch (const std::exception&) {
-    response = ResponseToCurrentException();
+    response = ResponseToCurrentException(health_, job.Probe ? 0 : 1);
     db.Execute("ROLLBACK TO SAVEPOINT job");
   }
   if (!response || response->Status != 200) ends.resize(endsBefore);
@@ -286,7 +296,7 @@ std::optional<Response> Workers::RunShared(Connection& db, Job& job, std::vector
   } catch (const std::exception&) {
     if (db.Statements() != handlerFrom) throw DatabaseError("A write was refused after it wrote");
     ends.resize(endsBefore);
-    return ResponseToCurrentException();
+    return ResponseToCurrentException(health_);
   }
 }
 

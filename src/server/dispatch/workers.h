@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "server/core/routes.h"
+#include "server/dispatch/write_health.h"
 #include "server/transport/transport.h"
 
 namespace Crownspire::Server {
@@ -27,6 +28,8 @@ struct Job {
   Responder Respond;
   /// Work that another lane hands to the writers, in place of a route.
   std::function<void(Connection&)> Task;
+  /// The health check's own write, which is not counted among those that the disk refused.
+  bool Probe = false;
   /// How often it met contention and was put off to a later commit.
   int Tries = 0;
 };
@@ -37,9 +40,10 @@ using Tidying = std::function<void(Connection&)>;
 /// The threads of one lane, each with a database connection of its own.
 class Workers {
  public:
-  /// Reads and slow work hand what they must write to the `writers`.
+  /// Reads and slow work hand what they must write to the `writers`. `health` hears of the writes that are stored and
+  /// of those that the disk refuses.
   Workers(Lane lane, Database& database, const Environment& env, Workers* writers = nullptr, EndsListener onEnds = {},
-          Tidying tidy = {});
+          Tidying tidy = {}, WriteHealth* health = nullptr);
   ~Workers();
 
   /// Answers at once that the server is busy when too much is waiting already.
@@ -67,6 +71,8 @@ class Workers {
   /// Adds the pushes that end sessions to `ends`. A read whose route says so is first tried as a single read.
   std::vector<std::optional<Response>> RunAll(Connection& db, std::vector<Job>& jobs, bool careful,
                                               std::vector<Push>& ends, bool snapshot = false);
+  /// For a catch block: the reply to the exception, for each of the jobs.
+  std::vector<std::optional<Response>> RefuseAll(const std::vector<Job>& jobs) const;
   /// Each on its own, so that a failure undoes only its own job.
   std::optional<Response> RunInSavepoint(Connection& db, Job& job, std::vector<Push>& ends);
   /// Without a savepoint, in a commit that is tried again with care should the job fail after it wrote.
@@ -81,6 +87,7 @@ class Workers {
   Workers* writers_;
   EndsListener onEnds_;
   Tidying tidy_;
+  WriteHealth* health_;
   /// When a writer last tidied up, in ticks of the steady clock.
   std::atomic<std::chrono::steady_clock::rep> tidiedAt_{0};
   std::size_t jobsAtOnce_ = 1;

@@ -1,0 +1,68 @@
+#include <filesystem>
+
+#include "game/support/game_test.h"
+#include "server/server_options.h"
+
+namespace Crownspire {
+namespace {
+
+/// The game's own server, with its data folder on a disk that drops out and comes back.
+class OwnServerFolder : public GameTest {
+ protected:
+  std::string ServerFolder() const { return Options().DataFolder + "/server"; }
+  std::string Away() const { return Options().DataFolder + "/server.away"; }
+
+  /// The disk takes what is on it, and the folder goes.
+  void DropOut() {
+    std::filesystem::create_directory(Away());
+    for (const std::string suffix : {"", "-wal"}) {
+      const std::string name = std::string(Server::SqliteFileName) + suffix;
+      std::filesystem::copy_file(ServerFolder() + "/" + name, Away() + "/" + name);
+    }
+    std::filesystem::remove_all(ServerFolder());
+  }
+
+  void ComeBack() { std::filesystem::rename(Away(), ServerFolder()); }
+};
+
+TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItIsBack) {
+  Play(R"(save plain crowns 8
+          open-city Megapolis
+          press LeaderboardButton
+          wait-for MeRow
+          press LeaderboardsPanel/Close
+          wait-gone LeaderboardsPanel)");
+  DropOut();
+  Play(R"(expect-error gone from its folder
+          expect-error Nakama error
+          press TowerButton
+          wait-for ServerDiskPopup/Title The disk is full
+          press ServerDiskPopup/Ok
+          wait-gone ServerDiskPopup
+          wait-for TowerHeight 0
+          drop 0 12
+          miss
+          wait-for BestScore New record!
+          wait-for ServerDiskPopup/Title The disk is full
+          press ServerDiskPopup/Ok
+          wait-gone ServerDiskPopup)");
+  ComeBack();
+  // The record goes out again after the next game in the city, as after any failed send.
+  Play(R"(replay
+          drop 0 2
+          miss
+          wait 2
+          expect-no ServerDiskPopup
+          press Back_Button
+          wait-for TowerButton
+          quit
+          open-city Megapolis
+          press LeaderboardButton
+          wait-for MeRow
+          tap TowerTab
+          wait-for TowersTooltip
+          expect element_0/Score 12)");
+}
+
+}  // namespace
+}  // namespace Crownspire

@@ -1,0 +1,119 @@
+#include <filesystem>
+#include <mutex>
+
+#include "base/log.h"
+#include "server/support/raw_connection.h"
+#include "server/support/server_fixture.h"
+
+namespace Crownspire::Testing {
+namespace {
+
+/// A server whose database stops taking writes, as on a full disk, and takes them again.
+class RefusedWrites : public ServerTest {
+ protected:
+  /// On SQLite the data folder goes away, as on a disk that dropped out, and comes back as it was. PostgreSQL makes
+  /// every transaction read-only by default, as a standby's are.
+  void RefuseWrites(bool refuse) {
+    if (postgres_) {
+      // The test's own connection keeps writing.
+      Db().RunScript("SET default_transaction_read_only = off");
+      if (refuse) {
+        Db().RunScript("ALTER SYSTEM SET default_transaction_read_only = on");
+      } else {
+        Db().RunScript("ALTER SYSTEM RESET default_transaction_read_only");
+      }
+      Db().Query("SELECT pg_reload_conf()");
+    } else if (refuse) {
+      std::filesystem::rename(folder_.Path(), folder_.Path() + ".away");
+    } else {
+      std::filesystem::rename(folder_.Path() + ".away", folder_.Path());
+    }
+  }
+
+  /// A score that differs from the last, so that it is written.
+  int Write(const Session& player) { return Try(player, Score(PrestigeBoardId, ++score_)); }
+
+  /// The status and the body of the health check.
+  std::pair<int, std::string> Health() const {
+    const RawConnection connection(server_->Port());
+    connection.Write("GET /healthcheck HTTP/1.1\r\n\r\n");
+    const std::string reply = connection.ReadReply();
+    return {std::stoi(reply.substr(9, 3)), reply.substr(reply.find("\r\n\r\n") + 4)};
+  }
+
+  /// The lines that the server logs at the level given, from here on.
+  std::vector<std::string> Logged(Log::Level level) {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> lines;
+    for (const auto& [at, line] : lines_) {
+      if (at == level) lines.push_back(line);
+    }
+    return lines;
+  }
+
+  int score_ = 0;
+  std::mutex mutex_;
+  std::vector<std::pair<Log::Level, std::string>> lines_;
+  const Log::Listener listener_{[this](Log::Level level, std::string_view line) {
+    const std::lock_guard lock(mutex_);
+    lines_.emplace_back(level, line);
+  }};
+};
+ON_BOTH_DATABASES(RefusedWrites);
+
+TEST_P(RefusedWrites, TheHealthCheckSaysWhyUntilAWriteIsStoredAndTheSpellIsLoggedOnce) {
+  const Session ann = Login("ann");
+  ASSERT_EQ(Write(ann), Ok);
+  EXPECT_EQ(Health(), std::pair(200, std::string("{}")));
+
+  RefuseWrites(true);
+  // PostgreSQL's connections take the new setting at their next statement after they have heard of it.
+  int refused = 0;
+  for (int tries = 0; refused == 0 && tries < 100; ++tries) {
+    if (Write(ann) == 507) ++refused;
+  }
+  ASSERT_EQ(refused, 1);
+  for (; refused < 20; ++refused) ASSERT_EQ(Write(ann), 507);
+  const auto [status, body] = Health();
+  EXPECT_EQ(status, 503);
+  EXPECT_THAT(body, HasSubstr(postgres_ ? "read-only transaction" : "gone from its folder"));
+  // Reads go on meanwhile.
+  EXPECT_EQ(Do(ann, ListRecords{std::string(PrestigeBoardId)}).Records.size(), 1);
+
+  RefuseWrites(false);
+  // Until its settings reach the connection, the probe that the health check started may be refused too.
+  int stored = 0;
+  for (int tries = 0; stored == 0 && tries < 100; ++tries) {
+    if (Write(ann) == Ok) ++stored;
+  }
+  ASSERT_EQ(stored, 1);
+  EXPECT_EQ(Health(), std::pair(200, std::string("{}")));
+
+  const auto errors = Logged(Log::Level::Error);
+  ASSERT_EQ(errors.size(), 1) << testing::PrintToString(errors);
+  EXPECT_THAT(errors[0], HasSubstr("The database refuses writes"));
+  auto ends = Logged(Log::Level::Warning);
+  std::erase_if(ends, [](const std::string& line) { return line.find("takes writes again") == std::string::npos; });
+  ASSERT_EQ(ends.size(), 1);
+  // PostgreSQL may have stored a write or two before it refused them.
+  if (!postgres_) {
+    EXPECT_THAT(ends[0], HasSubstr("; 19 more were refused since the first"));
+  }
+}
+
+TEST_P(RefusedWrites, ANewSpellIsLoggedAgainAndTheHealthCheckAloneFindsItsEnd) {
+  const Session ann = Login("ann");
+  for (int spell = 1; spell <= 2; ++spell) {
+    RefuseWrites(true);
+    PollUntil([&] { return Write(ann) == 507; });
+    EXPECT_EQ(Health().first, 503);
+    RefuseWrites(false);
+    // No player writes: the health check's own write finds that the disk takes them again.
+    PollUntil([&] { return Health().first == 200; });
+    EXPECT_EQ(Logged(Log::Level::Error).size(), spell);
+  }
+  EXPECT_EQ(Write(ann), Ok);
+}
+
+}  // namespace
+}  // namespace Crownspire::Testing
