@@ -298,20 +298,25 @@ TEST_P(Accounts, EndsStoredWhileNoServerListensCloseTheSocketsOnTheServerThatSto
                                    " WHERE query = 'LISTEN crownspire' AND datname = 'postgres'"),
               0);
   };
-  const auto expectEnded = [&](Ear& ear) {
-    PollUntil([&] { return !ear.Socket->IsConnected(); });
-    ASSERT_EQ(ear.Notifications.size(), 1u);
-    EXPECT_EQ(ear.Notifications[0].Code, 101);
+  const auto expectEnded = [&](Ear& ear, const std::string& what) {
+    try {
+      PollUntil([&] { return !ear.Socket->IsConnected(); });
+    } catch (const std::runtime_error&) {
+      throw std::runtime_error(what + " left the socket open");
+    }
+    ASSERT_EQ(ear.Notifications.size(), 1u) << what;
+    EXPECT_EQ(ear.Notifications[0].Code, 101) << what;
   };
-  const std::function<void(const Session&)> ends[] = {
-      [&](const Session& session) { Do(session, SignOut{}); },
-      [&](const Session& session) {
-        EXPECT_EQ(Await(client_->Rpc(session, "ban_me", R"({"Reason": 3, "Message": "Time cheated: 2.00 days"})")),
-                  "success");
-      },
-      [&](const Session& session) { Do(session, UnlinkIdentity{}); },
+  const std::pair<const char*, std::function<void(const Session&)>> ends[] = {
+      {"Signing out", [&](const Session& session) { Do(session, SignOut{}); }},
+      {"A cheat report",
+       [&](const Session& session) {
+         EXPECT_EQ(Await(client_->Rpc(session, "ban_me", R"({"Reason": 3, "Message": "Time cheated: 2.00 days"})")),
+                   "success");
+       }},
+      {"Unlinking", [&](const Session& session) { Do(session, UnlinkIdentity{}); }},
   };
-  for (const auto& end : ends) {
+  for (const auto& [name, end] : ends) {
     const std::string identity = Await(client_->SignIn("Ann", "open sesame")).Token;
     const Session device = Login("ann");
     Do(device, LinkIdentity{identity});
@@ -321,11 +326,11 @@ TEST_P(Accounts, EndsStoredWhileNoServerListensCloseTheSocketsOnTheServerThatSto
 
     listening(false);
     end(device);
-    expectEnded(here);
+    expectEnded(here, std::string(name) + ", on the server that stored it,");
     // The second server can't have heard of it yet.
-    EXPECT_TRUE(there.Socket->IsConnected());
+    EXPECT_TRUE(there.Socket->IsConnected()) << name;
     listening(true);
-    expectEnded(there);
+    expectEnded(there, std::string(name) + ", on the other server once it listened again,");
     Do(Login("ann"), UnlinkIdentity{});
   }
 }
