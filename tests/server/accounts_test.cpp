@@ -283,6 +283,58 @@ TEST_P(Accounts, AServerThatStoppedListeningForAWhileStillRefusesTheSessionsEnde
   PollUntil([&] { return StatusOf(otherDoor.Call(other, GetAccount{})) == 401; });
 }
 
+TEST_P(Accounts, EndsStoredWhileNoServerListensCloseTheSocketsOnTheServerThatStoredThemAndLaterOnTheOthers) {
+  if (!postgres_) GTEST_SKIP() << "Only servers that share a PostgreSQL listen for each other's events";
+  Server::GameServer second(options_);
+  BackendClient& otherDoor = ClientOf(second.Url(), server_->ServerKey());
+  // From another database, since none may shut its own door.
+  const auto elsewhere = Server::OpenPostgres(postgres_->Url("template1"), [](const std::string&) {});
+  const auto doorKeeper = elsewhere->Connect(Server::Access::Write);
+  const auto listening = [&](bool allowed) {
+    // Connections that are open stay so; a listener that is cut off can't come back until new ones are let in.
+    if (allowed) return doorKeeper->RunScript("ALTER DATABASE postgres ALLOW_CONNECTIONS true");
+    doorKeeper->RunScript("ALTER DATABASE postgres ALLOW_CONNECTIONS false");
+    EXPECT_GT(doorKeeper->QueryInt("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                   " WHERE query = 'LISTEN crownspire' AND datname = 'postgres'"),
+              0);
+  };
+  const auto expectEnded = [&](Ear& ear, const std::string& what) {
+    try {
+      PollUntil([&] { return !ear.Socket->IsConnected(); });
+    } catch (const std::runtime_error&) {
+      throw std::runtime_error(what + " left the socket open");
+    }
+    ASSERT_EQ(ear.Notifications.size(), 1u) << what;
+    EXPECT_EQ(ear.Notifications[0].Code, 101) << what;
+  };
+  const std::pair<const char*, std::function<void(const Session&)>> ends[] = {
+      {"Signing out", [&](const Session& session) { Do(session, SignOut{}); }},
+      {"A cheat report",
+       [&](const Session& session) {
+         EXPECT_EQ(Await(client_->Rpc(session, "ban_me", R"({"Reason": 3, "Message": "Time cheated: 2.00 days"})")),
+                   "success");
+       }},
+      {"Unlinking", [&](const Session& session) { Do(session, UnlinkIdentity{}); }},
+  };
+  for (const auto& [name, end] : ends) {
+    const std::string identity = Await(client_->SignIn("Ann", "open sesame")).Token;
+    const Session device = Login("ann");
+    Do(device, LinkIdentity{identity});
+    const Session other = Await(otherDoor.AuthenticateIdentity(identity));
+    Ear& here = Listen(device);
+    Ear& there = Listen(other, &otherDoor);
+
+    listening(false);
+    end(device);
+    expectEnded(here, std::string(name) + ", on the server that stored it,");
+    // The second server can't have heard of it yet.
+    EXPECT_TRUE(there.Socket->IsConnected()) << name;
+    listening(true);
+    expectEnded(there, std::string(name) + ", on the other server once it listened again,");
+    Do(Login("ann"), UnlinkIdentity{});
+  }
+}
+
 TEST_P(Accounts, ASaveComesBackByteForByteToItsOwnerAlone) {
   const Session ann = Login("ann");
   const std::string save = R"({"Save":")" + Digest::ToBase64(Digest::RandomBytes(300'000)) + "\"}";

@@ -38,13 +38,18 @@ void EndSessions(Call& call, const std::string& userId, const std::string& conte
       "INSERT INTO session_ends (user_id, ended_at) VALUES ($1, $2)"
       " ON CONFLICT (user_id) DO UPDATE SET ended_at = excluded.ended_at",
       {userId, endedAt});
+  call.Pushes.push_back(
+      {.UserIds = {userId}, .Frame = SessionEndedFrame(content, call.Now), .EndsSessionsAt = endedAt});
+}
+
+std::string SessionEndedFrame(const std::string& content, DateTime now) {
   const Protocol::Notification notice{.Id = RandomId(),
                                       .Subject = "Session ended",
                                       .Content = content,
                                       .Code = Protocol::DropSessionCode,
-                                      .CreateTime = call.Now.ToString()};
-  const Protocol::Frame frame{.Type = std::string(Protocol::NotificationFrame), .Body = Protocol::Encode(notice)};
-  call.Pushes.push_back({.UserIds = {userId}, .Frame = Protocol::Encode(frame), .EndsSessionsAt = endedAt});
+                                      .CreateTime = now.ToString()};
+  return Protocol::Encode(
+      Protocol::Frame{.Type = std::string(Protocol::NotificationFrame), .Body = Protocol::Encode(notice)});
 }
 
 std::string StartSession(const Call& call, const std::string& userId, std::optional<std::int64_t> lastEnd) {

@@ -1,5 +1,7 @@
 #include "server/dispatch/dispatcher.h"
 
+#include <future>
+
 #include "base/digest.h"
 #include "base/files.h"
 #include "protocol/identity.h"
@@ -83,12 +85,19 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
           [this, post](std::string event) {
             post([this, event = std::move(event)] { Deliver(Protocol::Decode<Push>(event)); });
           },
-          // Ends of sessions that other servers published while the database was away are read from their table.
-          // Posted, because this runs on the database's own thread, which may outlive what it would change.
+          // Ends of sessions that were published while the listener was away are read from their table, and their
+          // sockets closed. Posted, because this runs on the database's own thread, which may outlive what it would
+          // change.
           [this, post, clock = options.Clock] {
             SessionEnds ends = RecentSessionEnds(*database_->Connect(Access::Read), clock());
             post([this, ends = std::move(ends)] {
-              for (const auto& [userId, endedAt] : ends) NoteSessionEnds({userId}, endedAt);
+              std::vector<std::string> userIds;
+              for (const auto& [userId, endedAt] : ends) {
+                NoteSessionEnds({userId}, endedAt);
+                userIds.push_back(userId);
+              }
+              // What each end told its sockets went with its event; they hear a plain end.
+              EndSockets(userIds, std::make_shared<const std::string>(SessionEndedFrame("{}", env_.Clock())));
             });
           })),
       env_(LoadEnvironment(options, *database_)),
@@ -96,10 +105,7 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
       signIns_(options.SignIns),
       signInRoute_(routes_.FindPath(Protocol::PathOf<Protocol::SignIn>())),
       writers_(
-          Lane::Write, *database_, env_, nullptr,
-          [this](const std::vector<Push>& ends) {
-            for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
-          },
+          Lane::Write, *database_, env_, nullptr, [this](const std::vector<Push>& ends) { EndStored(ends); },
           Ranking::SettleAll, &health_),
       readers_(Lane::Read, *database_, env_, &writers_, {}, {}, &health_),
       slowWorkers_(Lane::Slow, *database_, env_, &writers_, {}, {}, &health_),
@@ -219,23 +225,43 @@ void Dispatcher::Submit(Job job) {
   workers.Submit(std::move(job));
 }
 
-void Dispatcher::Deliver(const Push& push) {
-  // Listed first, because a socket that closes takes itself out of the map.
-  std::vector<PlayerSocket*> hearers;
-  for (const std::string& userId : push.UserIds) {
+void Dispatcher::EndStored(const std::vector<Push>& ends) {
+  for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
+  // This server closes the sockets itself before it replies: its listener, which would hear the ends too, may be
+  // away, and then only a later reading of the ends would close them. Should the work never run, as once the
+  // transport has stopped, the promise breaks, which ends the wait as well.
+  auto told = std::make_shared<std::promise<void>>();
+  const auto closed = told->get_future();
+  post_([this, ends, told = std::move(told)] {
+    for (const Push& end : ends) Deliver(end);
+    told->set_value();
+  });
+  closed.wait();
+}
+
+std::vector<PlayerSocket*> Dispatcher::SocketsOf(const std::vector<std::string>& userIds) const {
+  std::vector<PlayerSocket*> sockets;
+  for (const std::string& userId : userIds) {
     const auto [first, last] = openSockets_.equal_range(userId);
-    for (auto entry = first; entry != last; ++entry) hearers.push_back(entry->second);
+    for (auto entry = first; entry != last; ++entry) sockets.push_back(entry->second);
   }
-  if (push.EndsSessionsAt != 0) {
-    // Only the sockets that it ends hear of it: one opened since then belongs to a good session.
-    NoteSessionEnds(push.UserIds, push.EndsSessionsAt);
-    std::erase_if(hearers, [this](const PlayerSocket* socket) { return !HasEnded(socket->Session()); });
-  }
+  return sockets;
+}
+
+void Dispatcher::Deliver(const Push& push) {
   const auto frame = std::make_shared<const std::string>(push.Frame);
+  if (push.EndsSessionsAt != 0) {
+    NoteSessionEnds(push.UserIds, push.EndsSessionsAt);
+    return EndSockets(push.UserIds, frame);
+  }
   const DateTime now = env_.Clock();
-  for (PlayerSocket* socket : hearers) {
-    socket->Hear(push.ChannelId, frame, now);
-    if (push.EndsSessionsAt != 0) socket->Finish();
+  for (PlayerSocket* socket : SocketsOf(push.UserIds)) socket->Hear(push.ChannelId, frame, now);
+}
+
+void Dispatcher::EndSockets(const std::vector<std::string>& userIds, const std::shared_ptr<const std::string>& notice) {
+  // Only the sockets of ended sessions hear of it: one opened since belongs to a good session.
+  for (PlayerSocket* socket : SocketsOf(userIds)) {
+    if (HasEnded(socket->Session())) socket->End(notice);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <shared_mutex>
+#include <string>
+#include <vector>
 
 #include "server/accounts/sessions.h"
 #include "server/core/routes.h"
@@ -35,6 +37,9 @@ class Dispatcher final : public RequestHandler {
 
   /// Throws a `Refusal` instead of responding when the frame can't be carried out.
   void OnFrame(const Protocol::TokenClaims& session, const Protocol::Frame& frame, Responder respond);
+  /// Whether this server knows that the session has ended, from its own writes or from the other servers'. Needs no
+  /// database.
+  bool HasEnded(const Protocol::TokenClaims& session) const;
 
  private:
   /// 200 while the database takes writes, else 503 with the reason; meanwhile it tries a write now and then.
@@ -47,9 +52,15 @@ class Dispatcher final : public RequestHandler {
   /// Submits a sign-in unless its name or its address must wait.
   void SubmitSignIn(Job job, const Request& request);
   void Submit(Job job);
+  /// Refuses the sessions that a writer has just ended and closes their sockets, and returns once they are closed.
+  /// On a writer's thread.
+  void EndStored(const std::vector<Push>& ends);
+  /// Listed before any is told, because a socket that closes takes itself out of the map.
+  std::vector<PlayerSocket*> SocketsOf(const std::vector<std::string>& userIds) const;
   void Deliver(const Push& push);
+  /// Tells the notice to the accounts' sockets whose sessions have ended, and closes them.
+  void EndSockets(const std::vector<std::string>& userIds, const std::shared_ptr<const std::string>& notice);
   void NoteSessionEnds(const std::vector<std::string>& userIds, std::int64_t endedAt);
-  bool HasEnded(const Protocol::TokenClaims& session) const;
 
   Poster post_;
   SocketsByUser openSockets_;

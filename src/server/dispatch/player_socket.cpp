@@ -1,8 +1,10 @@
 #include "server/dispatch/player_socket.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "protocol/chat.h"
+#include "server/accounts/sessions.h"
 #include "server/dispatch/dispatcher.h"
 #include "server/dispatch/error_response.h"
 
@@ -47,9 +49,19 @@ void PlayerSocket::OnClose() {
 void PlayerSocket::Hear(const std::string& channelId, const std::shared_ptr<const std::string>& frame, DateTime now) {
   if (session_.HasExpired(now)) {
     peer_->Close();
+  } else if (dispatcher_.HasEnded(session_)) {
+    // However the server learnt of the end, the socket passes nothing on after it. What the end itself told is not
+    // known here, so this notice carries nothing more.
+    End(std::make_shared<const std::string>(SessionEndedFrame("{}", now)));
   } else if (channelId.empty() || channelId != leftChannelId_) {
     peer_->Send(frame);
   }
+}
+
+void PlayerSocket::End(const std::shared_ptr<const std::string>& notice) {
+  if (std::exchange(ended_, true)) return;
+  peer_->Send(notice);
+  peer_->Finish();
 }
 
 void PlayerSocket::NoteSuccess(const Protocol::Frame& request) {

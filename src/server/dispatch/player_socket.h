@@ -26,10 +26,10 @@ class PlayerSocket final : public SocketHandler {
   void OnClose() override;
 
   const Protocol::TokenClaims& Session() const { return session_; }
-  /// Closes the socket once what it has been sent is on its way.
-  void Finish() { peer_->Finish(); }
-  /// May close the socket.
+  /// Passes a push on, unless the session has expired or ended, which closes the socket instead.
   void Hear(const std::string& channelId, const std::shared_ptr<const std::string>& frame, DateTime now);
+  /// Sends the notice that the session has ended, once, and closes the socket after it.
+  void End(const std::shared_ptr<const std::string>& notice);
 
  private:
   void NoteSuccess(const Protocol::Frame& request);
@@ -40,6 +40,8 @@ class PlayerSocket final : public SocketHandler {
   Peer* peer_ = nullptr;
   /// The channel that the client has asked not to hear.
   std::string leftChannelId_;
+  /// It has been told that its session has ended.
+  bool ended_ = false;
 };
 
 }  // namespace Crownspire::Server

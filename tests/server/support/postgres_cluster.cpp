@@ -38,8 +38,8 @@ PostgresCluster::PostgresCluster(std::vector<std::string> settings) : settings_(
   Start();
 }
 
-std::string PostgresCluster::Url() const {
-  return "postgresql:///postgres?user=crownspire&host=" + folder_.Path();
+std::string PostgresCluster::Url(const std::string& database) const {
+  return "postgresql:///" + database + "?user=crownspire&host=" + folder_.Path();
 }
 
 void PostgresCluster::Start() {

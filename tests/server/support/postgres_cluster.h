@@ -16,7 +16,8 @@ class PostgresCluster {
   /// Settings such as "--shared_buffers=1GB" go to the server.
   explicit PostgresCluster(std::vector<std::string> settings = {});
 
-  std::string Url() const;
+  /// Of the database that the servers use, or of another one of the cluster's.
+  std::string Url(const std::string& database = "postgres") const;
   void Start();
   void Stop() { process_.reset(); }
   /// Ends it as a power cut would, and waits until it is gone.
