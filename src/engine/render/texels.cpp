@@ -10,6 +10,11 @@ static_assert(sizeof(Texel) == 4, "a texel is laid out as the RGBA bytes of a bi
 
 namespace {
 
+/// One band for a height that the bands don't divide.
+int UsableBands(int height, int bands) {
+  return bands >= 1 && height % bands == 0 ? bands : 1;
+}
+
 Texel Premultiplied(Texel texel) {
   if (texel.A == 255) return texel;
   const auto scaled = [&](std::uint8_t part) { return static_cast<std::uint8_t>((part * texel.A + 127) / 255); };
@@ -25,8 +30,9 @@ Texels::Texels(const Bitmap& bitmap) : Texels(bitmap.Width, bitmap.Height) {
 
 std::optional<Texels> Texels::FromPng(std::string_view bytes, int halvings, int bands) {
   // Rows are paired as they are read, which is right only when no pair lies across two bands.
-  const auto [width, height] = PngSize(bytes).value_or(std::pair(0, 0));
-  const bool pairsInBands = bands <= 1 || height % bands != 0 || height / bands % 2 == 0;
+  const int fileHeight = PngSize(bytes).value_or(std::pair(0, 0)).second;
+  const int fileBands = UsableBands(fileHeight, bands);
+  const bool pairsInBands = fileBands == 1 || fileHeight / fileBands % 2 == 0;
   std::optional<Texels> picture = halvings > 0 && pairsInBands ? ReadHalved(bytes) : std::nullopt;
   if (picture) {
     for (int done = 1; done < halvings; ++done) picture = picture->Halved(bands);
@@ -43,7 +49,7 @@ std::optional<Texels> Texels::FromPng(std::string_view bytes, int halvings, int 
 }
 
 std::pair<int, int> Texels::HalvedSize(int width, int height, int bands) {
-  if (bands < 1 || height % bands != 0) bands = 1;
+  bands = UsableBands(height, bands);
   return {(width + 1) / 2, (height / bands + 1) / 2 * bands};
 }
 
@@ -82,7 +88,7 @@ bool Texels::IsOpaque() const {
 Texels Texels::Halved(int bands) const {
   const auto [halfWidth, halfHeight] = HalvedSize(Width, Height, bands);
   Texels half(halfWidth, halfHeight);
-  if (bands < 1 || Height % bands != 0) bands = 1;
+  bands = UsableBands(Height, bands);
   const int band = Height / bands;
   const int halfBand = halfHeight / bands;
   for (int y = 0; y < half.Height; ++y) {
