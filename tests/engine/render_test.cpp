@@ -1,9 +1,11 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
@@ -145,6 +147,38 @@ TEST(Drawing, ABandOfAPictureShowsThatPartOfItAndSharesItsDrawCall) {
     list.AddSprite(Sprite::Named(name), {{0, 0}, {96, 96}}, {});
   }
   EXPECT_EQ(list.DrawCallCount(), 1);
+}
+
+TEST(Drawing, APictureLongerThanTheDriverTakesIsReducedAndOneThatCantBeIsReported) {
+  std::vector<std::string> errors;
+  const Log::Listener listener([&](Log::Level level, std::string_view message) {
+    if (level == Log::Level::Error) errors.emplace_back(message);
+  });
+  // Red over blue, the boundary a third of the way down.
+  const auto redOverBlue = [](int width, int height) {
+    Bitmap picture{width, height};
+    for (int y = 0; y < height; ++y) {
+      const std::uint8_t red = y < height / 3 ? 255 : 0;
+      for (int x = 0; x < width; ++x)
+        picture.Pixels.insert(picture.Pixels.end(), {red, 0, std::uint8_t(255 - red), 255});
+    }
+    return Sprite::FromBitmap(picture);
+  };
+  setenv(Renderer::LimitVariable, "2048", 1);
+  OffscreenScreen screen(540, 960);
+  // Pictures are loaded to fit the renderer that there is.
+  screen.GetRenderer();
+  const Sprite tall = redOverBlue(1, 3 * 2048);
+  const Bitmap picture = Paint(screen, [&](DrawList& list) { list.AddSprite(tall, {{-540, -960}, {540, 960}}, {}); });
+  EXPECT_EQ(ColorAt(picture, {0, 600}), 0xff0000U);
+  EXPECT_EQ(ColorAt(picture, {0, -600}), 0x0000ffU);
+  EXPECT_THAT(errors, testing::IsEmpty());
+
+  // Even halved as often as any picture is, this one is longer.
+  const Sprite tooTall = redOverBlue(1, 17 * 2048);
+  Paint(screen, [&](DrawList& list) { list.AddSprite(tooTall, {{-540, -960}, {540, 960}}, {}); });
+  unsetenv(Renderer::LimitVariable);
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("larger than the 2048 that the graphics driver takes")));
 }
 
 TEST(Text, TheFontsCoverEveryScriptOfTheGame) {

@@ -63,6 +63,51 @@ TEST(Texels, ReducedAsTheyAreReadTheyMatchTheFullPictureHalved) {
   }
 }
 
+TEST(Texels, BandsAreHalvedEachOnItsOwnSoThatNoRowMixesTwo) {
+  // Four bands of five rows, one grey each, as the art tools stack block atlases.
+  constexpr int Bands = 4;
+  constexpr int BandHeight = 5;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 3;
+  image.height = Bands * BandHeight;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = static_cast<std::uint8_t>(60 * (at / 9 / BandHeight));
+  std::string png(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+  png_alloc_size_t size = png.size();
+  ASSERT_NE(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr), 0);
+  png.resize(size);
+
+  // A band of odd height keeps a last row of its own: 5 rows become 3, then 2.
+  for (const auto& [halvings, rows] : {std::pair(1, 3), {2, 2}}) {
+    const std::optional<Texels> reduced = Texels::FromPng(png, halvings, Bands);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(Texels::HalvedSize(3, Bands * BandHeight, Bands), std::pair(2, Bands * 3));
+    ASSERT_EQ(reduced->Height, Bands * rows);
+    for (int y = 0; y < reduced->Height; ++y) EXPECT_EQ(reduced->At(0, y).R, 60 * (y / rows)) << halvings << " " << y;
+  }
+}
+
+TEST(Texels, ATallPictureIsReadButOneOfTooManyPixelsIsNot) {
+  // The largest tower blocks: four bands of 717 x 1434 in one picture.
+  const std::optional<Texels> blocks = Texels::FromPng(Png(717, 5736, PNG_FORMAT_RGB));
+  ASSERT_TRUE(blocks);
+  EXPECT_EQ(blocks->Height, 5736);
+  // Only the header counts, so one is made up for each size.
+  const auto header = [](std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+      for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(side >> shift & 0xff);
+    }
+    return bytes + std::string(9, '\0');
+  };
+  EXPECT_EQ(PngSize(header(717, 5736)), std::pair(717, 5736));
+  for (const auto& [width, height] : {std::pair(4097u, 4096u), {1u, 16385u}, {65536u, 65536u}}) {
+    EXPECT_FALSE(PngSize(header(width, height))) << width << "x" << height;
+  }
+}
+
 TEST(Texels, ADamagedFileGivesNoPicture) {
   const std::string png = Png(16, 16, PNG_FORMAT_RGBA);
   for (const std::string& bytes : {png.substr(0, png.size() / 2), png.substr(0, 30), std::string("not a png")}) {

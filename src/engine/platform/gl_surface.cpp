@@ -56,7 +56,11 @@ GlSurface::GlSurface(int width, int height, std::optional<std::pair<int, int>> c
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  const auto [x, y] = corner.value_or(std::pair(int{SDL_WINDOWPOS_CENTERED}, int{SDL_WINDOWPOS_CENTERED}));
+  // Plain variables: clang 14 can't capture a structured binding in a lambda.
+  const std::pair<int, int> place =
+      corner.value_or(std::pair(int{SDL_WINDOWPOS_CENTERED}, int{SDL_WINDOWPOS_CENTERED}));
+  const int x = place.first;
+  const int y = place.second;
   SDL_Window* made = nullptr;
   const auto refusal = DisplayLoss::RefusalDuring(made, [&] {
     window_.reset(SDL_CreateWindow("Crownspire", x, y, width, height,

@@ -9,7 +9,14 @@
 namespace Crownspire {
 namespace {
 
-constexpr png_uint_32 LongestSide = 4096;
+/// Beyond these a picture is taken for damaged or hostile. A long thin one, such as bands stacked in one picture, is
+/// fine as long as its pixels fit in as much memory as a square of 4096.
+constexpr png_uint_32 LongestSide = 16384;
+constexpr std::uint64_t MostPixels = std::uint64_t{4096} * 4096;
+
+bool IsReasonable(png_uint_32 width, png_uint_32 height) {
+  return width <= LongestSide && height <= LongestSide && std::uint64_t{width} * height <= MostPixels;
+}
 
 png_image NewImage() {
   png_image image{};
@@ -22,7 +29,7 @@ png_image NewImage() {
 bool ReadPng(std::string_view bytes, const std::function<std::uint8_t*(int width, int height)>& storage) {
   png_image image = NewImage();
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return false;
-  if (image.width > LongestSide || image.height > LongestSide) {
+  if (!IsReasonable(image.width, image.height)) {
     png_image_free(&image);
     return false;
   }
@@ -42,7 +49,7 @@ std::optional<std::pair<int, int>> PngSize(std::string_view bytes) {
   };
   const std::uint32_t width = number(16);
   const std::uint32_t height = number(20);
-  if (width == 0 || height == 0 || width > LongestSide || height > LongestSide) return std::nullopt;
+  if (width == 0 || height == 0 || !IsReasonable(width, height)) return std::nullopt;
   return std::pair(static_cast<int>(width), static_cast<int>(height));
 }
 

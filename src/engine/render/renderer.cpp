@@ -2,11 +2,17 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "base/log.h"
+#include "base/numbers.h"
 #include "engine/render/batches.h"
 
 namespace Crownspire {
@@ -57,6 +63,24 @@ GLuint MakeProgram() {
   return program;
 }
 
+/// What every OpenGL ES 3 driver takes, and what the pages of small pictures need.
+constexpr int LeastLargestSide = 2048;
+
+/// The driver's limit, or a smaller one that `Renderer::LimitVariable` asks for.
+int LargestTextureSide() {
+  GLint driver = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver);
+  const char* forced = std::getenv(Renderer::LimitVariable);
+  if (forced == nullptr || *forced == '\0') return driver;
+  const std::optional<std::int64_t> pixels = ParseInt(forced);
+  if (!pixels || *pixels < LeastLargestSide) {
+    Log::Warning("{} is {}, but it takes a number of pixels from {} up, so it is ignored", Renderer::LimitVariable,
+                 forced, LeastLargestSide);
+    return driver;
+  }
+  return static_cast<int>(std::min<std::int64_t>(driver, *pixels));
+}
+
 /// GL takes offsets into its buffers in the form of pointers.
 const void* Offset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -69,7 +93,8 @@ void FlipRows(Bitmap& bitmap) {
 
 }  // namespace
 
-Renderer::Renderer() : program_(MakeProgram()) {
+Renderer::Renderer() : program_(MakeProgram()), largestSide_(LargestTextureSide()) {
+  Textures::SetLargestSide(largestSide_);
   glUseProgram(program_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -145,18 +170,32 @@ void Renderer::Bind(Texture& texture) {
     textures_.push_back({texture.weak_from_this(), texture.GlName});
   }
   glBindTexture(GL_TEXTURE_2D, texture.GlName);
-  if (isNew) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Width, texture.Height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-      glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
-  }
+  if (isNew && !MakeStorage(texture)) texture.Waiting.clear();
   for (const auto& [x, y, picture] : texture.Waiting) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.Values.data());
   }
   texture.Waiting.clear();
+}
+
+bool Renderer::MakeStorage(const Texture& texture) const {
+  // Pictures are reduced to fit as they are loaded, so this is one that couldn't be.
+  if (std::max(texture.Width, texture.Height) > largestSide_) {
+    Log::Error("Can't draw {}: at {}x{} pixels, it is larger than the {} that the graphics driver takes",
+               texture.Source, texture.Width, texture.Height, largestSide_);
+    return false;
+  }
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Width, texture.Height);
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+    Log::Error("Can't draw {}: the graphics driver refused a texture of {}x{} pixels (error {:#x})", texture.Source,
+               texture.Width, texture.Height, error);
+    return false;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return true;
 }
 
 void Renderer::DeleteReleasedTextures() {

@@ -14,6 +14,11 @@ struct Texture;
 /// Sends draw lists to OpenGL ES 3. A context must be current for as long as it lives; there is one at a time.
 class Renderer {
  public:
+  /// Set to a number of pixels, this environment variable makes the renderer take no longer texture than that, as a
+  /// driver with a smaller limit would.
+  static constexpr char LimitVariable[] = "CROWNSPIRE_MAX_TEXTURE_SIZE";
+
+  /// Reads the graphics driver's limits.
   Renderer();
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -31,10 +36,14 @@ class Renderer {
   };
 
   void Bind(Texture& texture);
+  /// Tells why when the texture can't be made.
+  bool MakeStorage(const Texture& texture) const;
   void DeleteReleasedTextures();
   void GrowIndices(std::size_t quads);
 
   unsigned program_ = 0;
+  /// Of a texture, in pixels.
+  int largestSide_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;

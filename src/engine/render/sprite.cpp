@@ -52,25 +52,29 @@ const TextureRegion* SpriteData::RegionFor(float pixelArea) {
 }
 
 int SpriteData::HalvingsFor(float pixelArea) const {
-  return HalvingsFor(texelArea_, pixelArea);
+  return HalvingsFor(fullSize_, Bands, pixelArea);
 }
 
-int SpriteData::HalvingsFor(float texelArea, float pixelArea) {
+int SpriteData::HalvingsFor(Extent full, int bands, std::optional<float> pixelArea) {
+  const int largestSide = Textures::LargestSide();
+  const auto tooBig = [&] { return largestSide > 0 && std::max(full.first, full.second) > largestSide; };
+  float area = static_cast<float>(full.first) * static_cast<float>(full.second);
+  const auto tooDense = [&] { return pixelArea && area > *pixelArea * MostTexelsPerPixel; };
   int halvings = 0;
-  for (float area = texelArea; area > pixelArea * MostTexelsPerPixel; area /= 4) {
-    if (++halvings == Copies - 1) break;
+  for (; halvings < Copies - 1 && (tooBig() || tooDense()); ++halvings) {
+    full = Texels::HalvedSize(full.first, full.second, bands);
+    area /= 4;
   }
   return halvings;
 }
 
-/// With no area, at full size. No picture when the file is unreadable.
-SpriteData::Decoded SpriteData::Decode(const std::string& file, const std::string& bytes, float pixelArea) {
+/// With no area, at full size, or as much smaller as the graphics driver needs. No picture when the file is unreadable.
+SpriteData::Decoded SpriteData::Decode(const std::string& file, const std::string& bytes, float pixelArea, int bands) {
   const std::string read = bytes.empty() ? Files::Read(file).value_or("") : std::string();
   const std::string_view png = bytes.empty() ? read : bytes;
-  const auto [width, height] = PngSize(png).value_or(std::pair(0, 0));
-  Decoded decoded{.FullArea = static_cast<float>(width) * static_cast<float>(height)};
-  decoded.Halvings = pixelArea > 0 ? HalvingsFor(decoded.FullArea, pixelArea) : 0;
-  decoded.Picture = Texels::FromPng(png, decoded.Halvings);
+  Decoded decoded{.Full = PngSize(png).value_or(Extent(0, 0))};
+  decoded.Halvings = HalvingsFor(decoded.Full, bands, pixelArea > 0 ? std::optional(pixelArea) : std::nullopt);
+  decoded.Picture = Texels::FromPng(png, decoded.Halvings, bands);
   return decoded;
 }
 
@@ -79,7 +83,7 @@ void SpriteData::DecodeAhead(float pixelArea) {
   if (File.empty() || decoding_.valid()) return;
   if (std::ranges::any_of(copies_, [](const Copy& copy) { return !copy.Life.expired(); })) return;
   try {
-    decoding_ = std::async(std::launch::async, Decode, File, FileBytes, pixelArea);
+    decoding_ = std::async(std::launch::async, Decode, File, FileBytes, pixelArea, Bands);
   } catch (const std::system_error& error) {
     // It is then decoded when it is drawn.
     Log::Warning("No thread to decode {} ahead: {}", File, error.what());
@@ -90,18 +94,20 @@ void SpriteData::Load(float pixelArea) {
   Decoded decoded;
   if (decoding_.valid()) decoded = decoding_.get();
   // One decoded ahead for a smaller size than this is read again.
-  if (decoded.Picture && decoded.Halvings > HalvingsFor(decoded.FullArea, pixelArea)) decoded = {};
-  if (!decoded.Picture && File.empty()) decoded = {Texels(Made), static_cast<float>(Made.Width) * Made.Height};
-  if (!decoded.Picture) decoded = Decode(File, FileBytes, pixelArea);
+  if (decoded.Picture && decoded.Halvings > HalvingsFor(decoded.Full, Bands, pixelArea)) decoded = {};
+  if (!decoded.Picture && File.empty()) decoded = {Texels(Made), {Made.Width, Made.Height}};
+  if (!decoded.Picture) decoded = Decode(File, FileBytes, pixelArea, Bands);
   if (!decoded.Picture) throw std::runtime_error("Can't read " + File);
   Texels& picture = *decoded.Picture;
-  texelArea_ = decoded.FullArea;
+  fullSize_ = decoded.Full;
   const int halvings = HalvingsFor(pixelArea);
-  for (int done = decoded.Halvings; done < halvings; ++done) picture = picture.Halved();
+  for (int done = decoded.Halvings; done < halvings; ++done) picture = picture.Halved(Bands);
 
   Copy& copy = copies_[halvings];
   const bool shares = !Repeats && Textures::SuitsAtlas(picture);
-  copy.Region = shares ? Textures::AddToAtlas(picture) : Textures::AddAlone(std::move(picture), Repeats);
+  copy.Region =
+      shares ? Textures::AddToAtlas(picture)
+             : Textures::AddAlone(std::move(picture), Repeats, File.empty() ? "a picture made in the game" : File);
   copy.Life = copy.Region.Page->weak_from_this();
 }
 
@@ -123,6 +129,7 @@ void Sprite::UseBundle(const std::string& folder) {
     data.Band = band["number"].AsInt();
     data.Bands = band["count"].AsInt();
     if (data.Bands < 1 || data.Band < 0 || data.Band >= data.Bands) band.Fail("has no such band");
+    data.Whole->Bands = data.Bands;
     data.File.clear();
   }
   bundle = std::move(sprites);

@@ -3,7 +3,9 @@
 #include <array>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/textures.h"
@@ -25,6 +27,7 @@ struct SpriteData {
   /// For one of the equal bands of a taller picture, numbered from its top, which it shares the texture of.
   std::shared_ptr<SpriteData> Whole;
   int Band = 0;
+  /// How many bands the whole picture has, for it and for each band. A reduced copy keeps them whole rows high.
   int Bands = 1;
   /// Empty for a picture made while the game runs, or a band of another.
   std::string File;
@@ -42,16 +45,20 @@ struct SpriteData {
     std::weak_ptr<Texture> Life;
   };
 
-  /// A decoded picture, and how often it was halved.
+  /// Width and height in texels.
+  using Extent = std::pair<int, int>;
+
+  /// A decoded picture, its size in the file, and how often it was halved.
   struct Decoded {
     std::optional<Texels> Picture;
-    float FullArea = 0;
+    Extent Full;
     int Halvings = 0;
   };
 
   int HalvingsFor(float pixelArea) const;
-  static int HalvingsFor(float texelArea, float pixelArea);
-  static Decoded Decode(const std::string& file, const std::string& bytes, float pixelArea);
+  /// For a picture drawn on that many pixels, or on any number for none, and which the graphics driver takes.
+  static int HalvingsFor(Extent full, int bands, std::optional<float> pixelArea);
+  static Decoded Decode(const std::string& file, const std::string& bytes, float pixelArea, int bands);
   void Load(float pixelArea);
 
   static constexpr int Copies = 5;
@@ -61,7 +68,7 @@ struct SpriteData {
   /// The file's picture, being read on a worker thread.
   std::future<Decoded> decoding_;
   /// Known once it has been read.
-  float texelArea_ = 0;
+  Extent fullSize_;
   bool broken_ = false;
 };
 

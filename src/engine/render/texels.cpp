@@ -10,6 +10,11 @@ static_assert(sizeof(Texel) == 4, "a texel is laid out as the RGBA bytes of a bi
 
 namespace {
 
+/// One band for a height that the bands don't divide.
+int UsableBands(int height, int bands) {
+  return bands >= 1 && height % bands == 0 ? bands : 1;
+}
+
 Texel Premultiplied(Texel texel) {
   if (texel.A == 255) return texel;
   const auto scaled = [&](std::uint8_t part) { return static_cast<std::uint8_t>((part * texel.A + 127) / 255); };
@@ -23,10 +28,14 @@ Texels::Texels(const Bitmap& bitmap) : Texels(bitmap.Width, bitmap.Height) {
   MultiplyByAlpha();
 }
 
-std::optional<Texels> Texels::FromPng(std::string_view bytes, int halvings) {
-  std::optional<Texels> picture = halvings > 0 ? ReadHalved(bytes) : std::nullopt;
+std::optional<Texels> Texels::FromPng(std::string_view bytes, int halvings, int bands) {
+  // Rows are paired as they are read, which is right only when no pair lies across two bands.
+  const int fileHeight = PngSize(bytes).value_or(std::pair(0, 0)).second;
+  const int fileBands = UsableBands(fileHeight, bands);
+  const bool pairsInBands = fileBands == 1 || fileHeight / fileBands % 2 == 0;
+  std::optional<Texels> picture = halvings > 0 && pairsInBands ? ReadHalved(bytes) : std::nullopt;
   if (picture) {
-    for (int done = 1; done < halvings; ++done) picture = picture->Halved();
+    for (int done = 1; done < halvings; ++done) picture = picture->Halved(bands);
     return picture;
   }
   const bool read = ReadPng(bytes, [&](int width, int height) {
@@ -35,8 +44,13 @@ std::optional<Texels> Texels::FromPng(std::string_view bytes, int halvings) {
   });
   if (!read) return std::nullopt;
   picture->MultiplyByAlpha();
-  for (int done = 0; done < halvings; ++done) picture = picture->Halved();
+  for (int done = 0; done < halvings; ++done) picture = picture->Halved(bands);
   return picture;
+}
+
+std::pair<int, int> Texels::HalvedSize(int width, int height, int bands) {
+  bands = UsableBands(height, bands);
+  return {(width + 1) / 2, (height / bands + 1) / 2 * bands};
 }
 
 /// Two rows at a time: a row of the full picture lives only until its pair has been read.
@@ -71,10 +85,17 @@ bool Texels::IsOpaque() const {
   return std::ranges::all_of(Values, [](Texel texel) { return texel.A == 255; });
 }
 
-Texels Texels::Halved() const {
-  Texels half((Width + 1) / 2, (Height + 1) / 2);
-  for (int y = 0; y < half.Height; ++y)
-    half.SetHalvedRow(y, &At(0, 2 * y), &At(0, std::min(2 * y + 1, Height - 1)), Width);
+Texels Texels::Halved(int bands) const {
+  const auto [halfWidth, halfHeight] = HalvedSize(Width, Height, bands);
+  Texels half(halfWidth, halfHeight);
+  bands = UsableBands(Height, bands);
+  const int band = Height / bands;
+  const int halfBand = halfHeight / bands;
+  for (int y = 0; y < half.Height; ++y) {
+    const int bandTop = y / halfBand * band;
+    const int upper = bandTop + y % halfBand * 2;
+    half.SetHalvedRow(y, &At(0, upper), &At(0, std::min(upper + 1, bandTop + band - 1)), Width);
+  }
   return half;
 }
 

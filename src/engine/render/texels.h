@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Crownspire {
@@ -25,14 +26,19 @@ struct Texels {
   explicit Texels(const Bitmap& bitmap);
   /// Straight from the file, which spares a big picture a second copy while it is read. None as for a `Bitmap`.
   /// Halved that many times, the first time as it is read where the file allows, so that a picture drawn small never
-  /// takes its full size in memory.
-  static std::optional<Texels> FromPng(std::string_view bytes, int halvings = 0);
+  /// takes its full size in memory. Halved as `Halved` does it for that many bands.
+  static std::optional<Texels> FromPng(std::string_view bytes, int halvings = 0, int bands = 1);
+  /// The size that `Halved` gives a picture of this size.
+  static std::pair<int, int> HalvedSize(int width, int height, int bands = 1);
 
   Texel& At(int x, int y) { return Values[static_cast<std::size_t>(y) * Width + x]; }
   const Texel& At(int x, int y) const { return Values[static_cast<std::size_t>(y) * Width + x]; }
 
   bool IsOpaque() const;
-  Texels Halved() const;
+  /// Half as wide and high. A picture of equal bands stacked from the top, whose height they divide, is halved band by
+  /// band, so that each stays a whole number of rows high and no row mixes two of them: a band of odd height keeps a
+  /// last row of its own.
+  Texels Halved(int bands = 1) const;
   /// With a clear line around it.
   Texels Framed() const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/textures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -49,6 +50,8 @@ int generation = 1;
 int frame = 0;
 std::size_t pageBudget = 1;
 bool justEmptied = false;
+/// Pictures are decoded ahead on other threads.
+std::atomic<int> largestSide = 0;
 
 std::optional<TextureRegion> Place(Page& page, const Texels& picture) {
   const auto corner = page.Room.Take(picture.Width + 2, picture.Height + 2);
@@ -65,6 +68,7 @@ Page& AddPage() {
   Page& page = pages.emplace_back();
   page.Pixels->Width = page.Pixels->Height = PageSide;
   page.Pixels->IsAtlasPage = true;
+  page.Pixels->Source = "a page of small pictures";
   Texels white(4, 4);
   std::ranges::fill(white.Values, Texel::White(255));
   Place(page, white);
@@ -99,14 +103,23 @@ TextureRegion White(Texture* preferred) {
   return {preferred, {Middle, Middle}};
 }
 
-TextureRegion AddAlone(Texels picture, bool repeats) {
+TextureRegion AddAlone(Texels picture, bool repeats, std::string source) {
   Texture& texture = *loners.emplace_back(std::make_shared<Texture>());
   texture.Width = picture.Width;
   texture.Height = picture.Height;
   texture.Repeats = repeats;
+  texture.Source = std::move(source);
   texture.Opaque = picture.IsOpaque();
   texture.Waiting.push_back({0, 0, std::move(picture)});
   return {&texture, {{0, 1}, {1, 0}}, {static_cast<float>(texture.Width), static_cast<float>(texture.Height)}};
+}
+
+int LargestSide() {
+  return largestSide.load(std::memory_order_relaxed);
+}
+
+void SetLargestSide(int pixels) {
+  largestSide.store(pixels, std::memory_order_relaxed);
 }
 
 void Tidy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -22,6 +23,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
   bool Repeats = false;
   bool Opaque = false;
   std::vector<Upload> Waiting;
+  /// Where its picture came from, for messages.
+  std::string Source;
   bool UsedLately = true;
   /// The renderer's name for it; 0 until it is first drawn.
   unsigned GlName = 0;
@@ -45,8 +48,14 @@ bool SuitsAtlas(const Texels& picture);
 /// A point of pure white, on the preferred texture if that is an atlas page.
 TextureRegion White(Texture* preferred);
 
-/// The texture is released once it has long gone unused.
-TextureRegion AddAlone(Texels picture, bool repeats);
+/// The texture is released once it has long gone unused. `source` names the picture in messages.
+TextureRegion AddAlone(Texels picture, bool repeats, std::string source = {});
+
+/// The longest side of a texture that the graphics driver takes, which the renderer tells once its context is made.
+/// A picture longer than that is reduced as it is loaded. 0, while no renderer has said, sets no limit. Read on any
+/// thread.
+int LargestSide();
+void SetLargestSide(int pixels);
 
 /// Between frames: releases unused textures, and starts the atlas afresh when it has grown too much.
 void Tidy();
