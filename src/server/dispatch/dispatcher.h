@@ -42,7 +42,7 @@ class Dispatcher final : public RequestHandler {
   /// Takes the body.
   Job MakeJob(Request& request) const;
   Protocol::TokenClaims VerifySession(const Request& request) const;
-  /// Submits a sign-in unless its name or its address must wait.
+  /// Submits a sign-in unless its name or its address must wait, once no other try of its name is under way.
   void SubmitSignIn(Job job, const Request& request);
   void Submit(Job job);
   void Deliver(const Push& push);
