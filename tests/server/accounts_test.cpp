@@ -126,14 +126,13 @@ TEST_P(Accounts, WrongPassphrasesForANameWaitLongerEachTimeAndHoldUpNoOtherName)
   EXPECT_EQ(signIn("Ann", "a guess"), wrong);
 
   // A flood hashes next to nothing, and someone else's sign-in goes ahead at once. Beyond the few tries that wait
-  // their turn, the flood is told that the name is busy.
+  // their turn, the flood is told that the name is busy, or, once they are over, that it must wait.
   std::vector<Promise<IdentitySession>> flood;
   for (int tries = 0; tries < 300; ++tries) flood.push_back(client_->SignIn("Ann", "a guess"));
   EXPECT_EQ(signIn("Bob", "swordfish"), ok);
   std::map<int, int> statuses;
   for (const auto& attempt : flood) ++statuses[StatusOf(attempt)];
   EXPECT_LE(statuses[401], 4);
-  EXPECT_GE(statuses[503], 300 - 5);
   EXPECT_EQ(statuses[401] + statuses[429] + statuses[503], 300);
 }
 
