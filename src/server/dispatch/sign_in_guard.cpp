@@ -28,13 +28,14 @@ bool SignInGuard::Admit(const std::string& nameKey, const std::string& address, 
   {
     const std::lock_guard lock(mutex_);
     Tally& name = TallyOf(names_, nameKey, now);
+    wait = WaitFor(name, address, now);
     // The try under way may yet start a wait, so this one is judged once that one is over.
-    if (name.Trying) {
+    if (wait == 0 && name.Trying) {
       if (name.Queue.size() >= MostWaiting) return false;
       name.Queue.push_back({address, std::move(turn)});
       return true;
     }
-    wait = Judge(name, address, now);
+    if (wait == 0) name.Trying = true;
   }
   turn(wait);
   return true;
@@ -58,7 +59,9 @@ void SignInGuard::Finish(const std::string& nameKey, const std::string& address,
     while (!name.Trying && !name.Queue.empty()) {
       Waiting next = std::move(name.Queue.front());
       name.Queue.pop_front();
-      turns.emplace_back(std::move(next.Give), Judge(name, next.Address, now));
+      const int wait = WaitFor(name, next.Address, now);
+      if (wait == 0) name.Trying = true;
+      turns.emplace_back(std::move(next.Give), wait);
     }
     if (!name.Trying && name.Wrong == 0) names_.erase(nameKey);
     if (names_.size() > TalliesKept) Forget(names_, now);
@@ -68,12 +71,10 @@ void SignInGuard::Finish(const std::string& nameKey, const std::string& address,
   for (auto& [turn, wait] : turns) turn(wait);
 }
 
-int SignInGuard::Judge(Tally& name, const std::string& address, DateTime now) {
+int SignInGuard::WaitFor(const Tally& name, const std::string& address, DateTime now) {
   const Tally& from = TallyOf(addresses_, address, now);
   const DateTime until = std::max(name.WaitUntil, from.WaitUntil);
-  if (until > now) return SecondsUntil(until, now);
-  name.Trying = true;
-  return 0;
+  return until > now ? SecondsUntil(until, now) : 0;
 }
 
 SignInGuard::Tally& SignInGuard::TallyOf(Tallies& tallies, const std::string& key, DateTime now) {

@@ -47,8 +47,8 @@ class SignInGuard {
 
   /// A tally that has been quiet for the longest wait starts afresh.
   Tally& TallyOf(Tallies& tallies, const std::string& key, DateTime now);
-  /// Zero, and the name is then under way, or the seconds to wait.
-  int Judge(Tally& name, const std::string& address, DateTime now);
+  /// The whole seconds that the name or the address must still wait, or zero.
+  int WaitFor(const Tally& name, const std::string& address, DateTime now);
   void CountWrong(Tally& tally, int freeTries, DateTime now) const;
   void Forget(Tallies& tallies, DateTime now) const;
 
