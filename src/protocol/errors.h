@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "protocol/codec.h"
 
 namespace Crownspire::Protocol {
@@ -34,5 +36,23 @@ struct ErrorReply {
     field("RetryAfter", RetryAfter);
   }
 };
+
+/// A wait as a person reads it: seconds under a minute, then minutes under an hour, then hours. Each is rounded up,
+/// so that one who tries again once it is over is never too soon.
+struct ReadableWait {
+  enum class Unit { Seconds, Minutes, Hours };
+  Unit In = Unit::Seconds;
+  int Count = 0;
+
+  bool operator==(const ReadableWait&) const = default;
+};
+
+inline ReadableWait ReadableWaitOf(int seconds) {
+  const auto roundedUp = [](int whole, int part) { return whole / part + (whole % part != 0 ? 1 : 0); };
+  using enum ReadableWait::Unit;
+  if (seconds < 60) return {Seconds, std::max(seconds, 1)};
+  if (const int minutes = roundedUp(seconds, 60); minutes < 60) return {Minutes, minutes};
+  return {Hours, roundedUp(seconds, 3600)};
+}
 
 }  // namespace Crownspire::Protocol

@@ -150,7 +150,12 @@ TEST(Content, EveryLanguageHasEveryTermWithItsPlaceholdersInCharactersThatAFontH
       const std::string text = words.contains(term) ? words.at(term) : "";
       SCOPED_TRACE(language.Code + ": " + term);
       EXPECT_FALSE(text.empty());
-      EXPECT_EQ(Matches(text, placeholder), Matches(original, placeholder));
+      // A text that counts gives each of the language's forms, and each of them says it all.
+      const std::vector<std::string> forms = Strings::Split(text, '|');
+      EXPECT_EQ(forms.size(), original.find('|') != std::string::npos ? language.CountForms : 1);
+      for (const std::string& form : forms) {
+        EXPECT_EQ(Matches(form, placeholder), Matches(Strings::Split(original, '|').at(0), placeholder)) << form;
+      }
       for (const char32_t character : Strings::Decode(text)) {
         EXPECT_TRUE(character == U'\n' || Fonts::HasCharacter(character)) << Strings::Encode({&character, 1});
       }

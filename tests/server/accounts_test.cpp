@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "base/digest.h"
 #include "protocol/identity.h"
 #include "protocol/storage.h"
+#include "server/dispatch/error_response.h"
 #include "server/support/raw_connection.h"
 #include "server/support/server_fixture.h"
 
@@ -122,14 +125,48 @@ TEST_P(Accounts, WrongPassphrasesForANameWaitLongerEachTimeAndHoldUpNoOtherName)
   EXPECT_EQ(signIn("Ann", "open sesame"), ok);
   EXPECT_EQ(signIn("Ann", "a guess"), wrong);
 
-  // A flood hashes next to nothing, and someone else's sign-in goes ahead at once.
+  // A flood hashes next to nothing, and someone else's sign-in goes ahead at once. Beyond the few tries that wait
+  // their turn, the flood is told that the name is busy, or, once they are over, that it must wait.
   std::vector<Promise<IdentitySession>> flood;
   for (int tries = 0; tries < 300; ++tries) flood.push_back(client_->SignIn("Ann", "a guess"));
   EXPECT_EQ(signIn("Bob", "swordfish"), ok);
   std::map<int, int> statuses;
   for (const auto& attempt : flood) ++statuses[StatusOf(attempt)];
   EXPECT_LE(statuses[401], 4);
-  EXPECT_EQ(statuses[401] + statuses[429], 300);
+  EXPECT_EQ(statuses[401] + statuses[429] + statuses[503], 300);
+}
+
+TEST(TooManyTries, TheServerSaysTheWaitInWords) {
+  const std::pair<int, const char*> cases[] = {{1, "1 second"},     {59, "59 seconds"}, {60, "1 minute"},
+                                               {900, "15 minutes"}, {3600, "1 hour"},   {7200, "2 hours"}};
+  for (const auto& [seconds, words] : cases) {
+    const Server::Response response = Server::TooManyTriesResponse(seconds);
+    const auto reply = Decode<ErrorReply>(response.Body);
+    EXPECT_EQ(reply.Message, fmt::format("Too many tries; try again in {}", words));
+    EXPECT_EQ(reply.RetryAfter, seconds);
+    EXPECT_EQ(response.RetryAfter, seconds);
+  }
+}
+
+TEST_P(Accounts, TriesOfOneNameAtOnceWaitForEachOtherAndAreEachJudgedOnTheirOwnPassphrase) {
+  Await(client_->SignIn("Ann", "open sesame"));
+  Await(client_->SignIn("Bob", "swordfish"));
+  // Three devices of one player, and a guess beside them: none is told of tries that nobody got wrong.
+  for (int round = 0; round < 10; ++round) {
+    std::vector<Promise<IdentitySession>> tries;
+    for (int device = 0; device < 3; ++device) tries.push_back(client_->SignIn("Ann", "open sesame"));
+    tries.push_back(client_->SignIn("ann", "a guess"));
+    std::vector<int> statuses;
+    for (const auto& attempt : tries) statuses.push_back(StatusOf(attempt));
+    EXPECT_THAT(statuses, ElementsAre(Ok, Ok, Ok, 401)) << "round " << round;
+  }
+
+  // Wrong tries at once still count, each of them, and the try after them waits.
+  std::vector<Promise<IdentitySession>> guesses;
+  for (int tries = 0; tries < 5; ++tries) guesses.push_back(client_->SignIn("Bob", "a guess"));
+  for (const auto& attempt : guesses) EXPECT_EQ(StatusOf(attempt), 401);
+  EXPECT_EQ(Outcome([&] { Await(client_->SignIn("Bob", "a guess")); }), std::pair(429, 2));
+  EXPECT_EQ(StatusOf(client_->SignIn("Bob", "swordfish")), 429);
 }
 
 TEST_P(Accounts, WrongPassphrasesFromOneAddressMakeItWaitWhateverTheName) {

@@ -1,10 +1,12 @@
 #include "engine/locale/localization.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "base/json.h"
 #include "base/log.h"
@@ -43,13 +45,18 @@ Texts ReadTexts(std::string_view code) {
   return texts;
 }
 
-const std::string* Find(std::string_view term) {
+/// The text, and the language that it is in.
+std::pair<const std::string*, std::string_view> FindIn(std::string_view term) {
   for (const std::string_view code : {std::string_view(state.Language), English}) {
     auto language = state.Loaded.find(code);
     if (language == state.Loaded.end()) language = state.Loaded.emplace(code, ReadTexts(code)).first;
-    if (const auto text = language->second.find(term); text != language->second.end()) return &text->second;
+    if (const auto text = language->second.find(term); text != language->second.end()) return {&text->second, code};
   }
-  return nullptr;
+  return {nullptr, English};
+}
+
+const std::string* Find(std::string_view term) {
+  return FindIn(term).first;
 }
 
 /// The language for a locale name such as "pt_BR.UTF-8".
@@ -97,20 +104,49 @@ bool Has(std::string_view term) {
   return Find(term) != nullptr;
 }
 
+std::string Fill(std::string_view term, const std::vector<std::string>& values) {
+  const auto [found, language] = FindIn(term);
+  const std::string text = found != nullptr ? *found : Get(term);
+  if (text.find('|') == std::string::npos) return Strings::Fill(text, values);
+  const std::vector<std::string> forms = Strings::Split(text, '|');
+  // A value that is no whole number takes the last form, the one for most numbers.
+  std::size_t form = forms.size() - 1;
+  long long count = 0;
+  const std::string_view number = values.empty() ? std::string_view() : std::string_view(values[0]);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), count);
+  if (!number.empty() && error == std::errc() && end == number.data() + number.size()) {
+    form = std::min(CountFormOf(language, count), form);
+  }
+  return Strings::Fill(forms[form], values);
+}
+
+std::size_t CountFormOf(std::string_view language, long long count) {
+  const long long n = count < 0 ? -count : count;
+  if (language == "ru") {
+    if (n % 10 == 1 && n % 100 != 11) return 0;
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return 1;
+    return 2;
+  }
+  if (language == "ja" || language == "ko" || language == "zh-CN" || language == "zh-TW") return 0;
+  // In French and in Brazil, nought takes the form of one as well.
+  if (language == "fr" || language == "pt-BR") return n <= 1 ? 0 : 1;
+  return n == 1 ? 0 : 1;
+}
+
 const std::vector<LanguageInfo>& Languages() {
   static const std::vector<LanguageInfo> languages = {
       {"en", "English", "gb"},
-      {"ru", "Русский", "ru"},
+      {"ru", "Русский", "ru", 3},
       {"de", "Deutsch", "de"},
       {"fr", "Français", "fr"},
       {"es", "Español", "es"},
       {"it", "Italiano", "it"},
       {"pt-BR", "Português (Brasil)", "br"},
       {"pt-PT", "Português", "pt"},
-      {"ja", "日本語", "jp"},
-      {"ko", "한국어", "kr"},
-      {"zh-CN", "简体中文", "cn"},
-      {"zh-TW", "繁體中文", "tw"},
+      {"ja", "日本語", "jp", 1},
+      {"ko", "한국어", "kr", 1},
+      {"zh-CN", "简体中文", "cn", 1},
+      {"zh-TW", "繁體中文", "tw", 1},
   };
   return languages;
 }

@@ -19,6 +19,8 @@ struct LanguageInfo {
   std::string Name;
   /// A lower-case country code.
   std::string Flag;
+  /// How many forms the language gives a word after a number, as in "1 minute" and "2 minutes".
+  std::size_t CountForms = 2;
 };
 
 /// Takes the language that the player chose before, or else `firstLanguage`. Until then, English is spoken.
@@ -33,11 +35,17 @@ std::string SystemLanguage();
 std::string Get(std::string_view term);
 bool Has(std::string_view term);
 
-/// The term's text with the values put in for "{0}", "{1}" and so on.
+/// The term's text with the values put in for "{0}", "{1}" and so on. A text that counts what "{0}" holds gives
+/// the language's forms one after the other, split by "|" (one, then few, then many for Russian), and the form that
+/// the language takes for that number is the one shown.
+std::string Fill(std::string_view term, const std::vector<std::string>& values);
 template <class... Values>
 std::string Format(std::string_view term, const Values&... values) {
-  return Strings::Fill(Get(term), {fmt::format("{}", values)...});
+  return Fill(term, {fmt::format("{}", values)...});
 }
+
+/// Which of the language's forms, counted from 0, a number takes.
+std::size_t CountFormOf(std::string_view language, long long count);
 
 const std::vector<LanguageInfo>& Languages();
 /// The current language's code.

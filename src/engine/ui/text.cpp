@@ -73,7 +73,7 @@ void Text::Show(std::string_view text) {
 }
 
 void Text::Translate() {
-  if (!term_.empty()) Show(Strings::Fill(Localization::Get(term_), values_));
+  if (!term_.empty()) Show(Localization::Fill(term_, values_));
 }
 
 }  // namespace Crownspire

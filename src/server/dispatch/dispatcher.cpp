@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* TooLargeMessage = "The request is too large";
 constexpr const char* SessionEndedMessage = "The session has ended; log in again";
+constexpr const char* BusyNameMessage = "Other sign-ins to this name are under way; try again soon";
 // Ends older than a session's life are dropped once there are this many, or twice as many as the last time.
 constexpr std::size_t SessionEndsKept = 10'000;
 
@@ -141,17 +142,20 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
     // The workers refuse it, as they refuse any request that they can't read.
     return Submit(std::move(job));
   }
-  const DateTime now = env_.Clock();
-  if (const int wait = signIns_.Admit(name, request.ClientAddress, now)) {
-    return job.Respond(TooManyTriesResponse(wait));
-  }
-  job.Respond = [this, name, address = request.ClientAddress, respond = std::move(job.Respond)](Response response) {
-    using enum SignInGuard::Outcome;
-    const auto outcome = response.Status == 200 ? Right : response.Status == 401 ? Wrong : Neither;
-    signIns_.Finish(name, address, outcome, env_.Clock());
-    respond(std::move(response));
+  const auto pending = std::make_shared<Job>(std::move(job));
+  const auto turn = [this, pending, name, address = request.ClientAddress](int wait) {
+    if (wait > 0) return pending->Respond(TooManyTriesResponse(wait));
+    pending->Respond = [this, name, address, respond = std::move(pending->Respond)](Response response) {
+      using enum SignInGuard::Outcome;
+      const auto outcome = response.Status == 200 ? Right : response.Status == 401 ? Wrong : Neither;
+      signIns_.Finish(name, address, outcome, env_.Clock());
+      respond(std::move(response));
+    };
+    Submit(std::move(*pending));
   };
-  Submit(std::move(job));
+  if (!signIns_.Admit(name, request.ClientAddress, env_.Clock(), turn)) {
+    pending->Respond(ErrorResponse(ErrorCode::Unavailable, BusyNameMessage));
+  }
 }
 
 std::variant<std::unique_ptr<SocketHandler>, Response> Dispatcher::OnUpgrade(const Request& request) {

@@ -49,7 +49,7 @@ class Dispatcher final : public RequestHandler {
   /// Takes the body.
   Job MakeJob(Request& request) const;
   Protocol::TokenClaims VerifySession(const Request& request) const;
-  /// Submits a sign-in unless its name or its address must wait.
+  /// Submits a sign-in unless its name or its address must wait, once no other try of its name is under way.
   void SubmitSignIn(Job job, const Request& request);
   void Submit(Job job);
   /// Refuses the sessions that a writer has just ended and closes their sockets, and returns once they are closed.

@@ -15,7 +15,11 @@ Response ErrorResponse(ErrorCode code, const std::string& message) {
 
 Response TooManyTriesResponse(int waitSeconds) {
   const int status = static_cast<int>(ErrorCode::TooManyRequests);
-  const std::string message = fmt::format("Too many tries; try again in {} s", waitSeconds);
+  const auto [unit, count] = Protocol::ReadableWaitOf(waitSeconds);
+  using enum Protocol::ReadableWait::Unit;
+  const char* unitName = unit == Seconds ? "second" : unit == Minutes ? "minute" : "hour";
+  const std::string message =
+      fmt::format("Too many tries; try again in {} {}{}", count, unitName, count == 1 ? "" : "s");
   return {.Status = status,
           .Body = Protocol::Encode(Protocol::ErrorReply{status, message, waitSeconds}),
           .RetryAfter = waitSeconds};

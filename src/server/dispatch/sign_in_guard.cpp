@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Crownspire::Server {
 namespace {
@@ -21,31 +23,58 @@ int SecondsUntil(DateTime then, DateTime now) {
 
 }  // namespace
 
-int SignInGuard::Admit(const std::string& nameKey, const std::string& address, DateTime now) {
-  const std::lock_guard lock(mutex_);
-  Tally& name = TallyOf(names_, nameKey, now);
-  const Tally& from = TallyOf(addresses_, address, now);
-  const DateTime until = std::max(name.WaitUntil, from.WaitUntil);
-  if (until > now) return SecondsUntil(until, now);
-  // The try under way may well be the one that starts a wait.
-  if (name.Trying) return 1;
-  name.Trying = true;
-  return 0;
+bool SignInGuard::Admit(const std::string& nameKey, const std::string& address, DateTime now, Turn turn) {
+  int wait = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    Tally& name = TallyOf(names_, nameKey, now);
+    wait = WaitFor(name, address, now);
+    // The try under way may yet start a wait, so this one is judged once that one is over.
+    if (wait == 0 && name.Trying) {
+      if (name.Queue.size() >= MostWaiting) return false;
+      name.Queue.push_back({address, std::move(turn)});
+      return true;
+    }
+    if (wait == 0) name.Trying = true;
+  }
+  turn(wait);
+  return true;
 }
 
 void SignInGuard::Finish(const std::string& nameKey, const std::string& address, Outcome outcome, DateTime now) {
-  const std::lock_guard lock(mutex_);
-  Tally& name = TallyOf(names_, nameKey, now);
-  name.Trying = false;
-  if (outcome == Outcome::Right) {
-    // Nothing of the address is forgiven, or one's own account would unlock guessing at everyone else's.
-    names_.erase(nameKey);
-  } else if (outcome == Outcome::Wrong) {
-    CountWrong(name, limits_.TriesPerName, now);
-    CountWrong(TallyOf(addresses_, address, now), limits_.TriesPerAddress, now);
+  std::vector<std::pair<Turn, int>> turns;
+  {
+    const std::lock_guard lock(mutex_);
+    Tally& name = TallyOf(names_, nameKey, now);
+    name.Trying = false;
+    if (outcome == Outcome::Right) {
+      // Nothing of the address is forgiven, or one's own account would unlock guessing at everyone else's.
+      name.Wrong = 0;
+      name.WaitUntil = {};
+    } else if (outcome == Outcome::Wrong) {
+      CountWrong(name, limits_.TriesPerName, now);
+      CountWrong(TallyOf(addresses_, address, now), limits_.TriesPerAddress, now);
+    }
+    // Those that must now wait are told so at once; the first that may go ahead holds back the rest again.
+    while (!name.Trying && !name.Queue.empty()) {
+      Waiting next = std::move(name.Queue.front());
+      name.Queue.pop_front();
+      const int wait = WaitFor(name, next.Address, now);
+      if (wait == 0) name.Trying = true;
+      turns.emplace_back(std::move(next.Give), wait);
+    }
+    if (!name.Trying && name.Wrong == 0) names_.erase(nameKey);
+    if (names_.size() > TalliesKept) Forget(names_, now);
+    if (addresses_.size() > TalliesKept) Forget(addresses_, now);
   }
-  if (names_.size() > TalliesKept) Forget(names_, now);
-  if (addresses_.size() > TalliesKept) Forget(addresses_, now);
+  // Outside the lock, since a turn may submit work or answer at once.
+  for (auto& [turn, wait] : turns) turn(wait);
+}
+
+int SignInGuard::WaitFor(const Tally& name, const std::string& address, DateTime now) {
+  const Tally& from = TallyOf(addresses_, address, now);
+  const DateTime until = std::max(name.WaitUntil, from.WaitUntil);
+  return until > now ? SecondsUntil(until, now) : 0;
 }
 
 SignInGuard::Tally& SignInGuard::TallyOf(Tallies& tallies, const std::string& key, DateTime now) {

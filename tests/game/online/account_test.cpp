@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "drive/inspector.h"
+#include "engine/locale/localization.h"
 #include "engine/render/sprite_data.h"
 #include "game/foundation/events/event_manager.h"
 #include "game/foundation/events/online_events.h"
@@ -7,6 +8,7 @@
 #include "game/online/client/connection.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
+#include "game/online/social/sign_in_dialog.h"
 #include "game/online/social/social.h"
 #include "game/support/online_test.h"
 
@@ -94,10 +96,51 @@ TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
   Play("press SignInDialog/Name\ntype ada\npress Submit");
   const auto hint = [&] { return Drive::TextsOf(Player().Find("Hint")); };
   Player().WaitUntil("the wait", [&] { return hint().at(0).starts_with("Too many tries."); });
-  EXPECT_THAT(hint(), ElementsAre(testing::MatchesRegex("Too many tries\\. Try again in [12] s\\.")));
+  EXPECT_THAT(hint(), ElementsAre(testing::MatchesRegex("Too many tries\\. Try again in (1 second|2 seconds)\\.")));
   Play("back\nwait-gone SignInDialog");
   EXPECT_TRUE(Await(cancelled));
   EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
+}
+
+TEST(SignInWords, AWaitIsToldInTheUnitThatAPersonReadsWithTheLanguagesOwnPlurals) {
+  const struct {
+    int Seconds;
+    const char* Language;
+    const char* Text;
+  } cases[] = {
+      {0, "en", "Too many tries. Try again in 1 second."},
+      {1, "en", "Too many tries. Try again in 1 second."},
+      {59, "en", "Too many tries. Try again in 59 seconds."},
+      {60, "en", "Too many tries. Try again in 1 minute."},
+      {61, "en", "Too many tries. Try again in 2 minutes."},
+      {900, "en", "Too many tries. Try again in 15 minutes."},
+      {3599, "en", "Too many tries. Try again in 1 hour."},
+      {3601, "en", "Too many tries. Try again in 2 hours."},
+      {1, "ru", "Слишком много попыток. Попробуйте снова через 1 секунду."},
+      {3, "ru", "Слишком много попыток. Попробуйте снова через 3 секунды."},
+      {11, "ru", "Слишком много попыток. Попробуйте снова через 11 секунд."},
+      {21, "ru", "Слишком много попыток. Попробуйте снова через 21 секунду."},
+      {59, "ru", "Слишком много попыток. Попробуйте снова через 59 секунд."},
+      {240, "ru", "Слишком много попыток. Попробуйте снова через 4 минуты."},
+      {720, "ru", "Слишком много попыток. Попробуйте снова через 12 минут."},
+      {900, "ru", "Слишком много попыток. Попробуйте снова через 15 минут."},
+      {1260, "ru", "Слишком много попыток. Попробуйте снова через 21 минуту."},
+      {3600, "ru", "Слишком много попыток. Попробуйте снова через 1 час."},
+      {7200, "ru", "Слишком много попыток. Попробуйте снова через 2 часа."},
+      {1, "fr", "Trop de tentatives. Réessaie dans 1 seconde."},
+      {900, "fr", "Trop de tentatives. Réessaie dans 15 minutes."},
+      {60, "de", "Zu viele Versuche. Versuch es in 1 Minute noch mal."},
+      {900, "de", "Zu viele Versuche. Versuch es in 15 Minuten noch mal."},
+      {1, "ja", "試行回数が多すぎます。1 秒後にもう一度お試しください。"},
+      {900, "ja", "試行回数が多すぎます。15 分後にもう一度お試しください。"},
+      {3600, "zh-CN", "尝试次数过多。请在 1 小时后重试。"},
+  };
+  for (const auto& [seconds, language, text] : cases) {
+    Localization::Open(language);
+    const auto [term, values] = WordsOf(Services::SignInProblem::TooManyTries, seconds);
+    EXPECT_EQ(Localization::Fill(term, values), text) << seconds << " s in " << language;
+    Localization::Close();
+  }
 }
 
 TEST_F(Account, LoggingOutReturnsToTheDevicesOwnAccount) {

@@ -1,7 +1,5 @@
 #include "game/online/social/sign_in_dialog.h"
 
-#include <algorithm>
-
 #include "engine/input/input.h"
 #include "engine/kit/theme.h"
 #include "engine/locale/localization.h"
@@ -9,18 +7,27 @@
 #include "engine/ui/input_field.h"
 #include "game/foundation/sound/sound_system.h"
 #include "game/online/client/failure_term.h"
+#include "protocol/errors.h"
 #include "protocol/limits.h"
 
 namespace Crownspire::Cloud {
 namespace {
 
-std::string_view TermOf(Services::SignInProblem problem) {
+std::string_view TermOf(Services::SignInProblem problem, int waitSeconds) {
   using enum Services::SignInProblem;
   switch (problem) {
     case TooShort: return "sign_in.too_short";
     case NameNotAllowed: return "sign_in.name_not_allowed";
     case WrongPassphrase: return "sign_in.wrong_passphrase";
-    case TooManyTries: return "sign_in.too_many_tries";
+    case TooManyTries: {
+      using enum Protocol::ReadableWait::Unit;
+      switch (Protocol::ReadableWaitOf(waitSeconds).In) {
+        case Seconds: return "sign_in.too_many_tries.seconds";
+        case Minutes: return "sign_in.too_many_tries.minutes";
+        case Hours: return "sign_in.too_many_tries.hours";
+      }
+      break;
+    }
     case NotOffered: return "sign_in.not_offered";
     case ServerSlow: return ServerSlowTerm;
     case Unreachable: break;
@@ -30,12 +37,16 @@ std::string_view TermOf(Services::SignInProblem problem) {
 
 std::vector<std::string> ValuesOf(Services::SignInProblem problem, int waitSeconds) {
   using enum Services::SignInProblem;
-  if (problem == TooManyTries) return {std::to_string(std::max(waitSeconds, 1))};
+  if (problem == TooManyTries) return {std::to_string(Protocol::ReadableWaitOf(waitSeconds).Count)};
   if (problem == NameNotAllowed) return {std::to_string(Protocol::MaxIdentityNameLength)};
   return {std::to_string(Protocol::MinIdentityNameLength), std::to_string(Protocol::MinPassphraseLength)};
 }
 
 }  // namespace
+
+ProblemWords WordsOf(Services::SignInProblem problem, int waitSeconds) {
+  return {TermOf(problem, waitSeconds), ValuesOf(problem, waitSeconds)};
+}
 
 void SignInDialog::Awake() {
   Input::CaptureBack(*this, [this] { Cancel(); });
@@ -45,7 +56,8 @@ void SignInDialog::Awake() {
 }
 
 void SignInDialog::ShowProblem(Services::SignInProblem problem, int waitSeconds) {
-  hint_->SetTerm(TermOf(problem), ValuesOf(problem, waitSeconds));
+  auto [term, values] = WordsOf(problem, waitSeconds);
+  hint_->SetTerm(term, std::move(values));
   hint_->SetColor(Colors::Red);
   SetWaiting(false);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/ui/node.h"
 #include "services/social/sign_in_host.h"
 
@@ -10,6 +14,13 @@ class Text;
 }  // namespace Crownspire
 
 namespace Crownspire::Cloud {
+
+/// The hint's term for a refusal, with what fills it in. A wait is told in seconds, minutes or hours, as fits.
+struct ProblemWords {
+  std::string_view Term;
+  std::vector<std::string> Values;
+};
+ProblemWords WordsOf(Services::SignInProblem problem, int waitSeconds);
 
 /// Asks for the name and the passphrase of the local sign-in.
 class SignInDialog : public Component {
