@@ -40,9 +40,12 @@ class BoardUpgrade : public testing::TestWithParam<Storage> {
     Server::MigrateSchema(*db_);
     // The counted tiers came with the third migration; without it and those after, the tables are those of the
     // release before.
-    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 6) << "undo the migrations that came since";
+    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 7) << "undo the migrations that came since";
     db_->Transaction(Server::Access::Write, [&] {
       db_->RunScript(R"(
+          DROP INDEX identities_by_name;
+          DROP INDEX identities_by_skeleton;
+          ALTER TABLE identities DROP COLUMN name_skeleton;
           DROP INDEX cheat_reports_by_player;
           DROP TABLE record_count_changes;
           DROP TABLE record_counts;
@@ -173,7 +176,7 @@ TEST_P(BoardUpgrade, KeepsEveryRecordAndRankThroughTheUpgradeAndTheCutsAfterIt) 
   const auto rankStride = [](const OldBoard& board) { return board.Records > 30000 ? 997 : 1; };
 
   Server::MigrateSchema(*db_);
-  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 6);
+  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 7);
   for (const OldBoard& board : boards) ExpectExact(board, rankStride(board));
 
   db_->Transaction(Server::Access::Write, [&] {
@@ -245,6 +248,9 @@ TEST_P(BoardUpgrade, CountsWhatTheSectionsAheadOfEachSectionHold) {
         ALTER TABLE record_counts DROP COLUMN ahead;
         CREATE INDEX record_counts_with_sizes ON record_counts (board, tier, first_key, size);
         DROP INDEX cheat_reports_by_player;
+        DROP INDEX identities_by_name;
+        DROP INDEX identities_by_skeleton;
+        ALTER TABLE identities DROP COLUMN name_skeleton;
         DELETE FROM migrations WHERE number >= 5;
     )");
   });
