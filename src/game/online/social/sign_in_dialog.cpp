@@ -19,6 +19,7 @@ std::string_view TermOf(Services::SignInProblem problem) {
   switch (problem) {
     case TooShort: return "sign_in.too_short";
     case NameNotAllowed: return "sign_in.name_not_allowed";
+    case NameLooksTaken: return "sign_in.name_looks_taken";
     case WrongPassphrase: return "sign_in.wrong_passphrase";
     case TooManyTries: return "sign_in.too_many_tries";
     case NotOffered: return "sign_in.not_offered";
