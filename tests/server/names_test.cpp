@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "protocol/chat.h"
 #include "protocol/identity.h"
+#include "server/support/old_tables.h"
 #include "server/support/server_fixture.h"
 
 namespace Crownspire::Testing {
@@ -96,25 +97,8 @@ TEST_P(Names, NamesFromBeforeTheRulesThatNowFoldTogetherEachSignInAsTheyWereSpel
   }
   // The tables as that release left them: one key a name, its ASCII letters lowered, and only the first migration.
   server_.reset();
+  UndoMigrationsAfter(Db(), 1);
   Db().Transaction(Server::Access::Write, [&] {
-    Db().RunScript(R"(
-        DROP INDEX identities_by_name;
-        DROP INDEX identities_by_skeleton;
-        ALTER TABLE identities DROP COLUMN name_skeleton;
-        DROP INDEX cheat_reports_by_player;
-        DROP TABLE record_count_changes;
-        DROP TABLE record_counts;
-        CREATE TABLE record_segments (
-            board ORDERED_TEXT NOT NULL,
-            first_key ORDERED_TEXT NOT NULL,
-            size BIGINT NOT NULL,
-            PRIMARY KEY (board, first_key)
-        );
-        DROP TABLE session_ends;
-        DROP INDEX identities_by_key_rules;
-        ALTER TABLE identities DROP COLUMN key_rules;
-        DELETE FROM migrations WHERE number >= 2;
-    )");
     for (std::size_t index = 0; index < names.size(); ++index) {
       Db().Query("UPDATE identities SET name = $2, name_key = $3 WHERE id = $1",
                  {ids[index], names[index], Strings::ToLower(names[index])});
