@@ -42,23 +42,28 @@ std::string ToUtf8(std::u16string_view text) {
   return converted;
 }
 
-std::u16string Normalize(const UNormalizer2* form, const std::u16string& text) {
-  std::u16string normalized(text.size() * 2, u'\0');
+/// What an ICU call writes into a buffer, given a larger one when the first was too small: a few characters unfold
+/// into many.
+template <class Write>
+std::u16string Written(const std::u16string& text, Write write) {
+  std::u16string written(text.size() * 2, u'\0');
   UErrorCode error = U_ZERO_ERROR;
-  const auto normalize = [&] {
-    return unorm2_normalize(form, text.data(), static_cast<int32_t>(text.size()), normalized.data(),
-                            static_cast<int32_t>(normalized.size()), &error);
-  };
-  int32_t length = normalize();
+  int32_t length = write(written, error);
   if (error == U_BUFFER_OVERFLOW_ERROR) {
-    // A few characters unfold into many.
     error = U_ZERO_ERROR;
-    normalized.resize(static_cast<std::size_t>(length));
-    length = normalize();
+    written.resize(static_cast<std::size_t>(length));
+    length = write(written, error);
   }
   if (U_FAILURE(error)) throw std::runtime_error("A name could not be normalised");
-  normalized.resize(static_cast<std::size_t>(length));
-  return normalized;
+  written.resize(static_cast<std::size_t>(length));
+  return written;
+}
+
+std::u16string Normalize(const UNormalizer2* form, const std::u16string& text) {
+  return Written(text, [&](std::u16string& normalized, UErrorCode& error) {
+    return unorm2_normalize(form, text.data(), static_cast<int32_t>(text.size()), normalized.data(),
+                            static_cast<int32_t>(normalized.size()), &error);
+  });
 }
 
 const UNormalizer2* Form(const UNormalizer2* (*instance)(UErrorCode*)) {
@@ -187,20 +192,10 @@ std::string NameSkeleton(std::string_view name) {
   // The skeleton keeps case, in which "I" and "l" pass for one another; folding it afterwards makes "AIice" and "alice"
   // one.
   const std::u16string text = ToUtf16(Strings::Trim(name));
-  std::u16string skeleton(text.size() * 2, u'\0');
-  UErrorCode error = U_ZERO_ERROR;
-  const auto skeletonize = [&] {
-    return uspoof_getSkeleton(&SpoofChecker(), 0, text.data(), static_cast<int32_t>(text.size()), skeleton.data(),
-                              static_cast<int32_t>(skeleton.size()), &error);
-  };
-  int32_t length = skeletonize();
-  if (error == U_BUFFER_OVERFLOW_ERROR) {
-    error = U_ZERO_ERROR;
-    skeleton.resize(static_cast<std::size_t>(length));
-    length = skeletonize();
-  }
-  if (U_FAILURE(error)) throw std::runtime_error("A name could not be compared");
-  skeleton.resize(static_cast<std::size_t>(length));
+  const std::u16string skeleton = Written(text, [&](std::u16string& written, UErrorCode& error) {
+    return uspoof_getSkeleton(&SpoofChecker(), 0, text.data(), static_cast<int32_t>(text.size()), written.data(),
+                              static_cast<int32_t>(written.size()), &error);
+  });
   return ToUtf8(Normalize(Form(unorm2_getNFKCCasefoldInstance), skeleton));
 }
 
