@@ -6,6 +6,7 @@
 
 #include "server/database/schema.h"
 #include "server/leaderboards/ranking.h"
+#include "server/support/old_tables.h"
 #include "server/support/server_fixture.h"
 
 namespace Crownspire::Testing {
@@ -40,21 +41,7 @@ class BoardUpgrade : public testing::TestWithParam<Storage> {
     Server::MigrateSchema(*db_);
     // The counted tiers came with the third migration; without it and those after, the tables are those of the
     // release before.
-    ASSERT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 6) << "undo the migrations that came since";
-    db_->Transaction(Server::Access::Write, [&] {
-      db_->RunScript(R"(
-          DROP INDEX cheat_reports_by_player;
-          DROP TABLE record_count_changes;
-          DROP TABLE record_counts;
-          CREATE TABLE record_segments (
-              board ORDERED_TEXT NOT NULL,
-              first_key ORDERED_TEXT NOT NULL,
-              size BIGINT NOT NULL,
-              PRIMARY KEY (board, first_key)
-          );
-          DELETE FROM migrations WHERE number >= 3;
-      )");
-    });
+    ASSERT_NO_FATAL_FAILURE(UndoMigrationsAfter(*db_, 2));
   }
 
   static void Ignore(const std::string&) {}
@@ -173,7 +160,7 @@ TEST_P(BoardUpgrade, KeepsEveryRecordAndRankThroughTheUpgradeAndTheCutsAfterIt) 
   const auto rankStride = [](const OldBoard& board) { return board.Records > 30000 ? 997 : 1; };
 
   Server::MigrateSchema(*db_);
-  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 6);
+  EXPECT_EQ(db_->QueryInt("SELECT COUNT(*) FROM migrations"), 7);
   for (const OldBoard& board : boards) ExpectExact(board, rankStride(board));
 
   db_->Transaction(Server::Access::Write, [&] {
@@ -239,15 +226,7 @@ TEST_P(BoardUpgrade, CountsWhatTheSectionsAheadOfEachSectionHold) {
   ASSERT_GE(db_->QueryInt("SELECT COUNT(*) FROM record_counts WHERE board = $1 AND tier = 2", {board.Name}), 5);
 
   // The tables as they were before sections counted what lies ahead of them.
-  db_->Transaction(Server::Access::Write, [&] {
-    db_->RunScript(R"(
-        DROP INDEX record_counts_with_sizes;
-        ALTER TABLE record_counts DROP COLUMN ahead;
-        CREATE INDEX record_counts_with_sizes ON record_counts (board, tier, first_key, size);
-        DROP INDEX cheat_reports_by_player;
-        DELETE FROM migrations WHERE number >= 5;
-    )");
-  });
+  UndoMigrationsAfter(*db_, 4);
   Server::MigrateSchema(*db_);
   ExpectExact(board, 1);
 }

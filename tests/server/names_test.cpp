@@ -1,5 +1,7 @@
+#include "base/text.h"
 #include "protocol/chat.h"
 #include "protocol/identity.h"
+#include "server/support/old_tables.h"
 #include "server/support/server_fixture.h"
 
 namespace Crownspire::Testing {
@@ -64,29 +66,110 @@ TEST_P(Names, ANameRegisteredBeforeTheRulesStillSignsInAsItWasSpelt) {
   EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("\u0410dm\u0456n", "open sesame")); }), HasSubstr("scripts"));
 }
 
-TEST_P(Names, TextsForOtherPlayersLoseDirectionControlsAndPilesOfMarks) {
-  const std::string spoiled = "Eve\u202e\u2067ti\u0301\u0301\u0301\u0301\u0301\u0301 ";
-  const std::string tidy = "Eveti\u0301\u0301\u0301";
-  const Session eve = Login("eve");
-  Do(eve, UpdateAccount{.DisplayName = spoiled});
-  EXPECT_EQ(Do(eve, GetAccount{}).DisplayName, tidy + " ");
+TEST_P(Names, ANewNameThatPassesForATakenOneOrShowsNothingIsRefused) {
+  for (const char* taken : {"Alice", "Ace", "Admin"}) Await(client_->SignIn(taken, "open sesame"));
+  const struct {
+    const char* Name;
+    const char* Says;
+  } cases[] = {
+      {"AIice", "409 The name looks like one that another player has"},
+      {"A1ice", "409 The name looks like one that another player has"},
+      {"\u0410\u0441\u0435", "409 The name looks like one that another player has"},
+      {"\u1d00dmin", "400 The name holds a letter kept for technical writing"},
+      {"\u2800\u2800\u2800", "400 The name shows no letter or sign"},
+      {"Alicia", ""},
+      {"\u0410\u0441\u0435\u043b\u044c", ""},
+  };
+  for (const auto& [name, says] : cases) {
+    EXPECT_EQ(RefusalOf([&] { Await(client_->SignIn(name, "open sesame")); }), says) << name;
+  }
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM identities"), 5);
+}
 
-  const ClanInfo clan = Do(eve, CreateGroup{spoiled, spoiled});
-  EXPECT_EQ(clan.Name, tidy);
-  EXPECT_EQ(Decode<ClanInfoMetadata>(clan.Metadata).Motto, tidy);
-  Do(eve, UpdateMotto{clan.Id, "\u202d" + spoiled});
-  EXPECT_EQ(Decode<ClanInfoMetadata>(Do(eve, FetchGroupInfo{clan.Id}).Metadata).Motto, tidy);
+TEST_P(Names, NamesFromBeforeTheRulesThatNowFoldTogetherEachSignInAsTheyWereSpelt) {
+  // Pairs that the release before told apart, which now share a key, or only a skeleton.
+  const std::vector<std::string> names = {"Strau\u00df", "Strauss", "\u00c9mile", "\u00e9mile",
+                                          "\uff21dmin",  "Admin",   "AIice",      "Alice"};
+  std::vector<std::string> ids;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const std::string stand_in = "Player " + std::string(1, static_cast<char>('a' + index));
+    ids.push_back(Await(client_->SignIn(stand_in, "passphrase " + std::to_string(index))).Profile.Id);
+  }
+  // The tables as that release left them: one key a name, its ASCII letters lowered, and only the first migration.
+  server_.reset();
+  UndoMigrationsAfter(Db(), 1);
+  Db().Transaction(Server::Access::Write, [&] {
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      Db().Query("UPDATE identities SET name = $2, name_key = $3 WHERE id = $1",
+                 {ids[index], names[index], Strings::ToLower(names[index])});
+    }
+  });
 
-  Await(Listen(eve).Socket->Call(WriteChatMessage{clan.Id, Encode(ChatMessagePayload{spoiled, spoiled, "Cat", "DE"})}));
-  const auto said = Decode<ChatMessagePayload>(Do(eve, ListChannelMessages{clan.Id, 10}).Messages.at(0).Content);
-  EXPECT_EQ(said.Message, tidy);
-  EXPECT_EQ(said.DisplayName, tidy + " ");
+  Restart();
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    EXPECT_EQ(RefusalOf([&] { Await(client_->SignIn(names[index], "passphrase " + std::to_string(index))); }), "")
+        << names[index];
+    EXPECT_EQ(Await(client_->SignIn(names[index], "passphrase " + std::to_string(index))).Profile.Id, ids[index])
+        << names[index];
+  }
+  EXPECT_EQ(StatusOf(client_->SignIn("STRAUSS", "passphrase 1")), Ok);
+  EXPECT_EQ(StatusOf(client_->SignIn("Strau\u00df", "passphrase 1")), 401);
+  // Their skeletons are in place, so a new name that looks like them is refused.
+  EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("A1ice", "open sesame")); }), HasSubstr("409"));
+  EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("\u00c9rnile", "open sesame")); }), HasSubstr("409"));
+}
 
-  Do(eve, WriteRecord{.BoardId = std::string(PrestigeBoardId),
-                      .Score = 100,
-                      .Metadata = Encode(RecordMetadata{spoiled, "Cat", "1", "DE"})});
-  const auto page = Do(eve, ListRecords{.BoardId = std::string(PrestigeBoardId), .Limit = 1});
-  EXPECT_EQ(Decode<RecordMetadata>(page.Records.at(0).Metadata).DisplayName, tidy + " ");
+/// A text as each place keeps it that shows it to other players: display names, clan and board names drop every
+/// invisible character; chat messages and mottos keep those that writing needs, such as a zero-width joiner, and lose
+/// direction controls. Either keeps at most three marks on a letter, whatever stands between them.
+TEST_P(Names, TextsForOtherPlayersLoseInvisibleCharactersAndPilesOfMarks) {
+  const std::string acute = "\u0301";
+  const std::string threeMarks = acute + acute + acute;
+  const struct {
+    std::string Typed;
+    std::string AsName;
+    std::string AsText;
+  } cases[] = {
+      {"Eve\u202e\u2067ti" + threeMarks + threeMarks, "Eveti" + threeMarks, "Eveti" + threeMarks},
+      {"Eve" + threeMarks + "\u200e" + threeMarks + "\u200e" + threeMarks, "Eve" + threeMarks, "Eve" + threeMarks},
+      {"Eve" + acute + "\u200d" + acute + "\u200d" + acute + "\u200d" + acute + "\u200d" + acute, "Eve" + threeMarks,
+       "Eve" + acute + "\u200d" + acute + "\u200d" + acute + "\u200d\u200d"},
+      {"\u3164Ev\u200be\ufeff\u2060", "Eve", "\u3164Ev\u200be\ufeff\u2060"},
+  };
+  int player = 0;
+  for (const auto& [typed, asName, asText] : cases) {
+    SCOPED_TRACE(typed);
+    const Session eve = Login("eve " + std::to_string(player++));
+    Do(eve, UpdateAccount{.DisplayName = typed});
+    EXPECT_EQ(Do(eve, GetAccount{}).DisplayName, asName);
+
+    const ClanInfo clan = Do(eve, CreateGroup{typed + " clan", typed});
+    EXPECT_EQ(clan.Name, asName + " clan");
+    EXPECT_EQ(Decode<ClanInfoMetadata>(clan.Metadata).Motto, asText);
+    Do(eve, UpdateMotto{clan.Id, "\u202d" + typed});
+    EXPECT_EQ(Decode<ClanInfoMetadata>(Do(eve, FetchGroupInfo{clan.Id}).Metadata).Motto, asText);
+
+    Await(Listen(eve).Socket->Call(WriteChatMessage{clan.Id, Encode(ChatMessagePayload{typed, typed, "Cat", "DE"})}));
+    const auto said = Decode<ChatMessagePayload>(Do(eve, ListChannelMessages{clan.Id, 10}).Messages.at(0).Content);
+    EXPECT_EQ(said.Message, asText);
+    EXPECT_EQ(said.DisplayName, asName);
+
+    Do(eve, WriteRecord{.BoardId = std::string(PrestigeBoardId),
+                        .Score = 100 + player,
+                        .Metadata = Encode(RecordMetadata{typed, "Cat", "1", "DE"})});
+    const auto page = Do(eve, ListRecords{.BoardId = std::string(PrestigeBoardId), .Limit = 1});
+    EXPECT_EQ(Decode<RecordMetadata>(page.Records.at(0).Metadata).DisplayName, asName);
+  }
+
+  // A name that shows nothing is refused where it is typed; an empty one keeps the name there is.
+  const Session zed = Login("zed");
+  Do(zed, UpdateAccount{.DisplayName = "Zed"});
+  for (const char* blank : {"\u2800\u2800\u2800", "\u3164\u3164\u3164", "\u200b \u200b"}) {
+    EXPECT_EQ(Try(zed, UpdateAccount{.DisplayName = blank}), 400) << blank;
+    EXPECT_EQ(Try(zed, CreateGroup{blank, "A motto"}), 400) << blank;
+  }
+  Do(zed, UpdateAccount{});
+  EXPECT_EQ(Do(zed, GetAccount{}).DisplayName, "Zed");
 }
 
 }  // namespace

@@ -17,10 +17,13 @@ struct BadWords {
   }
 };
 
-/// Composed emoji leave their joiners and variation selectors behind, which would pass for a name.
+/// Composed emoji leave their joiners and variation selectors behind, which would pass for a name, and so would the
+/// Hangul fillers, the Braille blank and the other signs that show nothing.
 std::string TrimUnseen(std::string_view text) {
   const auto isUnseen = [](char32_t c) {
-    return Strings::IsBlank(c) || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F);
+    constexpr std::u32string_view Unseen = U"\u00AD\u034F\u061C\u115F\u1160\u180E\u2800\u3164\uFEFF\uFFA0";
+    return Strings::IsBlank(c) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) || Unseen.find(c) != std::u32string_view::npos;
   };
   const std::u32string characters = Strings::Decode(text);
   std::u32string_view seen = characters;
@@ -30,6 +33,10 @@ std::string TrimUnseen(std::string_view text) {
 }
 
 }  // namespace
+
+bool ShowsNothing(std::string_view text) {
+  return TrimUnseen(text).empty();
+}
 
 std::string CleanTypedText(std::string_view typed, int maxLength) {
   const Services::WordFilter& filter = ResourceLoader::GetData<BadWords>("BadWords")->Filter;

@@ -39,7 +39,9 @@ Protocol::User GetAccount(Call& call, const Protocol::GetAccount&) {
 }
 
 void UpdateAccount(Call& call, const Protocol::UpdateAccount& request) {
-  const std::string displayName = Tidy(request.DisplayName);
+  const std::string displayName = TidyName(request.DisplayName);
+  // An empty name keeps the one there is.
+  if (!request.DisplayName.empty()) CheckShowsSomething("The name", displayName);
   CheckPlayerCard(displayName, request.AvatarUrl, request.Location);
   call.Db.Execute(
       "UPDATE users SET display_name = COALESCE(NULLIF($2, ''), display_name),"

@@ -19,8 +19,8 @@ constexpr std::uint64_t HashCost = 1 << 15;
 constexpr std::uint64_t HashBlockSize = 8;
 constexpr std::uint64_t HashMemoryLimit = 64 << 20;
 constexpr std::size_t HashBytes = 32;
-// The rules of `NameKey` that the stored keys follow.
-constexpr std::int64_t KeyRules = 1;
+// The rules of `NameKey` and `NameSkeleton` that the stored keys and skeletons follow. 2 brought the skeletons.
+constexpr std::int64_t KeyRules = 2;
 
 struct Identity {
   Protocol::IdentityProfile Profile;
@@ -42,23 +42,46 @@ void RequireService(const Call& call) {
   Require(call.Env.IdentityService, ErrorCode::NotFound, "This server has no sign-in service");
 }
 
+/// The name spelt exactly so comes first: two names from before the rules may share a key now, and each still signs in
+/// with its own spelling. Any other spelling finds the name that holds its key.
 std::optional<Identity> FindByName(Connection& db, const std::string& name) {
   std::optional<Row> row;
   db.Transaction(Access::Read, [&] {
-    row = db.QueryOne("SELECT id, name, salt, passphrase_hash FROM identities WHERE name_key = $1", {NameKey(name)});
+    row = db.QueryOne(
+        "SELECT id, name, salt, passphrase_hash, 0 AS found_by FROM identities WHERE name = $1"
+        " UNION ALL SELECT id, name, salt, passphrase_hash, 1 FROM identities WHERE name_key = $2"
+        " ORDER BY found_by LIMIT 1",
+        {name, NameKey(name)});
   });
   if (!row) return std::nullopt;
   return Identity{{row->Text(0), row->Text(1)}, row->Text(2), row->Text(3)};
 }
 
-/// Does nothing when someone else has taken the name meanwhile. The writers store it, in their next commit.
-void Register(const Call& call, const std::string& name, const std::string& salt, const std::string& hash) {
-  call.Write([&](Connection& db) {
-    db.Execute(
-        "INSERT INTO identities (id, name_key, name, salt, passphrase_hash, key_rules) VALUES ($1, $2, $3, $4, $5, $6)"
-        " ON CONFLICT DO NOTHING",
-        {RandomId(), NameKey(name), name, salt, hash, KeyRules});
+bool LooksTaken(Connection& db, const std::string& name) {
+  bool taken = false;
+  db.Transaction(Access::Read, [&] {
+    taken = db.QueryOne("SELECT 1 FROM identities WHERE name_skeleton = $1", {NameSkeleton(name)}).has_value();
   });
+  return taken;
+}
+
+/// Does nothing when someone else has taken the name, or one that looks like it, meanwhile. The writers store it, in
+/// their next commit.
+void Register(const Call& call, const std::string& name, const std::string& salt, const std::string& hash) {
+  const std::string skeleton = NameSkeleton(name);
+  call.Write([&](Connection& db) {
+    // Two servers that register look-alikes at once take turns.
+    db.Lock("name:" + skeleton);
+    db.Execute(
+        "INSERT INTO identities (id, name_key, name, salt, passphrase_hash, key_rules, name_skeleton)"
+        " SELECT $1, $2, $3, $4, $5, $6, $7 WHERE NOT EXISTS (SELECT 1 FROM identities WHERE name_skeleton = $7)"
+        " ON CONFLICT DO NOTHING",
+        {RandomId(), NameKey(name), name, salt, hash, KeyRules, skeleton});
+  });
+}
+
+[[noreturn]] void RefuseLookAlike() {
+  throw Refusal(ErrorCode::Conflict, "The name looks like one that another player has");
 }
 
 Protocol::IdentitySession SignIn(Call& call, const Protocol::SignIn& request) {
@@ -72,11 +95,13 @@ Protocol::IdentitySession SignIn(Call& call, const Protocol::SignIn& request) {
   if (const std::string fault = NameFault(name); !fault.empty() && !(identity && identity->Profile.Name == name)) {
     throw Refusal(ErrorCode::BadRequest, fault);
   }
+  if (!identity && LooksTaken(call.Db, name)) RefuseLookAlike();
   const std::string salt = identity ? identity->Salt : RandomId();
   const std::string hash = HashPassphrase(request.Passphrase, salt);
   if (!identity) {
     Register(call, name, salt, hash);
     identity = FindByName(call.Db, name);
+    if (!identity && LooksTaken(call.Db, name)) RefuseLookAlike();
   }
   Require(identity && Digest::SecretsEqual(hash, identity->PassphraseHash), ErrorCode::Unauthenticated,
           "That name has another passphrase");
@@ -122,12 +147,14 @@ void UpdateNameKeys(Connection& db) {
     // Servers that start together take turns.
     db.Lock("schema");
     for (const Row& row : db.Query("SELECT id, name FROM identities WHERE key_rules < $1 ORDER BY id", {KeyRules})) {
-      // Of two old names that are one now, one keeps its old key, which no name can reach any more.
+      // Of two old names that are one now, one keeps its old key, which no other spelling can reach any more; its
+      // own spelling still finds it. Old names may share a skeleton too, which only keeps new names from their look.
       db.Query(
           "UPDATE identities SET name_key = $2 WHERE id = $1"
           " AND NOT EXISTS (SELECT 1 FROM identities WHERE name_key = $2 AND id <> $1)",
           {row.Text(0), NameKey(row.Text(1))});
-      db.Query("UPDATE identities SET key_rules = $2 WHERE id = $1", {row.Text(0), KeyRules});
+      db.Query("UPDATE identities SET key_rules = $2, name_skeleton = $3 WHERE id = $1",
+               {row.Text(0), KeyRules, NameSkeleton(row.Text(1))});
     }
   });
 }

@@ -94,8 +94,9 @@ Protocol::ClanSearchResult FindByCode(Call& call, const Protocol::FindGroupByCod
 }
 
 Protocol::ClanInfo Create(Call& call, const Protocol::CreateGroup& request) {
-  const std::string name = Strings::Trim(Tidy(request.Name));
+  const std::string name = Strings::Trim(TidyName(request.Name));
   CheckText("The name", name, call.Env.Clans.NameMinLength, call.Env.Clans.NameMaxLength);
+  CheckShowsSomething("The name", name);
   const std::string motto = CheckedMotto(call, request.Motto);
   std::string code = RandomCode(CodeLength);
   while (FindIdByCode(call.Db, code)) code = RandomCode(CodeLength);

@@ -3,9 +3,12 @@
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/uscript.h>
+#include <unicode/uset.h>
+#include <unicode/uspoof.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -39,6 +42,71 @@ std::string ToUtf8(std::u16string_view text) {
   return converted;
 }
 
+/// What an ICU call writes into a buffer, given a larger one when the first was too small: a few characters unfold
+/// into many.
+template <class Write>
+std::u16string Written(const std::u16string& text, Write write) {
+  std::u16string written(text.size() * 2, u'\0');
+  UErrorCode error = U_ZERO_ERROR;
+  int32_t length = write(written, error);
+  if (error == U_BUFFER_OVERFLOW_ERROR) {
+    error = U_ZERO_ERROR;
+    written.resize(static_cast<std::size_t>(length));
+    length = write(written, error);
+  }
+  if (U_FAILURE(error)) throw std::runtime_error("A name could not be normalised");
+  written.resize(static_cast<std::size_t>(length));
+  return written;
+}
+
+std::u16string Normalize(const UNormalizer2* form, const std::u16string& text) {
+  return Written(text, [&](std::u16string& normalized, UErrorCode& error) {
+    return unorm2_normalize(form, text.data(), static_cast<int32_t>(text.size()), normalized.data(),
+                            static_cast<int32_t>(normalized.size()), &error);
+  });
+}
+
+const UNormalizer2* Form(const UNormalizer2* (*instance)(UErrorCode*)) {
+  UErrorCode error = U_ZERO_ERROR;
+  const UNormalizer2* form = instance(&error);
+  if (U_FAILURE(error)) throw std::runtime_error("The Unicode data is missing");
+  return form;
+}
+
+/// The checker is safe to share between threads once it is set up, as long as nobody changes it.
+const USpoofChecker& SpoofChecker() {
+  static const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker = [] {
+    UErrorCode error = U_ZERO_ERROR;
+    std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> opened(uspoof_open(&error), &uspoof_close);
+    if (U_FAILURE(error)) throw std::runtime_error("The Unicode data is missing");
+    return opened;
+  }();
+  return *checker;
+}
+
+/// The letters of the scripts in use today, without those kept for technical or historic writing, such as small
+/// capitals, which pass for the capitals.
+bool IsRecommendedLetter(char32_t c) {
+  static const USet* recommended = [] {
+    UErrorCode error = U_ZERO_ERROR;
+    const USet* set = uspoof_getRecommendedSet(&error);
+    if (U_FAILURE(error)) throw std::runtime_error("The Unicode data is missing");
+    return set;
+  }();
+  return !u_isalpha(static_cast<UChar32>(c)) || uset_contains(recommended, static_cast<UChar32>(c)) != 0;
+}
+
+bool IsIgnorable(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+}
+
+/// Signs that take up room and show nothing, although they are neither spaces nor ignorable.
+bool IsBlank(char32_t c) {
+  constexpr char32_t BrailleBlank = 0x2800;
+  const auto codePoint = static_cast<UChar32>(c);
+  return c == BrailleBlank || u_isUWhiteSpace(codePoint) || !u_isgraph(codePoint) || IsIgnorable(c);
+}
+
 bool IsMark(char32_t c) {
   const auto category = u_charType(static_cast<UChar32>(c));
   return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK;
@@ -54,7 +122,7 @@ bool IsHidden(char32_t c) {
     case U_UNASSIGNED:
     case U_LINE_SEPARATOR:
     case U_PARAGRAPH_SEPARATOR: return true;
-    default: return u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+    default: return IsIgnorable(c);
   }
 }
 
@@ -82,56 +150,78 @@ bool AreWrittenTogether(const std::set<UScriptCode>& scripts) {
   return std::ranges::any_of(together, [&](const auto& set) { return std::ranges::includes(set, scripts); });
 }
 
+/// Invisible characters between marks neither end a run of them nor count in it.
 int LongestRunOfMarks(const std::u32string& characters) {
   int longest = 0;
   int run = 0;
   for (const char32_t c : characters) {
+    if (IsIgnorable(c)) continue;
     run = IsMark(c) ? run + 1 : 0;
     longest = std::max(longest, run);
   }
   return longest;
 }
 
+/// Keeps at most a few marks on each letter, and leaves out the characters that `drop` names. The marks are counted
+/// as they would show, so invisible characters between them change nothing.
+std::string Tidied(std::string_view text, bool (*drop)(char32_t)) {
+  std::u32string kept;
+  int marks = 0;
+  for (const char32_t c : Strings::Decode(text)) {
+    if (drop(c)) continue;
+    if (!IsIgnorable(c)) {
+      marks = IsMark(c) ? marks + 1 : 0;
+      if (marks > MostMarksInARow) continue;
+    }
+    kept.push_back(c);
+  }
+  return Strings::Encode(kept);
+}
+
+bool IsDirectionControl(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_BIDI_CONTROL) != 0;
+}
+
 }  // namespace
 
 std::string NameKey(std::string_view name) {
-  UErrorCode error = U_ZERO_ERROR;
-  const UNormalizer2* fold = unorm2_getNFKCCasefoldInstance(&error);
+  return ToUtf8(Normalize(Form(unorm2_getNFKCCasefoldInstance), ToUtf16(Strings::Trim(name))));
+}
+
+std::string NameSkeleton(std::string_view name) {
+  // The skeleton keeps case, in which "I" and "l" pass for one another; folding it afterwards makes "AIice" and "alice"
+  // one.
   const std::u16string text = ToUtf16(Strings::Trim(name));
-  std::u16string folded(text.size() * 2, u'\0');
-  const auto normalize = [&] {
-    return unorm2_normalize(fold, text.data(), static_cast<int32_t>(text.size()), folded.data(),
-                            static_cast<int32_t>(folded.size()), &error);
-  };
-  int32_t length = normalize();
-  if (error == U_BUFFER_OVERFLOW_ERROR) {
-    // A few characters unfold into many.
-    error = U_ZERO_ERROR;
-    folded.resize(static_cast<std::size_t>(length));
-    length = normalize();
-  }
-  if (U_FAILURE(error)) throw std::runtime_error("A name could not be normalised");
-  folded.resize(static_cast<std::size_t>(length));
-  return ToUtf8(folded);
+  const std::u16string skeleton = Written(text, [&](std::u16string& written, UErrorCode& error) {
+    return uspoof_getSkeleton(&SpoofChecker(), 0, text.data(), static_cast<int32_t>(text.size()), written.data(),
+                              static_cast<int32_t>(written.size()), &error);
+  });
+  return ToUtf8(Normalize(Form(unorm2_getNFKCCasefoldInstance), skeleton));
+}
+
+bool ShowsNothing(std::string_view text) {
+  return std::ranges::all_of(Strings::Decode(text), IsBlank);
 }
 
 std::string NameFault(std::string_view name) {
   const std::u32string characters = Strings::Decode(name);
   if (std::ranges::any_of(characters, IsHidden)) return "The name holds an invisible, control or direction sign";
+  if (ShowsNothing(name)) return "The name shows no letter or sign";
   if (!AreWrittenTogether(ScriptsOf(characters))) return "The name mixes the letters of different scripts";
+  // Compared in their plain forms, so that a full-width name is judged by the letters it stands for.
+  const std::u32string plain =
+      Strings::Decode(ToUtf8(Normalize(Form(unorm2_getNFKCInstance), ToUtf16(Strings::Trim(name)))));
+  if (!std::ranges::all_of(plain, IsRecommendedLetter)) return "The name holds a letter kept for technical writing";
   if (LongestRunOfMarks(characters) > MostMarksInARow) return "The name piles too many marks on one letter";
   return {};
 }
 
 std::string Tidy(std::string_view text) {
-  std::u32string kept;
-  int marks = 0;
-  for (const char32_t c : Strings::Decode(text)) {
-    marks = IsMark(c) ? marks + 1 : 0;
-    if (marks > MostMarksInARow || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_BIDI_CONTROL)) continue;
-    kept.push_back(c);
-  }
-  return Strings::Encode(kept);
+  return Tidied(text, IsDirectionControl);
+}
+
+std::string TidyName(std::string_view text) {
+  return Tidied(text, IsIgnorable);
 }
 
 }  // namespace Crownspire::Server

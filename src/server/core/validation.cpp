@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "protocol/limits.h"
 #include "server/core/refusal.h"
+#include "server/core/unicode_text.h"
 
 namespace Crownspire::Server {
 namespace {
@@ -40,6 +41,12 @@ void CheckText(std::string_view what, std::string_view text, int shortest, int l
   }
   if (std::ranges::any_of(characters, IsControl)) {
     throw Refusal(ErrorCode::BadRequest, fmt::format("{} must be one line of plain text", what));
+  }
+}
+
+void CheckShowsSomething(std::string_view what, std::string_view name) {
+  if (ShowsNothing(name)) {
+    throw Refusal(ErrorCode::BadRequest, fmt::format("{} must show at least one letter or sign", what));
   }
 }
 

@@ -155,6 +155,14 @@ constexpr Sql Migrations[] = {R"(
                               R"(
     -- A player's reports, newest last, so that those beyond the newest few can be found and deleted.
     CREATE INDEX cheat_reports_by_player ON cheat_reports (user_id, reported_at);
+)",
+                              R"(
+    -- A name with its look-alike letters made one, so that a new name is compared with every name taken by one
+    -- lookup. Names taken before may share one. The server fills it in as it starts, as it does name_key.
+    ALTER TABLE identities ADD COLUMN name_skeleton TEXT NOT NULL DEFAULT '';
+    CREATE INDEX identities_by_skeleton ON identities (name_skeleton);
+    -- A name signs in first by its own spelling, since two names taken before may share a key now.
+    CREATE INDEX identities_by_name ON identities (name);
 )"};
 
 }  // namespace

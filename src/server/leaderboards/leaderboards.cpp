@@ -33,7 +33,7 @@ void WriteRecord(Call& call, const Protocol::WriteRecord& request) {
   Require(request.BoardId != Protocol::ClansBoardId, ErrorCode::Forbidden, "Only the server writes this leaderboard");
   Ranking ranking = CurrentRanking(call, request.BoardId);
   auto metadata = Protocol::Decode<Protocol::RecordMetadata>(request.Metadata);
-  metadata.DisplayName = Tidy(metadata.DisplayName);
+  metadata.DisplayName = TidyName(metadata.DisplayName);
   CheckPlayerCard(metadata.DisplayName, metadata.Avatar, metadata.Location);
   CheckText("The version", metadata.Version, 0, Protocol::MaxDescriptionLength);
 

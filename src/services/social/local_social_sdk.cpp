@@ -13,6 +13,7 @@ SignInProblem ProblemOf(const std::exception& error) {
   if (refusal->IsSlow()) return SignInProblem::ServerSlow;
   // The lengths were checked here, so the server refused the name's letters.
   if (refusal->Is(BadRequest)) return SignInProblem::NameNotAllowed;
+  if (refusal->Is(Conflict)) return SignInProblem::NameLooksTaken;
   if (refusal->Is(Unauthenticated)) return SignInProblem::WrongPassphrase;
   if (refusal->Is(TooManyRequests)) return SignInProblem::TooManyTries;
   if (refusal->Is(NotFound)) return SignInProblem::NotOffered;

@@ -10,6 +10,8 @@ namespace Crownspire::Services {
 enum class SignInProblem {
   TooShort,
   NameNotAllowed,
+  /// A new name that looks like one that another player has.
+  NameLooksTaken,
   WrongPassphrase,
   TooManyTries,
   NotOffered,

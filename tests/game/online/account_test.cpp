@@ -74,6 +74,8 @@ TEST_F(Account, SigningOutBeforeTheSignInIsLinkedKeepsTheDevicesAccount) {
 TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
   NewGame("Ada");
   SignIn("ada");
+  NewGame("Alice");
+  SignIn("Alice");
 
   NewGame("Eve");
   const Promise<bool> cancelled = CloudService::FacebookLogin();
@@ -84,7 +86,11 @@ TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
           press Passphrase
           type a wild guess
           press Submit
-          wait-for Hint That name already has another passphrase.)");
+          wait-for Hint That name already has another passphrase.
+          press SignInDialog/Name
+          type AIice
+          press Submit
+          wait-for Hint That name looks too much like another player's. Please pick a different one.)");
   // A hidden sign between the letters, and then the same name: each try waits for its own answer.
   const std::string hiddenSign =
       "press SignInDialog/Name\ntype A\u200bda\npress Submit\n"

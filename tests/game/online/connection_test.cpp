@@ -66,6 +66,14 @@ TEST_F(Connection, TheFirstLoginDescribesThePlayerAndLaterOnesFindTheSameAccount
   }
 }
 
+TEST_F(Connection, ASavedNameThatShowsNothingIsNotSentAndTheLoginGoesOn) {
+  NewGame("\u2800\u2800\u2800");
+  Await(NakamaClient::FetchSelf());
+  EXPECT_NE(NakamaClient::Self()->DisplayName, "\u2800\u2800\u2800");
+  // The steps after the name's were taken.
+  EXPECT_EQ(NakamaClient::Self()->Metadata, CloudUserMetadata("").ToJson());
+}
+
 TEST_F(Connection, OperationsStartedWhileOfflineEachLogInAndAllSucceed) {
   NewGame("Ada");
   NakamaClient::Disconnect();
