@@ -19,9 +19,14 @@ enum class ErrorCode {
   TooManyRequests = 429,
   Internal = 500,
   Unavailable = 503,
-  /// The server's disk is full or takes no writes. The request changed nothing.
+  /// The server's disk is full or takes no writes. The request changed nothing. `ErrorReply::Reason` says why.
   InsufficientStorage = 507,
 };
+
+/// Why a 507 came: its disk is full or takes no writes, or the database's folder is gone, as when its disk dropped out.
+/// A client that knows neither goes by the status alone.
+inline constexpr std::string_view DiskFullReason = "DiskFull";
+inline constexpr std::string_view FolderGoneReason = "FolderGone";
 
 /// The body of every refusal.
 struct ErrorReply {
@@ -29,11 +34,14 @@ struct ErrorReply {
   std::string Message;
   /// Seconds, for a 429; the same as the header Retry-After.
   int RetryAfter = 0;
+  /// For a 507, `DiskFullReason` or `FolderGoneReason`; empty otherwise.
+  std::string Reason;
 
   void Visit(Fields& field) {
     field("Code", Code);
     field("Message", Message);
     field("RetryAfter", RetryAfter);
+    field("Reason", Reason);
   }
 };
 

@@ -110,7 +110,12 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
           Ranking::SettleAll, &health_),
       readers_(Lane::Read, *database_, env_, &writers_, {}, {}, &health_),
       slowWorkers_(Lane::Slow, *database_, env_, &writers_, {}, {}, &health_),
-      housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {}
+      housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {
+  // A server that starts on a database that refuses writes says so from its first health check on.
+  std::promise<void> probed;
+  writers_.Submit({.Respond = [&probed](const Response&) { probed.set_value(); }, .Task = ProbeWrite, .Probe = true});
+  probed.get_future().wait();
+}
 
 void Dispatcher::Stop() {
   housekeeping_.Stop();
@@ -184,13 +189,13 @@ void Dispatcher::OnFrame(const Protocol::TokenClaims& session, const Protocol::F
 }
 
 Response Dispatcher::Health() {
-  const auto refusal = health_.Refusal();
-  if (!refusal) return {.Body = "{}"};
+  const auto trouble = health_.Trouble();
+  if (!trouble) return {.Body = "{}"};
   // Whoever watches the health may be what keeps the writes away, so the answer must not wait for one to come.
   if (health_.TakeProbe()) {
     writers_.Submit({.Respond = [this](const Response&) { health_.ProbeEnded(); }, .Task = ProbeWrite, .Probe = true});
   }
-  return ErrorResponse(ErrorCode::Unavailable, "The database refuses writes: " + *refusal);
+  return ErrorResponse(ErrorCode::Unavailable, *trouble);
 }
 
 std::optional<Response> Dispatcher::AnswerAtOnce(const Request& request) const {

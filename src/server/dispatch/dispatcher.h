@@ -42,7 +42,8 @@ class Dispatcher final : public RequestHandler {
   bool HasEnded(const Protocol::TokenClaims& session) const;
 
  private:
-  /// 200 while the database takes writes, else 503 with the reason; meanwhile it tries a write now and then.
+  /// 200 while the database takes writes, else 503 with the reason, as while it can't be reached; meanwhile it tries
+  /// a write now and then.
   Response Health();
   /// The replies that need no database.
   std::optional<Response> AnswerAtOnce(const Request& request) const;
