@@ -296,6 +296,29 @@ TEST_F(SaveSystemTest, AFailingDiskIsToldAtOnceAndTheNewestGameIsWrittenWhenItTa
   EXPECT_EQ(Score().Gems(), 17);
 }
 
+TEST_F(SaveSystemTest, ADataFolderThatIsGoneIsToldAsSuchAndTheGameIsWrittenOnceItIsBack) {
+  ExpectError("No such file");
+  ExpectError("gone from its folder");
+  ExpectError("Nakama error");
+  Start({.Gems = 1});
+  const std::string folder = UserFolders::Data();
+  std::filesystem::rename(folder, folder + ".away");
+  Score().AddGems(1);
+  Saver().SaveToAllLocation();
+  // The game's own server keeps its data in the same folder, and says so too.
+  Play(R"(wait-for ServerDiskPopup/Title The data folder is gone
+          tap ServerDiskPopup/Ok
+          wait-for SaveFailedPopup/Message
+          expect SaveFailedPopup/Title Your game isn't saved
+          expect SaveFailedPopup/Message The folder that holds your game's data is gone, as when its disk is disconnected, so your progress can't be saved. Reconnect it: the game keeps trying and saves everything as soon as it can.
+          tap SaveFailedPopup/Ok
+          wait-gone SaveFailedPopup)");
+
+  std::filesystem::rename(folder + ".away", folder);
+  Wait(Saves::SaveSystem::RetrySaveTime + 1);
+  EXPECT_EQ(Saves::TryLoadFromTextFile(Saves::GetSavePath()).value().Gems, 2);
+}
+
 TEST_F(SaveSystemTest, TheDriverSaysWhichSaveFailedAndWhyAndStopsThere) {
   ExpectError("No space left");
   Start({.Gems = 1});

@@ -1,8 +1,10 @@
 #include "game/economy/saves/save_system.h"
 
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
 #include "game/economy/buildings/buildings_pool.h"
 #include "game/economy/buildings/wonder_building.h"
 #include "game/economy/cities/locations_list.h"
@@ -200,7 +202,11 @@ void SaveSystem::NoteSaveResult(bool stored) {
     if (std::exchange(savesFailing_, false)) Log::Info("The game is saved again");
     return retryTimer_.Drop();
   }
-  if (!std::exchange(savesFailing_, true)) UI::ShowNotice("SaveFailedPopup", "stored.disk_title", "stored.disk");
+  if (!std::exchange(savesFailing_, true)) {
+    // A data folder that is gone, as on a disk that was disconnected, needs its disk back rather than space.
+    const bool folderGone = !Files::Exists(UserFolders::Data());
+    UI::ShowNotice("SaveFailedPopup", "stored.disk_title", folderGone ? "stored.folder" : "stored.disk");
+  }
   retryTimer_.Start(RetrySaveTime, [this] { SaveToAllLocation(); });
 }
 

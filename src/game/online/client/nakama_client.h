@@ -64,8 +64,8 @@ class NakamaClient {
   static void ExecuteActions(float deltaTime);
 
   static bool Connected();
-  /// The game's own server refused because the disk under it is full or fails. The player has been told so, in words
-  /// about the disk, and needs no word about a connection.
+  /// The game's own server refused because the disk under it is full or fails, or its data folder is gone. The player
+  /// has been told so, in words about the disk, and needs no word about a connection.
   static bool IsDiskFailure(const std::exception& error);
   /// The player's account as it was last fetched; none before the first login.
   static const Protocol::User* Self();
