@@ -36,27 +36,22 @@ TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItI
   Play(R"(expect-error gone from its folder
           expect-error Nakama error
           press TowerButton
-          wait-for ServerDiskPopup/Title The disk is full
+          wait-for ServerDiskPopup/Title The data folder is gone
           press ServerDiskPopup/Ok
           wait-gone ServerDiskPopup
           wait-for TowerHeight 0
           drop 0 12
           miss
           wait-for BestScore New record!
-          wait-for ServerDiskPopup/Title The disk is full
+          wait-for ServerDiskPopup/Title The data folder is gone
           press ServerDiskPopup/Ok
           wait-gone ServerDiskPopup)");
   ComeBack();
-  // The record goes out again after the next game in the city, as after any failed send.
-  Play(R"(replay
-          drop 0 2
-          miss
-          wait 2
-          expect-no ServerDiskPopup
-          press Back_Button
+  // The record goes out again at the next minute, with no other game in the city.
+  Play(R"(press Back_Button
           wait-for TowerButton
-          quit
-          open-city Megapolis
+          wait 61
+          expect-no ServerDiskPopup
           press LeaderboardButton
           wait-for MeRow
           tap TowerTab
