@@ -59,5 +59,43 @@ TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItI
           expect element_0/Score 12)");
 }
 
+TEST_F(OwnServerFolder, AClanWriteWhileItIsAwaySaysToReconnectItInThePlayersLanguage) {
+  // The folder away, the creation of a clan and a chat message are refused for it, in the player's words.
+  Play(R"(save plain crowns 40 gems 1000
+          open-city Megapolis
+          press ClansButton
+          wait-for NewClan)");
+  DropOut();
+  constexpr char Refused[] =
+      "The game's own server can't store this: the folder that holds your game's data is gone, as when its disk is "
+      "disconnected. Reconnect it and try again.";
+  Play(std::string(R"(expect-error gone from its folder
+          expect-error Nakama error
+          press NewClan
+          press ClanNameInput
+          type Owls
+          press CreatePanel/MottoInput
+          type Ever higher
+          press Create
+          wait-for ServerDiskPopup/Title The data folder is gone
+          press ServerDiskPopup/Ok
+          wait-gone ServerDiskPopup
+          wait-for ErrorPopup/Message )") +
+       Refused + R"(
+          press ErrorPopup/Ok)");
+  ComeBack();
+  Play(R"(press Create
+          wait-for MessagesBtn
+          press MessagesBtn
+          wait-for WriteMessage)");
+  DropOut();
+  Play(std::string(R"(press WriteMessage
+          type Hello
+          wait-for ServerDiskPopup/Title The data folder is gone
+          press ServerDiskPopup/Ok
+          wait-for ErrorText )") +
+       Refused);
+}
+
 }  // namespace
 }  // namespace Crownspire
