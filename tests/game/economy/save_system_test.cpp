@@ -306,13 +306,13 @@ TEST_F(SaveSystemTest, ADataFolderThatIsGoneIsToldAsSuchAndTheGameIsWrittenOnceI
   Score().AddGems(1);
   Saver().SaveToAllLocation();
   // The game's own server keeps its data in the same folder, and says so too.
-  Play(R"(wait-for ServerDiskPopup/Title The data folder is gone
-          tap ServerDiskPopup/Ok
-          wait-for SaveFailedPopup/Message
-          expect SaveFailedPopup/Title Your game isn't saved
-          expect SaveFailedPopup/Message The folder that holds your game's data is gone, as when its disk is disconnected, so your progress can't be saved. Reconnect it: the game keeps trying and saves everything as soon as it can.
-          tap SaveFailedPopup/Ok
-          wait-gone SaveFailedPopup)");
+  Play(R"(wait-for ServerFolderPopup/Title The data folder is gone
+          tap ServerFolderPopup/Ok
+          wait-for SaveFolderPopup/Message
+          expect SaveFolderPopup/Title Your game isn't saved
+          expect SaveFolderPopup/Message The folder that holds your game's data is gone, as when its disk is disconnected, so your progress can't be saved. Reconnect it: the game keeps trying and saves everything as soon as it can.
+          tap SaveFolderPopup/Ok
+          wait-gone SaveFolderPopup)");
 
   std::filesystem::rename(folder + ".away", folder);
   Wait(Saves::SaveSystem::RetrySaveTime + 1);

@@ -36,22 +36,22 @@ TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItI
   Play(R"(expect-error gone from its folder
           expect-error Nakama error
           press TowerButton
-          wait-for ServerDiskPopup/Title The data folder is gone
-          press ServerDiskPopup/Ok
-          wait-gone ServerDiskPopup
+          wait-for ServerFolderPopup/Title The data folder is gone
+          press ServerFolderPopup/Ok
+          wait-gone ServerFolderPopup
           wait-for TowerHeight 0
           drop 0 12
           miss
           wait-for BestScore New record!
-          wait-for ServerDiskPopup/Title The data folder is gone
-          press ServerDiskPopup/Ok
-          wait-gone ServerDiskPopup)");
+          wait-for ServerFolderPopup/Title The data folder is gone
+          press ServerFolderPopup/Ok
+          wait-gone ServerFolderPopup)");
   ComeBack();
   // The record goes out again at the next minute, with no other game in the city.
   Play(R"(press Back_Button
           wait-for TowerButton
           wait 61
-          expect-no ServerDiskPopup
+          expect-no ServerFolderPopup
           press LeaderboardButton
           wait-for MeRow
           tap TowerTab
@@ -77,9 +77,9 @@ TEST_F(OwnServerFolder, AClanWriteWhileItIsAwaySaysToReconnectItInThePlayersLang
           press CreatePanel/MottoInput
           type Ever higher
           press Create
-          wait-for ServerDiskPopup/Title The data folder is gone
-          press ServerDiskPopup/Ok
-          wait-gone ServerDiskPopup
+          wait-for ServerFolderPopup/Title The data folder is gone
+          press ServerFolderPopup/Ok
+          wait-gone ServerFolderPopup
           wait-for ErrorPopup/Message )") +
        Refused + R"(
           press ErrorPopup/Ok)");
@@ -91,8 +91,8 @@ TEST_F(OwnServerFolder, AClanWriteWhileItIsAwaySaysToReconnectItInThePlayersLang
   DropOut();
   Play(std::string(R"(press WriteMessage
           type Hello
-          wait-for ServerDiskPopup/Title The data folder is gone
-          press ServerDiskPopup/Ok
+          wait-for ServerFolderPopup/Title The data folder is gone
+          press ServerFolderPopup/Ok
           wait-for ErrorText )") +
        Refused);
 }

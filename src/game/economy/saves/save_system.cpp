@@ -204,8 +204,11 @@ void SaveSystem::NoteSaveResult(bool stored) {
   }
   if (!std::exchange(savesFailing_, true)) {
     // A data folder that is gone, as on a disk that was disconnected, needs its disk back rather than space.
-    const bool folderGone = !Files::Exists(UserFolders::Data());
-    UI::ShowNotice("SaveFailedPopup", "stored.disk_title", folderGone ? "stored.folder" : "stored.disk");
+    if (!Files::Exists(UserFolders::Data())) {
+      UI::ShowNotice("SaveFolderPopup", "stored.disk_title", "stored.folder");
+    } else {
+      UI::ShowNotice("SaveFailedPopup", "stored.disk_title", "stored.disk");
+    }
   }
   retryTimer_.Start(RetrySaveTime, [this] { SaveToAllLocation(); });
 }
