@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "game/foundation/storage/pref_names.h"
 #include "game/support/game_test.h"
 #include "server/server_options.h"
 
@@ -57,6 +60,26 @@ TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItI
           tap TowerTab
           wait-for TowersTooltip
           expect element_0/Score 12)");
+}
+
+TEST_F(OwnServerFolder, ARecordNeverStoredGoesOutAtTheNextMinuteOnlyOnItsOwnMonthsBoard) {
+  // Logged in and done with what follows the login.
+  Play(R"(save plain crowns 8
+          open-city Megapolis
+          press LeaderboardButton
+          wait-for MeRow
+          press LeaderboardsPanel/Close
+          wait-gone LeaderboardsPanel)");
+  namespace PrefNames = Utils::PrefNames;
+  // Reached, as in the last game of a month or of a city not played again, and never stored.
+  SecurePrefs::SetInt(PrefNames::MaxReachedTowerTop("Megapolis", Time::UtcNow().AddDays(-40)), 30);
+  SecurePrefs::SetInt(PrefNames::MaxReachedTowerTop("Megapolis", Time::UtcNow()), 5);
+  Play(R"(wait 61
+          press LeaderboardButton
+          wait-for MeRow
+          tap TowerTab
+          wait-for TowersTooltip
+          expect element_0/Score 5)");
 }
 
 TEST_F(OwnServerFolder, AClanWriteWhileItIsAwaySaysToReconnectItInThePlayersLanguage) {
