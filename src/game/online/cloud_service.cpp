@@ -95,13 +95,12 @@ void CloudService::OnDisplayNameChanged(const Events::DisplayNameChanged& event)
 }
 
 void CloudService::OnGemsCheated(const Events::GemsCheatedEvent& event) {
-  BanMe(Enums::BanReason::GemsDiff, fmt::format("Gems Diff: {}", event.GemsDiff)).Then([](bool accepted) {
-    if (accepted) NakamaClient::Disconnect();
-  });
+  // The report ends the session; the client disconnects as the reply comes, and logs in again.
+  BanMe(Enums::BanReason::GemsDiff, fmt::format("Gems Diff: {}", event.GemsDiff));
 }
 
 void CloudService::OnNotificationReceived(const Protocol::Notification& notification) {
-  if (notification.Code == Protocol::DropSessionCode) return NakamaClient::Disconnect();
+  if (notification.Code == Protocol::DropSessionCode) return NakamaClient::SessionEnded();
   Utils::TriggerEvent(Events::NakamaNotificationEvent{
       .Code = notification.Code,
       .Subject = notification.Subject,

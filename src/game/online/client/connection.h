@@ -23,9 +23,14 @@ struct State {
   /// The session that the game last asked the server to end, by the player's sign-out or by a cheat report. Its
   /// requests that were still under way are refused then, and that is no error.
   std::string EndedToken;
-  /// How many cheat reports the game has sent. Each ends every session of the account, so a login that one cuts short
-  /// logs in again.
+  /// How many cheat reports the game has sent. Each ends every session of the account, so the game logs in again after
+  /// each, once, whether the report cut a login short or ended the session after it.
   int SessionEndingReports = 0;
+  /// The reports up to which the game has logged in again, and that login.
+  int ReportsLoggedInAgain = 0;
+  Promise<> LoginAfterReport = Promise<>::Resolved();
+  /// Logins that are setting their sessions up. One that a report cuts short starts over by itself.
+  int SetUpsUnderWay = 0;
   /// The device's clock is so far ahead that it called the session expired as it was issued.
   bool ClockIsAhead = false;
   std::shared_ptr<Services::RealtimeSocket> Socket;
