@@ -135,7 +135,7 @@ TEST_P(FirstRun, QuittingOnTheWayLeavesAWayOn) {
   Play("quit\nwait 1\npress Location_0\nwait 3");
   if (Shows("WelcomeForm")) {
     Play("press WelcomeForm/Next\npress Screen1/Next\npress Screen2/Next\nwait-for TowerHeight\nwait 1");
-    if (Shows("StartScreen")) Play("press StartScreen\nwait 1");
+    if (Shows("StartScreen")) Play("press StartScreen/Next\nwait 1");
     Play("drop 0 1\nexpect TowerHeight 1");
   } else if (Shows("CityTutorial")) {
     Play("press Building_Button\nwait-for TabInsideScreen");
@@ -166,13 +166,18 @@ TEST_F(TowerLesson, TheBlockWaitsForTheGreetingSoThatTheFirstTapOnTimeDropsIt) {
         << "the block came over the tower while the greeting covered it, on frame " << frame;
     Step();
   }
-  Play(R"(tap StartScreen
+  // A tap beside the greeting's button, on the tower, neither drops the block nor closes the greeting.
+  Play(R"(tap-at 270 800
+          wait 1
+          expect StartScreen/Next Let's build!
+          expect TowerHeight 0
+          tap StartScreen/Next
           drop 0
           expect TowerHeight 1)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FirstRun,
-                         testing::Values("press Location_0", "press Screen1/Next", "press StartScreen", "drop 1",
+                         testing::Values("press Location_0", "press Screen1/Next", "press StartScreen/Next", "drop 1",
                                          "drop 0 4", "wait-for RetryScreen/Restart_Text", "drop 0 8",
                                          "wait-for TabClickScreen", "wait-for MoveBuildingScreen",
                                          "wait-for BuildingClickScreen", "wait-for BuildingPopupScreen",
