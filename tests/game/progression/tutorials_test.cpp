@@ -7,6 +7,8 @@
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/field/field.h"
 #include "game/economy/saves/save_system.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/screen_events.h"
 #include "game/progression/click_bonuses/click_bonus_spawner.h"
 #include "game/support/game_test.h"
 #include "game/tower/builders/abstract_tower_builder.h"
@@ -174,6 +176,21 @@ TEST_F(TowerLesson, TheBlockWaitsForTheGreetingSoThatTheFirstTapOnTimeDropsIt) {
           tap StartScreen/Next
           drop 0
           expect TowerHeight 1)");
+}
+
+TEST_F(TowerLesson, AGreetingThatClosesUnderAPopupLeavesTheBlockStillUntilThePopupCloses) {
+  PlayUntil("press Screen2/Next");
+  Play("wait-for StartScreen");
+  // The lesson is the popup service's present popup, so another comes only as the service would tell of it.
+  Utils::TriggerEvent(Events::PopupShowEvent{Enums::Popups::UnknownError});
+  Play("tap StartScreen/Next\nwait-gone StartScreen");
+  const Ref<Tower::AbstractTowerBuilder> builder = Tower::AbstractTowerBuilder::Instance();
+  const Vec3 held = builder->MovingBlock()->Place.Position;
+  Step(30);
+  EXPECT_EQ(builder->MovingBlock()->Place.Position, held) << "the block moved under the popup";
+  Utils::TriggerEvent(Events::PopupHideEvent{Enums::Popups::UnknownError});
+  Step(30);
+  EXPECT_NE(builder->MovingBlock()->Place.Position, held) << "the block stayed still after the popup";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FirstRun,
