@@ -52,6 +52,9 @@ Services::RealtimeSocket& Socket();
 void ReplaceSocket(std::shared_ptr<Services::RealtimeSocket> socket);
 /// Resolves when the client is connected, logging in first when it is not.
 Promise<> HandleConnection();
+/// After a cheat report of the game has ended the session: logs in again at once, unless the game has done so for every
+/// report, or a login is setting a session up, which starts over by itself. The answer is whether it logs in.
+bool LogInAgainAfterReports();
 void LogError(std::string_view action, const std::exception& error);
 
 /// How many connections the server has taken so far.

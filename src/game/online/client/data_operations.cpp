@@ -19,7 +19,7 @@ Promise<std::string> NakamaClient::CallRpcEndingSessions(std::string_view id, co
                    })
       .Then([](const std::string& reply) {
         // The server has ended the session by now, whether or not its notice has come over the socket.
-        SessionEnded();
+        LogInAgainAfterReports();
         return reply;
       });
 }

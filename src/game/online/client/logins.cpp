@@ -114,11 +114,16 @@ Promise<> NakamaClient::FacebookLogin() {
   return AgainIfCutShort(FacebookLoginOnce);
 }
 
-void NakamaClient::SessionEnded() {
-  const Connection::State& state = Connection::Get();
-  if (state.ReportsLoggedInAgain == state.SessionEndingReports || state.SetUpsUnderWay > 0) return Disconnect();
+bool Connection::LogInAgainAfterReports() {
+  const State& state = Get();
+  if (state.ReportsLoggedInAgain == state.SessionEndingReports || state.SetUpsUnderWay > 0) return false;
   Log::Info("A cheat report ended the session, so the game logs in again");
   LoginOnceAfterReports(Social::Sdk().IsLoggedIn() ? FacebookLoginOnce : ResumeOrDeviceLogin);
+  return true;
+}
+
+void NakamaClient::SessionEnded() {
+  if (!Connection::LogInAgainAfterReports()) Disconnect();
 }
 
 Promise<> NakamaClient::CustomLogin(const std::string& id) {
