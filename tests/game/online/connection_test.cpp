@@ -36,6 +36,17 @@ class Connection : public OnlineTest {
     EXPECT_TRUE(Await(report));
   }
 
+  /// Connected without a further login, to an account that shows the save's avatar and the device's country.
+  void ExpectSetUpWith(const std::string& avatar) {
+    server_.SetHeld(true);
+    const Promise<> fetched = NakamaClient::FetchSelf();
+    EXPECT_EQ(Services::RequestsUnderWay(), 1) << "connected without a further login";
+    server_.SetHeld(false);
+    Await(fetched);
+    EXPECT_EQ(NakamaClient::Self()->AvatarUrl, avatar);
+    EXPECT_EQ(NakamaClient::Self()->Location, SecurePrefs::GetString(PrefNames::MyLastCountry));
+  }
+
   /// As the server sees it.
   std::string MyAccount() {
     Await(NakamaClient::FetchSelf());
@@ -245,13 +256,7 @@ TEST_F(Connection, TheClockChecksBanAfterAnAbsenceLogsInAgainAtOnceAndSetsTheAcc
       2);
   Settle();
   EXPECT_TRUE(NakamaClient::Connected()) << "one login, not a loop of them";
-  server_.SetHeld(true);
-  const Promise<> fetched = NakamaClient::FetchSelf();
-  EXPECT_EQ(Services::RequestsUnderWay(), 1) << "connected without a further login";
-  server_.SetHeld(false);
-  Await(fetched);
-  EXPECT_EQ(NakamaClient::Self()->AvatarUrl, "CommonGirl1");
-  EXPECT_EQ(NakamaClient::Self()->Location, SecurePrefs::GetString(PrefNames::MyLastCountry));
+  ExpectSetUpWith("CommonGirl1");
 }
 
 TEST_F(Connection, ACheatReportInTheMiddleOfALoginLogsInAgainAtOnceAndSetsTheAccountUp) {
@@ -272,14 +277,7 @@ TEST_F(Connection, ACheatReportInTheMiddleOfALoginLogsInAgainAtOnceAndSetsTheAcc
     EXPECT_EQ(again, 1);
     EXPECT_TRUE(NakamaClient::Connected());
     EXPECT_NE(SecurePrefs::GetString(PrefNames::NakamaSessionKey), endedToken);
-
-    server_.SetHeld(true);
-    const Promise<> fetched = NakamaClient::FetchSelf();
-    EXPECT_EQ(Services::RequestsUnderWay(), 1) << "connected without a further login";
-    server_.SetHeld(false);
-    Await(fetched);
-    EXPECT_EQ(NakamaClient::Self()->AvatarUrl, "CommonGirl1");
-    EXPECT_EQ(NakamaClient::Self()->Location, SecurePrefs::GetString(PrefNames::MyLastCountry));
+    ExpectSetUpWith("CommonGirl1");
   }
 }
 
