@@ -133,6 +133,7 @@ TEST_F(CloudSaves, ADeclinedCopyLetsTheBoardsShowTheGameThatWasKept) {
 TEST_F(CloudSaves, AYesThatCannotStoreTheSaveLetsTheBoardsShowTheGameThatWasKept) {
   SaveOnFirstDevice();
   NewGame("Laptop", {.Crowns = 2});
+  SecurePrefs::SetBool(Utils::PrefNames::AutosaveEnabled, true);
   SignIn("ada");
   ExpectError("No space left");
   Files::SetWriteFault([](const std::string&, Files::WriteStep step) { return step == Files::WriteStep::Write; });
@@ -141,6 +142,13 @@ TEST_F(CloudSaves, AYesThatCannotStoreTheSaveLetsTheBoardsShowTheGameThatWasKept
   Settle();
   EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, Utils::ScoreSystem::Instance()->AllCrowns(),
               0.01);
+
+  // The player chose the cloud's game: it is not replaced by the one that went on, and it is offered again.
+  SaveSystem::Instance()->SaveToAllLocation();
+  Settle();
+  EXPECT_EQ(GemsInCloud(), 1334);
+  Resume("Laptop");
+  Play("wait-for SaveSyncPopup/Title Saved game found!\nexpect SaveSyncPopup/CloudSave/Gems 1334");
 }
 
 TEST_F(CloudSaves, ADeclinedCopyIsNotOfferedAgainAndIsReplacedOnlyAfterAYes) {
@@ -189,8 +197,12 @@ TEST_F(CloudSaves, AnOfferLeftOpenWhenTheGameClosesIsMadeAgainAndItsCopyIsNotRep
   Settle();
   EXPECT_EQ(GemsInCloud(), 1334);
 
+  // Going into a city takes the offer off the screen unanswered. Coming back to the game there makes it again, but
+  // only once while it waits for an answer.
+  Play("open-city Megapolis\nwait 1\nexpect-no SaveSyncPopup\naway 1\naway 1\nwait 1");
+
   // "No" is one: the copy isn't offered again, and this device's saves go to the cloud.
-  Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup");
+  Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup\nwait 1\nexpect-no SaveSyncPopup");
   SaveSystem::Instance()->SaveToAllLocation();
   Settle();
   EXPECT_EQ(GemsInCloud(), 100);
