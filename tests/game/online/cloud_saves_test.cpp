@@ -11,6 +11,7 @@
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
+#include "game/progression/avatars/avatar_list.h"
 #include "game/support/online_test.h"
 
 namespace Crownspire::Cloud {
@@ -242,8 +243,18 @@ TEST_F(CloudSaves, ACopyFromANewerVersionIsNeitherOfferedNorReplaced) {
   EXPECT_EQ(cloudText(), value);
 }
 
-TEST_F(CloudSaves, WhileANewerVersionsSaveStandsOnTheDeviceTheBoardsKeepItsCrowns) {
+TEST_F(CloudSaves, WhileANewerVersionsSaveStandsOnTheDeviceTheAccountAndTheBoardsKeepItsNameAndCrowns) {
   SaveOnFirstDevice();
+  // The n-th avatar that a new game doesn't wear, of the game now running.
+  const auto otherAvatar = [](std::size_t n) {
+    std::vector<const Avatars::AvatarData*> others = Avatars::AvatarsFullList::Shipped().AllAvatars();
+    std::erase_if(others, [](const Avatars::AvatarData* avatar) {
+      return avatar->SystemName == SaveSystem::GetDefaultSave().SelectedAvatar;
+    });
+    return others.at(n);
+  };
+  Utils::TriggerEvent(Events::AvatarSelectEvent{otherAvatar(0)});
+  const std::string adasAvatar = otherAvatar(0)->SystemName;
   Await(CloudService::Instance()->CheckPrestigeSending());
   Player().Quit();
   UserFolders::Open(FolderOf("Ada"));
@@ -257,10 +268,15 @@ TEST_F(CloudSaves, WhileANewerVersionsSaveStandsOnTheDeviceTheBoardsKeepItsCrown
   Play("wait-for SaveNewerPopup/Message");
   Await(CloudService::Instance()->CheckPrestigeSending());
   Utils::TriggerEvent(Events::DisplayNameChanged{"Someone else"});
+  Utils::TriggerEvent(Events::AvatarSelectEvent{otherAvatar(1)});
   Settle();
   const LeaderboardData row = Await(CloudService::LoadMeInPrestigeLeaderboard()).value();
   EXPECT_NEAR(row.Score, 15, 0.01);
   EXPECT_EQ(row.DisplayName, "Ada");
+  // Neither the login nor the changes write the stand-in game's name or avatar to the account.
+  Await(NakamaClient::FetchSelf());
+  EXPECT_EQ(NakamaClient::Self()->DisplayName, "Ada");
+  EXPECT_EQ(NakamaClient::Self()->AvatarUrl, adasAvatar);
 }
 
 TEST_F(CloudSaves, AQuickSaveDoesNotOvertakeOneThatIsSlowToCompress) {

@@ -27,13 +27,13 @@ Promise<std::string> FindCountry() {
 }
 
 Promise<> SyncDisplayName() {
-  const Saves::OnlineSaveData* save = CurrentSave();
+  const Saves::OnlineSaveData* save = ProfileSave();
   if (save == nullptr || save->PlayerDisplayName == NakamaClient::Self()->DisplayName) return Promise<>::Resolved();
   return NakamaClient::UpdateDisplayName(save->PlayerDisplayName);
 }
 
 Promise<> SyncAvatar() {
-  const Saves::OnlineSaveData* save = CurrentSave();
+  const Saves::OnlineSaveData* save = ProfileSave();
   if (save == nullptr || save->SelectedAvatar == NakamaClient::Self()->AvatarUrl) return Promise<>::Resolved();
   return NakamaClient::UpdateAvatar(save->SelectedAvatar);
 }
