@@ -199,8 +199,8 @@ TEST_F(CloudSaves, AnOfferLeftOpenWhenTheGameClosesIsMadeAgainAndItsCopyIsNotRep
   EXPECT_EQ(GemsInCloud(), 1334);
 
   // Going into a city takes the offer off the screen unanswered. Coming back to the game there makes it again, but
-  // only once while it waits for an answer.
-  Play("open-city Megapolis\nwait 1\nexpect-no SaveSyncPopup\naway 1\naway 1\nwait 1");
+  // only once while it waits for an answer, also while the one taken off is still fading out.
+  Play("open-city Megapolis\naway 1\naway 1\nwait 1\naway 1\nwait 1");
 
   // "No" is one: the copy isn't offered again, and this device's saves go to the cloud.
   Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup\nwait 1\nexpect-no SaveSyncPopup");

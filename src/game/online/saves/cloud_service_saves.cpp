@@ -99,10 +99,11 @@ Promise<> CloudService::CheckOnlineSaves() {
     // Loading it would write over the newer version's save that this device keeps.
     if (Saves::SaveSystem::Instance()->KeepsNewerSave()) return;
     // An offer that waits or shows is made once, or every check would queue it again behind itself. One that a change
-    // of scene took off the screen unanswered is made again.
+    // of scene takes off the screen unanswered is made again, from the moment it starts to leave.
     const auto service = Instance();
     const Ref<UI::MainUiSystem> ui = UI::MainUiSystem::Instance();
-    if (service->offerQueued_ || ui->CurrentPopup() == Enums::Popups::SaveSync) return;
+    const bool onScreen = ui->CurrentPopup() == Enums::Popups::SaveSync && !ui->PopupIsLeaving();
+    if (service->offerQueued_ || onScreen) return;
     // The boards show the offered save's crowns, not this game's, until the player has declined it. Closing the game
     // is no answer: the copy is offered again at the next launch, and not replaced by this device meanwhile.
     service->offeringSave_ = true;
