@@ -85,12 +85,12 @@ void CloudService::OnPrestigeClockExpired() {
 
 void CloudService::OnAvatarSelected() {
   // The save system has heard of it first.
-  if (const Saves::OnlineSaveData* save = CurrentSave()) NakamaClient::UpdateAvatar(save->SelectedAvatar);
+  if (const Saves::OnlineSaveData* save = ProfileSave()) NakamaClient::UpdateAvatar(save->SelectedAvatar);
   UpdateLeaderboardsMetadata();
 }
 
 void CloudService::OnDisplayNameChanged(const Events::DisplayNameChanged& event) {
-  NakamaClient::UpdateDisplayName(event.NewName);
+  if (ProfileSave() != nullptr) NakamaClient::UpdateDisplayName(event.NewName);
   UpdateLeaderboardsMetadata();
 }
 

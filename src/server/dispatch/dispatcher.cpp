@@ -232,8 +232,9 @@ void Dispatcher::Submit(Job job) {
 void Dispatcher::EndStored(const std::vector<Push>& ends) {
   for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
   // This server closes the sockets itself before it replies: its listener, which would hear the ends too, may be
-  // away, and then only a later reading of the ends would close them. Should the work never run, as once the
-  // transport has stopped, the promise breaks, which ends the wait as well.
+  // away, and then only a later reading of the ends would close them. Work posted to a stopped transport is kept until
+  // the transport is destroyed, and only then does the promise break: so the dispatcher, whose writers may wait here,
+  // must stop before the transport goes.
   auto told = std::make_shared<std::promise<void>>();
   const auto closed = told->get_future();
   post_([this, ends, told = std::move(told)] {

@@ -28,7 +28,7 @@ Promise<std::string> FindCountry() {
 }
 
 Promise<> SyncDisplayName() {
-  const Saves::OnlineSaveData* save = CurrentSave();
+  const Saves::OnlineSaveData* save = ProfileSave();
   if (save == nullptr || save->PlayerDisplayName == NakamaClient::Self()->DisplayName) return Promise<>::Resolved();
   // A name typed before blank signs were left out shows nothing; the server refuses it, and the login must go on.
   if (!save->PlayerDisplayName.empty() && Utils::ShowsNothing(save->PlayerDisplayName)) return Promise<>::Resolved();
@@ -36,7 +36,7 @@ Promise<> SyncDisplayName() {
 }
 
 Promise<> SyncAvatar() {
-  const Saves::OnlineSaveData* save = CurrentSave();
+  const Saves::OnlineSaveData* save = ProfileSave();
   if (save == nullptr || save->SelectedAvatar == NakamaClient::Self()->AvatarUrl) return Promise<>::Resolved();
   return NakamaClient::UpdateAvatar(save->SelectedAvatar);
 }
