@@ -18,22 +18,30 @@ enum class ErrorCode {
   /// Too many wrong passphrases; `ErrorReply::RetryAfter` says when to try again.
   TooManyRequests = 429,
   Internal = 500,
+  /// Busy or cut off from its data. A sign-in to a name that other tries of it hold up has `NameBusyReason`.
   Unavailable = 503,
   /// The server's disk is full or takes no writes. The request changed nothing.
   InsufficientStorage = 507,
 };
 
+/// The reason of a sign-in's 503 while as many other tries of its name wait their turn as may: it is no fault of the
+/// server, and the name is free again a moment later.
+constexpr const char* NameBusyReason = "NameBusy";
+
 /// The body of every refusal.
 struct ErrorReply {
   int Code = 0;
   std::string Message;
-  /// Seconds, for a 429; the same as the header Retry-After.
+  /// Seconds, for a 429 and for a busy name; the same as the header Retry-After.
   int RetryAfter = 0;
+  /// Tells a refusal apart from others of its status when the game must; mostly empty.
+  std::string Reason;
 
   void Visit(Fields& field) {
     field("Code", Code);
     field("Message", Message);
     field("RetryAfter", RetryAfter);
+    field("Reason", Reason);
   }
 };
 

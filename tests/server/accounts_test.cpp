@@ -131,8 +131,20 @@ TEST_P(Accounts, WrongPassphrasesForANameWaitLongerEachTimeAndHoldUpNoOtherName)
   for (int tries = 0; tries < 300; ++tries) flood.push_back(client_->SignIn("Ann", "a guess"));
   EXPECT_EQ(signIn("Bob", "swordfish"), ok);
   std::map<int, int> statuses;
-  for (const auto& attempt : flood) ++statuses[StatusOf(attempt)];
+  for (const auto& attempt : flood) {
+    try {
+      Await(attempt);
+      ++statuses[Ok];
+    } catch (const Services::BackendError& error) {
+      ++statuses[error.Status()];
+      // So the game tells a busy name from a server in trouble.
+      if (error.Status() == 503) {
+        EXPECT_EQ(std::pair(error.Reason(), error.RetryAfter()), std::pair(std::string(NameBusyReason), 1));
+      }
+    }
+  }
   EXPECT_LE(statuses[401], 4);
+  EXPECT_GT(statuses[503], 0);
   EXPECT_EQ(statuses[401] + statuses[429] + statuses[503], 300);
 }
 

@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* TooLargeMessage = "The request is too large";
 constexpr const char* SessionEndedMessage = "The session has ended; log in again";
-constexpr const char* BusyNameMessage = "Other sign-ins to this name are under way; try again soon";
 // Ends older than a session's life are dropped once there are this many, or twice as many as the last time.
 constexpr std::size_t SessionEndsKept = 10'000;
 
@@ -154,7 +153,7 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
     Submit(std::move(*pending));
   };
   if (!signIns_.Admit(name, request.ClientAddress, env_.Clock(), turn)) {
-    pending->Respond(ErrorResponse(ErrorCode::Unavailable, BusyNameMessage));
+    pending->Respond(NameBusyResponse());
   }
 }
 
