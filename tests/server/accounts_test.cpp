@@ -4,6 +4,7 @@
 
 #include "base/digest.h"
 #include "protocol/identity.h"
+#include "protocol/limits.h"
 #include "protocol/storage.h"
 #include "server/dispatch/error_response.h"
 #include "server/support/raw_connection.h"
@@ -179,6 +180,20 @@ TEST_P(Accounts, TriesOfOneNameAtOnceWaitForEachOtherAndAreEachJudgedOnTheirOwnP
   for (const auto& attempt : guesses) EXPECT_EQ(StatusOf(attempt), 401);
   EXPECT_EQ(Outcome([&] { Await(client_->SignIn("Bob", "a guess")); }), std::pair(429, 2));
   EXPECT_EQ(StatusOf(client_->SignIn("Bob", "swordfish")), 429);
+}
+
+TEST_P(Accounts, TriesRefusedBeforeAnyHashingHoldUpNoOtherTryOfTheirName) {
+  Await(client_->SignIn("Ann", "open sesame"));
+  // Someone else's hashing holds the one thread that all sign-ins share while the refused tries come in.
+  std::vector<Promise<IdentitySession>> tries{client_->SignIn("Bob", "swordfish")};
+  const std::string refused[] = {"short", std::string(MaxPassphraseLength + 1, 'x'), "open\nsesame"};
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& passphrase : refused) tries.push_back(client_->SignIn("Ann", passphrase));
+  }
+  tries.push_back(client_->SignIn("ann", "open sesame"));
+  std::vector<int> statuses;
+  for (const auto& attempt : tries) statuses.push_back(StatusOf(attempt));
+  EXPECT_THAT(statuses, ElementsAre(Ok, 400, 400, 400, 400, 400, 400, 400, 400, 400, Ok));
 }
 
 TEST_P(Accounts, WrongPassphrasesFromOneAddressMakeItWaitWhateverTheName) {

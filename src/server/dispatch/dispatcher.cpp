@@ -136,7 +136,13 @@ void Dispatcher::OnRequest(Request request, Responder respond) {
 void Dispatcher::SubmitSignIn(Job job, const Request& request) {
   std::string name;
   try {
-    name = NameKey(Protocol::Decode<Protocol::SignIn>(job.Body).Name);
+    const auto signIn = Protocol::Decode<Protocol::SignIn>(job.Body);
+    // A try that is refused without any hashing is refused before it takes its name's turn, or a stream of them would
+    // keep the name busy without a single wrong passphrase.
+    CheckSignIn(env_, signIn);
+    name = NameKey(signIn.Name);
+  } catch (const Refusal&) {
+    return job.Respond(ResponseToCurrentException());
   } catch (const std::exception&) {
     // The workers refuse it, as they refuse any request that they can't read.
     return Submit(std::move(job));
