@@ -45,8 +45,9 @@ struct ErrorReply {
   }
 };
 
-/// A wait as a person reads it: seconds under a minute, then minutes under an hour, then hours. Each is rounded up,
-/// so that one who tries again once it is over is never too soon.
+/// A wait as a person reads it: seconds under two minutes, then minutes under two hours, then hours. Each is rounded
+/// up, so that one who tries again once it is over is never too soon; and since each unit begins at two of it, rounding
+/// up adds less than half to the wait (64 s is "64 seconds", not "2 minutes").
 struct ReadableWait {
   enum class Unit { Seconds, Minutes, Hours };
   Unit In = Unit::Seconds;
@@ -58,8 +59,8 @@ struct ReadableWait {
 inline ReadableWait ReadableWaitOf(int seconds) {
   const auto roundedUp = [](int whole, int part) { return whole / part + (whole % part != 0 ? 1 : 0); };
   using enum ReadableWait::Unit;
-  if (seconds < 60) return {Seconds, std::max(seconds, 1)};
-  if (const int minutes = roundedUp(seconds, 60); minutes < 60) return {Minutes, minutes};
+  if (seconds < 120) return {Seconds, std::max(seconds, 1)};
+  if (const int minutes = roundedUp(seconds, 60); minutes < 120) return {Minutes, minutes};
   return {Hours, roundedUp(seconds, 3600)};
 }
 

@@ -150,8 +150,8 @@ TEST_P(Accounts, WrongPassphrasesForANameWaitLongerEachTimeAndHoldUpNoOtherName)
 }
 
 TEST(TooManyTries, TheServerSaysTheWaitInWords) {
-  const std::pair<int, const char*> cases[] = {{1, "1 second"},     {59, "59 seconds"}, {60, "1 minute"},
-                                               {900, "15 minutes"}, {3600, "1 hour"},   {7200, "2 hours"}};
+  const std::pair<int, const char*> cases[] = {{1, "1 second"},      {64, "64 seconds"}, {120, "2 minutes"},
+                                               {3601, "61 minutes"}, {7200, "2 hours"},  {7201, "3 hours"}};
   for (const auto& [seconds, words] : cases) {
     const Server::Response response = Server::TooManyTriesResponse(seconds);
     const auto reply = Decode<ErrorReply>(response.Body);
