@@ -194,6 +194,16 @@ TEST_P(Accounts, TriesRefusedBeforeAnyHashingHoldUpNoOtherTryOfTheirName) {
   std::vector<int> statuses;
   for (const auto& attempt : tries) statuses.push_back(StatusOf(attempt));
   EXPECT_THAT(statuses, ElementsAre(Ok, 400, 400, 400, 400, 400, 400, 400, 400, 400, Ok));
+
+  // A spelling with an invisible sign shares the name's key, and only the database knows that it is refused: it may
+  // take the name's turn, but not a place to wait in.
+  tries = {client_->SignIn("Bob", "swordfish")};
+  for (int round = 0; round < 9; ++round) tries.push_back(client_->SignIn("Ann\u200b", "open sesame"));
+  tries.push_back(client_->SignIn("ann", "open sesame"));
+  statuses.clear();
+  for (const auto& attempt : tries) statuses.push_back(StatusOf(attempt));
+  EXPECT_EQ(statuses.back(), Ok) << testing::PrintToString(statuses);
+  EXPECT_THAT(std::vector(statuses.begin() + 1, statuses.end() - 1), testing::Each(testing::AnyOf(400, 503)));
 }
 
 TEST_P(Accounts, WrongPassphrasesFromOneAddressMakeItWaitWhateverTheName) {

@@ -4,6 +4,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "protocol/identity.h"
 #include "protocol/limits.h"
 #include "protocol/storage.h"
@@ -135,12 +136,17 @@ void Dispatcher::OnRequest(Request request, Responder respond) {
 
 void Dispatcher::SubmitSignIn(Job job, const Request& request) {
   std::string name;
+  bool mayWait = true;
   try {
     const auto signIn = Protocol::Decode<Protocol::SignIn>(job.Body);
     // A try that is refused without any hashing is refused before it takes its name's turn, or a stream of them would
     // keep the name busy without a single wrong passphrase.
     CheckSignIn(env_, signIn);
     name = NameKey(signIn.Name);
+    // A name spelt with a fault, such as "ann" with an invisible sign, shares the key of the name without it, and is
+    // refused without hashing unless a name from before the rules is spelt so, which only the database knows. It may
+    // take a free turn, but holds no place that the name's own tries could wait in.
+    mayWait = NameFault(Strings::Trim(signIn.Name)).empty();
   } catch (const Refusal&) {
     return job.Respond(ResponseToCurrentException());
   } catch (const std::exception&) {
@@ -158,7 +164,7 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
     };
     Submit(std::move(*pending));
   };
-  if (!signIns_.Admit(name, request.ClientAddress, env_.Clock(), turn)) {
+  if (!signIns_.Admit(name, request.ClientAddress, env_.Clock(), turn, mayWait)) {
     pending->Respond(NameBusyResponse());
   }
 }
