@@ -25,6 +25,7 @@ GameServer::GameServer(const ServerOptions& options)
 }
 
 GameServer::~GameServer() {
+  // The dispatcher first: a writer that is closing an ended session's sockets waits for the transport's thread.
   dispatcher_->Stop();
   transport_->Stop();
 }

@@ -90,23 +90,22 @@ void CloudService::OnPrestigeClockExpired() {
 
 void CloudService::OnAvatarSelected() {
   // The save system has heard of it first.
-  if (const Saves::OnlineSaveData* save = CurrentSave()) NakamaClient::UpdateAvatar(save->SelectedAvatar);
+  if (const Saves::OnlineSaveData* save = ProfileSave()) NakamaClient::UpdateAvatar(save->SelectedAvatar);
   UpdateLeaderboardsMetadata();
 }
 
 void CloudService::OnDisplayNameChanged(const Events::DisplayNameChanged& event) {
-  NakamaClient::UpdateDisplayName(event.NewName);
+  if (ProfileSave() != nullptr) NakamaClient::UpdateDisplayName(event.NewName);
   UpdateLeaderboardsMetadata();
 }
 
 void CloudService::OnGemsCheated(const Events::GemsCheatedEvent& event) {
-  BanMe(Enums::BanReason::GemsDiff, fmt::format("Gems Diff: {}", event.GemsDiff)).Then([](bool accepted) {
-    if (accepted) NakamaClient::Disconnect();
-  });
+  // The report ends the session; the client disconnects as the reply comes, and logs in again.
+  BanMe(Enums::BanReason::GemsDiff, fmt::format("Gems Diff: {}", event.GemsDiff));
 }
 
 void CloudService::OnNotificationReceived(const Protocol::Notification& notification) {
-  if (notification.Code == Protocol::DropSessionCode) return NakamaClient::Disconnect();
+  if (notification.Code == Protocol::DropSessionCode) return NakamaClient::SessionEnded();
   Utils::TriggerEvent(Events::NakamaNotificationEvent{
       .Code = notification.Code,
       .Subject = notification.Subject,

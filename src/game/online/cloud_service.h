@@ -141,6 +141,8 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   bool movingToLinkedAccount_ = false;
   /// While another device's save is offered, until the player declines it. Loading it restarts the game.
   bool offeringSave_ = false;
+  /// The offer waits in the popup queue.
+  bool offerQueued_ = false;
   /// The player has been told this run that the cloud holds a newer version's save.
   bool toldOfNewerCopy_ = false;
 };

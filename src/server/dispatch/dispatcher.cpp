@@ -4,6 +4,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "protocol/identity.h"
 #include "protocol/limits.h"
 #include "protocol/storage.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* TooLargeMessage = "The request is too large";
 constexpr const char* SessionEndedMessage = "The session has ended; log in again";
-constexpr const char* BusyNameMessage = "Other sign-ins to this name are under way; try again soon";
 // Ends older than a session's life are dropped once there are this many, or twice as many as the last time.
 constexpr std::size_t SessionEndsKept = 10'000;
 
@@ -141,8 +141,19 @@ void Dispatcher::OnRequest(Request request, Responder respond) {
 
 void Dispatcher::SubmitSignIn(Job job, const Request& request) {
   std::string name;
+  bool mayWait = true;
   try {
-    name = NameKey(Protocol::Decode<Protocol::SignIn>(job.Body).Name);
+    const auto signIn = Protocol::Decode<Protocol::SignIn>(job.Body);
+    // A try that is refused without any hashing is refused before it takes its name's turn, or a stream of them would
+    // keep the name busy without a single wrong passphrase.
+    CheckSignIn(env_, signIn);
+    name = NameKey(signIn.Name);
+    // A name spelt with a fault, such as "ann" with an invisible sign, shares the key of the name without it, and is
+    // refused without hashing unless a name from before the rules is spelt so, which only the database knows. It may
+    // take a free turn, but holds no place that the name's own tries could wait in.
+    mayWait = NameFault(Strings::Trim(signIn.Name)).empty();
+  } catch (const Refusal&) {
+    return job.Respond(ResponseToCurrentException());
   } catch (const std::exception&) {
     // The workers refuse it, as they refuse any request that they can't read.
     return Submit(std::move(job));
@@ -158,8 +169,8 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
     };
     Submit(std::move(*pending));
   };
-  if (!signIns_.Admit(name, request.ClientAddress, env_.Clock(), turn)) {
-    pending->Respond(ErrorResponse(ErrorCode::Unavailable, BusyNameMessage));
+  if (!signIns_.Admit(name, request.ClientAddress, env_.Clock(), turn, mayWait)) {
+    pending->Respond(NameBusyResponse());
   }
 }
 
@@ -237,8 +248,9 @@ void Dispatcher::Submit(Job job) {
 void Dispatcher::EndStored(const std::vector<Push>& ends) {
   for (const Push& end : ends) NoteSessionEnds(end.UserIds, end.EndsSessionsAt);
   // This server closes the sockets itself before it replies: its listener, which would hear the ends too, may be
-  // away, and then only a later reading of the ends would close them. Should the work never run, as once the
-  // transport has stopped, the promise breaks, which ends the wait as well.
+  // away, and then only a later reading of the ends would close them. Work posted to a stopped transport is kept until
+  // the transport is destroyed, and only then does the promise break: so the dispatcher, whose writers may wait here,
+  // must stop before the transport goes.
   auto told = std::make_shared<std::promise<void>>();
   const auto closed = told->get_future();
   post_([this, ends, told = std::move(told)] {

@@ -25,6 +25,15 @@ Response TooManyTriesResponse(int waitSeconds) {
           .RetryAfter = waitSeconds};
 }
 
+Response NameBusyResponse() {
+  const int status = static_cast<int>(ErrorCode::Unavailable);
+  constexpr int wait = 1;
+  return {.Status = status,
+          .Body = Protocol::Encode(Protocol::ErrorReply{
+              status, "Other sign-ins to this name are under way; try again soon", wait, Protocol::NameBusyReason}),
+          .RetryAfter = wait};
+}
+
 Response ResponseToCurrentException(const HealthNote& note) {
   try {
     throw;

@@ -15,6 +15,8 @@ class WriteHealth;
 Response ErrorResponse(ErrorCode code, const std::string& message);
 /// A 429 that says when to try again.
 Response TooManyTriesResponse(int waitSeconds);
+/// A 503 to a sign-in while as many other tries of its name wait as may: try again in a second.
+Response NameBusyResponse();
 
 /// What a failed request tells the health of the database.
 struct HealthNote {

@@ -27,12 +27,13 @@ class BackendError : public std::runtime_error {
   /// The HTTP status of the refusal, or zero when no usable reply came.
   int Status() const { return status_; }
   bool Is(Protocol::ErrorCode code) const { return status_ == static_cast<int>(code); }
-  /// For a 429: the seconds to wait before trying again.
+  /// For a 429, or a sign-in to a busy name: the seconds to wait before trying again.
   int RetryAfter() const { return retryAfter_; }
+  /// What tells the refusal from others of its status, such as `Protocol::NameBusyReason`, or a 507's
+  /// `Protocol::DiskFullReason` or `Protocol::FolderGoneReason`; mostly empty, as from a server that doesn't say.
+  const std::string& Reason() const { return reason_; }
   /// The server took the connection but gave no reply in time: it is there, only slow.
   bool IsSlow() const { return slow_; }
-  /// For a 507: `Protocol::DiskFullReason` or `Protocol::FolderGoneReason`, or empty from a server that doesn't say.
-  const std::string& Reason() const { return reason_; }
 
  private:
   int status_;

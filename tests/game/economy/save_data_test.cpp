@@ -109,6 +109,9 @@ TEST(SaveData, EachFormOfASaveTellsANewerFormatFromDamageAndFromOurs) {
   const std::pair<std::function<OnlineSaveData()>, int> cases[] = {
       {[&] { return OnlineSaveData::FromBinary("CROWNSV2" + binary.substr(8)); }, 2},
       {[&] { return OnlineSaveData::FromBinary("CROWNSV9"); }, 9},
+      // A version byte of 0x80 or more is a later version too, not a damaged file.
+      {[&] { return OnlineSaveData::FromBinary("CROWNSV\x80" + binary.substr(8)); }, 0x80 - '0'},
+      {[&] { return OnlineSaveData::FromBinary("CROWNSV\xFF"); }, 0xFF - '0'},
       {[&] { return OnlineSaveData::FromBinary("CROWNSV1" + binary.substr(8, 3)); }, 0},
       {[&] { return OnlineSaveData::FromBinary("CROWNSV0" + binary.substr(8)); }, 0},
       {[&] { return OnlineSaveData::FromBinary("CROWNSV/" + binary.substr(8)); }, 0},

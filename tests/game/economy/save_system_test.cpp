@@ -331,6 +331,21 @@ TEST_F(SaveSystemTest, TheDriverSaysWhichSaveFailedAndWhyAndStopsThere) {
               testing::MatchesRegex("Loaded 1\nSaved 2\nLoaded 2\nSave 3 failed: [^\n]*No space left[^\n]*\n"));
 }
 
+TEST_F(SaveSystemTest, TheDriverSaysThatASaveIsNotWrittenOverANewerVersionsSave) {
+  Start({.Gems = 1});
+  WithStoresClosed([&] {
+    Json newer = Saves::TryLoadFromPrefs().value().ToJson();
+    newer.Set("FormatVersion", 2);
+    SecurePrefs::SetString(Utils::PrefNames::SaveData, newer.Dump());
+    SecurePrefs::Flush();
+  });
+  testing::internal::CaptureStdout();
+  EXPECT_THAT([&] { Play("keep-saving 2"); },
+              testing::ThrowsMessage<Drive::StepFailed>(testing::HasSubstr("save 1 not written: ")));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Loaded 0\nSave 1 not written: a newer version's save is kept on this device\n");
+}
+
 TEST_F(SaveSystemTest, AnOddSaveIsRepaired) {
   OnlineSaveData save = MakeSave(SaveRecipe::Rich(), TrueTime());
   save.NextWonderIndex = INT_MIN;

@@ -11,6 +11,7 @@
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
+#include "game/progression/avatars/avatar_list.h"
 #include "game/support/online_test.h"
 
 namespace Crownspire::Cloud {
@@ -133,6 +134,7 @@ TEST_F(CloudSaves, ADeclinedCopyLetsTheBoardsShowTheGameThatWasKept) {
 TEST_F(CloudSaves, AYesThatCannotStoreTheSaveLetsTheBoardsShowTheGameThatWasKept) {
   SaveOnFirstDevice();
   NewGame("Laptop", {.Crowns = 2});
+  SecurePrefs::SetBool(Utils::PrefNames::AutosaveEnabled, true);
   SignIn("ada");
   ExpectError("No space left");
   Files::SetWriteFault([](const std::string&, Files::WriteStep step) { return step == Files::WriteStep::Write; });
@@ -141,6 +143,13 @@ TEST_F(CloudSaves, AYesThatCannotStoreTheSaveLetsTheBoardsShowTheGameThatWasKept
   Settle();
   EXPECT_NEAR(Await(CloudService::LoadMeInPrestigeLeaderboard())->Score, Utils::ScoreSystem::Instance()->AllCrowns(),
               0.01);
+
+  // The player chose the cloud's game: it is not replaced by the one that went on, and it is offered again.
+  SaveSystem::Instance()->SaveToAllLocation();
+  Settle();
+  EXPECT_EQ(GemsInCloud(), 1334);
+  Resume("Laptop");
+  Play("wait-for SaveSyncPopup/Title Saved game found!\nexpect SaveSyncPopup/CloudSave/Gems 1334");
 }
 
 TEST_F(CloudSaves, ADeclinedCopyIsNotOfferedAgainAndIsReplacedOnlyAfterAYes) {
@@ -189,8 +198,12 @@ TEST_F(CloudSaves, AnOfferLeftOpenWhenTheGameClosesIsMadeAgainAndItsCopyIsNotRep
   Settle();
   EXPECT_EQ(GemsInCloud(), 1334);
 
+  // Going into a city takes the offer off the screen unanswered. Coming back to the game there makes it again, but
+  // only once while it waits for an answer, also while the one taken off is still fading out.
+  Play("open-city Megapolis\naway 1\naway 1\nwait 1\naway 1\nwait 1");
+
   // "No" is one: the copy isn't offered again, and this device's saves go to the cloud.
-  Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup");
+  Play("press SaveSyncPopup/No\nwait-gone SaveSyncPopup\nwait 1\nexpect-no SaveSyncPopup");
   SaveSystem::Instance()->SaveToAllLocation();
   Settle();
   EXPECT_EQ(GemsInCloud(), 100);
@@ -230,8 +243,18 @@ TEST_F(CloudSaves, ACopyFromANewerVersionIsNeitherOfferedNorReplaced) {
   EXPECT_EQ(cloudText(), value);
 }
 
-TEST_F(CloudSaves, WhileANewerVersionsSaveStandsOnTheDeviceTheBoardsKeepItsCrowns) {
+TEST_F(CloudSaves, WhileANewerVersionsSaveStandsOnTheDeviceTheAccountAndTheBoardsKeepItsNameAndCrowns) {
   SaveOnFirstDevice();
+  // The n-th avatar that a new game doesn't wear, of the game now running.
+  const auto otherAvatar = [](std::size_t n) {
+    std::vector<const Avatars::AvatarData*> others = Avatars::AvatarsFullList::Shipped().AllAvatars();
+    std::erase_if(others, [](const Avatars::AvatarData* avatar) {
+      return avatar->SystemName == SaveSystem::GetDefaultSave().SelectedAvatar;
+    });
+    return others.at(n);
+  };
+  Utils::TriggerEvent(Events::AvatarSelectEvent{otherAvatar(0)});
+  const std::string adasAvatar = otherAvatar(0)->SystemName;
   Await(CloudService::Instance()->CheckPrestigeSending());
   Player().Quit();
   UserFolders::Open(FolderOf("Ada"));
@@ -245,10 +268,15 @@ TEST_F(CloudSaves, WhileANewerVersionsSaveStandsOnTheDeviceTheBoardsKeepItsCrown
   Play("wait-for SaveNewerPopup/Message");
   Await(CloudService::Instance()->CheckPrestigeSending());
   Utils::TriggerEvent(Events::DisplayNameChanged{"Someone else"});
+  Utils::TriggerEvent(Events::AvatarSelectEvent{otherAvatar(1)});
   Settle();
   const LeaderboardData row = Await(CloudService::LoadMeInPrestigeLeaderboard()).value();
   EXPECT_NEAR(row.Score, 15, 0.01);
   EXPECT_EQ(row.DisplayName, "Ada");
+  // Neither the login nor the changes write the stand-in game's name or avatar to the account.
+  Await(NakamaClient::FetchSelf());
+  EXPECT_EQ(NakamaClient::Self()->DisplayName, "Ada");
+  EXPECT_EQ(NakamaClient::Self()->AvatarUrl, adasAvatar);
 }
 
 TEST_F(CloudSaves, AQuickSaveDoesNotOvertakeOneThatIsSlowToCompress) {

@@ -67,8 +67,10 @@ std::string OnlineSaveData::ToBinary() const {
 
 OnlineSaveData OnlineSaveData::FromBinary(std::string_view bytes) {
   // The signature's last byte is the version: '1' is this game's, '2' to '9' and the bytes above them are later ones.
-  if (bytes.size() >= Signature.size() && bytes.starts_with(SignatureStem) && bytes[SignatureStem.size()] > '1') {
-    throw NewerSaveError(static_cast<unsigned char>(bytes[SignatureStem.size()]) - '0');
+  if (bytes.size() >= Signature.size() && bytes.starts_with(SignatureStem)) {
+    // As a plain char, a byte of 0x80 and above would read as below '1', and the newer file would pass for damage.
+    const auto version = static_cast<unsigned char>(bytes[SignatureStem.size()]);
+    if (version > '1') throw NewerSaveError(version - '0');
   }
   Require(bytes.starts_with(Signature));
   bytes.remove_prefix(Signature.size());

@@ -250,6 +250,13 @@ OnlineSaveData SaveSystem::PrepareSave() const {
   return save;
 }
 
+std::string_view SaveSystem::WhyNothingIsSaved() const {
+  if (!lastSave_) return "no game is loaded";
+  if (keepsNewerSave_) return "a newer version's save is kept on this device";
+  if (retired_) return "another game is stored for the restart";
+  return {};
+}
+
 void SaveSystem::SaveToAllLocation() {
   if (!CanSave()) return;
   const OnlineSaveData save = PrepareSave();

@@ -28,7 +28,7 @@ Promise<std::string> FindCountry() {
 }
 
 Promise<> SyncDisplayName() {
-  const Saves::OnlineSaveData* save = CurrentSave();
+  const Saves::OnlineSaveData* save = ProfileSave();
   if (save == nullptr || save->PlayerDisplayName == NakamaClient::Self()->DisplayName) return Promise<>::Resolved();
   // A name typed before blank signs were left out shows nothing; the server refuses it, and the login must go on.
   if (!save->PlayerDisplayName.empty() && Utils::ShowsNothing(save->PlayerDisplayName)) return Promise<>::Resolved();
@@ -36,7 +36,7 @@ Promise<> SyncDisplayName() {
 }
 
 Promise<> SyncAvatar() {
-  const Saves::OnlineSaveData* save = CurrentSave();
+  const Saves::OnlineSaveData* save = ProfileSave();
   if (save == nullptr || save->SelectedAvatar == NakamaClient::Self()->AvatarUrl) return Promise<>::Resolved();
   return NakamaClient::UpdateAvatar(save->SelectedAvatar);
 }
@@ -97,8 +97,16 @@ Promise<> NakamaSessionHandler(const Services::Session& session, KeepToken keepT
     if (Connection::Get().SessionEndingReports == reportsBefore) throw;
     throw SessionEndedDuringLogin(error);
   };
-  return Connection::HandleTimeout(TaskUtils::OrElse(
-      Promise<>::Resolved().Then(connect).Then(adopt).Then(FindCountry).Then(SetUpAccount), cutShort));
+  // A report whose end of the session came after the last step still ended it.
+  const auto endedAfterAll = [reportsBefore] {
+    if (Connection::Get().SessionEndingReports == reportsBefore) return;
+    throw SessionEndedDuringLogin(NakamaException("A cheat report ended the session as it was set up"));
+  };
+  ++Connection::Get().SetUpsUnderWay;
+  const auto setUp = Promise<>::Resolved().Then(connect).Then(adopt).Then(FindCountry).Then(SetUpAccount);
+  return Connection::HandleTimeout(TaskUtils::OrElse(setUp.Then(endedAfterAll), cutShort)).Finally([] {
+    --Connection::Get().SetUpsUnderWay;
+  });
 }
 
 }  // namespace Crownspire::Cloud

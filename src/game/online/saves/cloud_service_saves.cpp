@@ -1,7 +1,6 @@
 #include "base/digest.h"
 #include "base/log.h"
 #include "engine/prefs/prefs.h"
-#include "game/foundation/scenes/data_share_system.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/client/nakama_client.h"
 #include "game/online/cloud_service.h"
@@ -99,25 +98,23 @@ Promise<> CloudService::CheckOnlineSaves() {
     if (CurrentSave() == nullptr || !online.FromOtherDevice || IsAnswered(*online.Record)) return;
     // Loading it would write over the newer version's save that this device keeps.
     if (Saves::SaveSystem::Instance()->KeepsNewerSave()) return;
+    // An offer that waits or shows is made once, or every check would queue it again behind itself. One that a change
+    // of scene takes off the screen unanswered is made again, from the moment it starts to leave.
+    const auto service = Instance();
+    const Ref<UI::MainUiSystem> ui = UI::MainUiSystem::Instance();
+    const bool onScreen = ui->CurrentPopup() == Enums::Popups::SaveSync && !ui->PopupIsLeaving();
+    if (service->offerQueued_ || onScreen) return;
     // The boards show the offered save's crowns, not this game's, until the player has declined it. Closing the game
     // is no answer: the copy is offered again at the next launch, and not replaced by this device meanwhile.
-    Instance()->offeringSave_ = true;
-    UI::MainUiSystem::Instance()->AddPopupAsLast(Enums::Popups::SaveSync, false, nullptr, [save = *online.Record] {
-      SaveSyncPopup& popup = *SaveSyncPopup::Instance();
-      popup.OfferToLoad(save, SaveSyncPopup::TitleType::Detected);
+    service->offeringSave_ = true;
+    service->offerQueued_ = true;
+    ui->AddPopupAsLast(Enums::Popups::SaveSync, false, nullptr, [save = *online.Record] {
+      if (const auto offering = Instance()) offering->offerQueued_ = false;
       // A "yes" restarts the game, and the restarted game's login writes the loaded save's crowns. A "yes" that
-      // could not store the save leaves this game in play, like a "no".
-      const auto release = [] {
-        if (const auto service = Instance()) service->ReleaseBoards(&CloudService::offeringSave_);
-      };
-      popup.OnClickYes = [save, release] {
-        NoteAnswered(save);
-        if (!Utils::DataShareSystem::Instance()->ResetGameWithSave(save)) release();
-      };
-      popup.OnClickNo = [save, release] {
-        NoteAnswered(save);
-        release();
-      };
+      // could not store the save leaves this game in play, like a "no", though the offer stays open.
+      SaveSyncPopup::Instance()->OfferToLoad(save, SaveSyncPopup::TitleType::Detected, [] {
+        if (const auto offering = Instance()) offering->ReleaseBoards(&CloudService::offeringSave_);
+      });
     });
   });
 }

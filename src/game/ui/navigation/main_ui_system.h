@@ -37,6 +37,8 @@ class MainUiSystem final : public Utils::PersistentSingleton<MainUiSystem> {
   Enums::MenuScreens CurrentScreen() const { return currentScreenValue_; }
   /// A popup counts as shown until it has faded out.
   Enums::Popups CurrentPopup() const { return currentPopupValue_; }
+  /// The popup shown is fading out, and takes no more taps.
+  bool PopupIsLeaving() const { return popupFadeOut_.IsActive(); }
   bool IsShowing(const GameObject& panel) const;
   /// Shown, or waiting in the queue.
   bool IsShowingOrQueued(const GameObject& panel) const;

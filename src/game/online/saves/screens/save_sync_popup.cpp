@@ -44,14 +44,22 @@ void SaveSyncPopup::SetTitle(TitleType type) {
   arrow_->SetSprite(Sprite::Named(question.Arrow));
 }
 
-void SaveSyncPopup::OfferToLoad(const Saves::OnlineSaveData& cloudSave, TitleType type) {
+void SaveSyncPopup::OfferToLoad(const Saves::OnlineSaveData& cloudSave, TitleType type, std::function<void()> kept) {
   SetOnlineSave(cloudSave);
   SetTitle(type);
-  OnClickYes = [cloudSave] {
-    Cloud::NoteAnswered(cloudSave);
-    Utils::DataShareSystem::Instance()->ResetGameWithSave(cloudSave);
+  // A "yes" that could not store the save is no answer: the player chose the cloud's game, so autosave must not
+  // replace it with this one, and it is offered again.
+  OnClickYes = [cloudSave, kept] {
+    if (Utils::DataShareSystem::Instance()->ResetGameWithSave(cloudSave)) {
+      Cloud::NoteAnswered(cloudSave);
+    } else if (kept) {
+      kept();
+    }
   };
-  OnClickNo = [cloudSave] { Cloud::NoteAnswered(cloudSave); };
+  OnClickNo = [cloudSave, kept] {
+    Cloud::NoteAnswered(cloudSave);
+    if (kept) kept();
+  };
 }
 
 void SaveSyncPopup::YesClick() {

@@ -36,8 +36,9 @@ class SaveSyncPopup final : public SceneSingleton<SaveSyncPopup> {
 
   void SetOnlineSave(const Saves::OnlineSaveData& cloudSave);
   void SetTitle(TitleType type);
-  /// Fills it so that "yes" restarts the game with the cloud's save.
-  void OfferToLoad(const Saves::OnlineSaveData& cloudSave, TitleType type);
+  /// Fills it so that "yes" restarts the game with the cloud's save. `kept` runs when the present game goes on: after
+  /// "no", and after a "yes" whose save no store took. Only a restart that goes ahead, or a "no", answers the offer.
+  void OfferToLoad(const Saves::OnlineSaveData& cloudSave, TitleType type, std::function<void()> kept = {});
 
   void YesClick();
   void NoClick();
