@@ -12,6 +12,7 @@
 #include "engine/render/read_ahead.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_data.h"
 #include "engine/render/text/glyphs.h"
 
 namespace Crownspire {
@@ -179,6 +180,46 @@ TEST(Drawing, APictureLongerThanTheDriverTakesIsReducedAndOneThatCantBeIsReporte
   Paint(screen, [&](DrawList& list) { list.AddSprite(tooTall, {{-540, -960}, {540, 960}}, {}); });
   unsetenv(Renderer::LimitVariable);
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("larger than the 2048 that the graphics driver takes")));
+}
+
+TEST(Drawing, APictureTheDriverCantTakeWholeComesFromTheSetThatKeepsMostOfIt) {
+  const std::string sets = Files::AssetFolder() + "/sprites.";
+  const int driverLimit = Textures::LargestSide();
+  struct Case {
+    int Limit;
+    const char* Name;
+    std::pair<int, int> Texture;
+  };
+  // The largest set's blocks are 717x5736 and its grounds 1512x2688, the next set's 512x4096 and 1080x1920, and the
+  // smallest set's blocks 256x2048. 1024 is below what any driver takes, but shows which copy is halved.
+  const Case cases[] = {
+      {0, "tower/megapolis/block_2", {717, 5736}},     {4096, "tower/megapolis/block_2", {512, 4096}},
+      {2048, "tower/megapolis/block_2", {256, 2048}},  {1024, "tower/megapolis/block_2", {128, 1024}},
+      {4096, "cities/megapolis/ground", {1512, 2688}}, {2048, "cities/megapolis/ground", {1080, 1920}},
+      {1024, "cities/megapolis/ground", {540, 960}},
+  };
+  for (const auto& [limit, name, texture] : cases) {
+    // A bundle read afresh has nothing loaded yet.
+    Sprite::UseBundle(sets + "v25");
+    Sprite::UseBundle(sets + "v100", {sets + "v50", sets + "v25"});
+    Textures::SetLargestSide(limit);
+    const TextureRegion* region = Sprite::Named(name).Data()->RegionFor(1e9f);
+    ASSERT_NE(region, nullptr) << name;
+    EXPECT_EQ(std::pair(region->Page->Width, region->Page->Height), texture) << name << " under " << limit;
+  }
+  // Read ahead before the renderer told the driver's limit, it is read again from the set that suits that limit.
+  Sprite::UseBundle(sets + "v25");
+  Sprite::UseBundle(sets + "v100", {sets + "v50", sets + "v25"});
+  const Sprite ground = Sprite::Named("cities/megapolis/ground");
+  Textures::SetLargestSide(0);
+  DecodeAhead(ground);
+  Textures::SetLargestSide(2048);
+  const TextureRegion* region = ground.Data()->RegionFor(1e9f);
+  ASSERT_NE(region, nullptr);
+  EXPECT_EQ(std::pair(region->Page->Width, region->Page->Height), std::pair(1080, 1920));
+
+  Textures::SetLargestSide(driverLimit);
+  Sprite::UseBundle(sets + "v50");
 }
 
 TEST(Text, TheFontsCoverEveryScriptOfTheGame) {
