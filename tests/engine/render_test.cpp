@@ -175,9 +175,16 @@ TEST(Drawing, APictureLongerThanTheDriverTakesIsReducedAndOneThatCantBeIsReporte
   EXPECT_EQ(ColorAt(picture, {0, -600}), 0x0000ffU);
   EXPECT_THAT(errors, testing::IsEmpty());
 
-  // Even halved as often as any picture is, this one is longer.
+  // Even halved as often as any picture is, this one is longer. What lies beneath shows instead, and it is said once.
   const Sprite tooTall = redOverBlue(1, 17 * 2048);
-  Paint(screen, [&](DrawList& list) { list.AddSprite(tooTall, {{-540, -960}, {540, 960}}, {}); });
+  for (const Rect covered : {Rect{{-540, -960}, {0, 960}}, Rect{{-540, -960}, {540, 960}}}) {
+    const Bitmap beneath = Paint(screen, [&](DrawList& list) {
+      list.AddRoundedRect({{-540, -960}, {540, 0}}, 0, Red, Red);
+      list.AddSprite(tooTall, covered, {});
+    });
+    EXPECT_EQ(ColorAt(beneath, {-270, -600}), 0xff0000U) << covered.Max.X;
+    EXPECT_EQ(ColorAt(beneath, {-270, 600}), 0U) << covered.Max.X;
+  }
   unsetenv(Renderer::LimitVariable);
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("larger than the 2048 that the graphics driver takes")));
 }
