@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "base/files.h"
@@ -227,6 +231,27 @@ TEST(Drawing, APictureTheDriverCantTakeWholeComesFromTheSetThatKeepsMostOfIt) {
 
   Textures::SetLargestSide(driverLimit);
   Sprite::UseBundle(sets + "v50");
+}
+
+TEST(Drawing, ASmallerSetsCopyThatIsMissingOrDamagedLeavesThePictureHalved) {
+  namespace fs = std::filesystem;
+  const fs::path sets = fs::temp_directory_path() / fmt::format("crownspire-sets-{}", getpid());
+  for (const char* set : {"large", "missing", "damaged"}) fs::create_directories(sets / set);
+  const std::string ground = "/cities/megapolis/ground.png";
+  std::ofstream(sets / "large/index.json") << R"({"ground": {"width": 1080, "height": 1920}})";
+  fs::copy_file(Files::AssetFolder() + "/sprites.v100" + ground, sets / "large/ground.png");
+  // Its header is whole, so it looks like the copy that fits.
+  std::ofstream(sets / "damaged/ground.png", std::ios::binary)
+      << Files::Read(Files::AssetFolder() + "/sprites.v50" + ground).value().substr(0, 2000);
+  const int driverLimit = Textures::LargestSide();
+  Textures::SetLargestSide(2048);
+  Sprite::UseBundle((sets / "large").string(), {(sets / "missing").string(), (sets / "damaged").string()});
+  const TextureRegion* region = Sprite::Named("ground").Data()->RegionFor(1e9f);
+  const std::pair size = region != nullptr ? std::pair(region->Page->Width, region->Page->Height) : std::pair(0, 0);
+  Textures::SetLargestSide(driverLimit);
+  Sprite::UseBundle(Files::AssetFolder() + "/sprites.v50");
+  fs::remove_all(sets);
+  EXPECT_EQ(size, std::pair(756, 1344));
 }
 
 TEST(Text, TheFontsCoverEveryScriptOfTheGame) {

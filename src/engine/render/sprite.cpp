@@ -82,8 +82,9 @@ SpriteData::Extent SpriteData::Fitted(Extent full, int bands, int largestSide) {
 SpriteData::Decoded SpriteData::Decode(const std::string& file, const std::string& bytes,
                                        const std::vector<std::string>& smaller, float pixelArea, int bands,
                                        int largestSide) {
-  const std::string read = bytes.empty() ? Files::Read(file).value_or("") : std::string();
-  std::string_view png = bytes.empty() ? read : bytes;
+  const std::string own = bytes.empty() ? Files::Read(file).value_or("") : std::string();
+  const std::string_view original = bytes.empty() ? own : bytes;
+  std::string_view png = original;
   Decoded decoded{.File = file, .Full = PngSize(png).value_or(Extent(0, 0)), .LargestSide = largestSide};
   // A picture that the driver can't take whole is taken from the set that gives the most pixels once it fits, and of
   // two that give as many, from the one that needs fewer halvings: a smaller set's own picture beats a larger one
@@ -107,9 +108,19 @@ SpriteData::Decoded SpriteData::Decode(const std::string& file, const std::strin
     decoded.Full = *size;
     fitted = candidate;
   }
-  decoded.Halvings =
-      HalvingsFor(decoded.Full, bands, pixelArea > 0 ? std::optional(pixelArea) : std::nullopt, largestSide);
-  decoded.Picture = Texels::FromPng(png, decoded.Halvings, bands);
+  const auto read = [&](std::string_view content) {
+    decoded.Halvings =
+        HalvingsFor(decoded.Full, bands, pixelArea > 0 ? std::optional(pixelArea) : std::nullopt, largestSide);
+    decoded.Picture = Texels::FromPng(content, decoded.Halvings, bands);
+  };
+  read(png);
+  // A damaged copy loses nothing: the file's own picture is halved instead.
+  if (!decoded.Picture && decoded.File != file) {
+    Log::Warning("Can't read {}, so {} is drawn halved instead", decoded.File, file);
+    decoded.File = file;
+    decoded.Full = PngSize(original).value_or(Extent(0, 0));
+    read(original);
+  }
   return decoded;
 }
 
