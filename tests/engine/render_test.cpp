@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "base/files.h"
@@ -12,6 +16,7 @@
 #include "engine/render/read_ahead.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_data.h"
 #include "engine/render/text/glyphs.h"
 
 namespace Crownspire {
@@ -174,11 +179,79 @@ TEST(Drawing, APictureLongerThanTheDriverTakesIsReducedAndOneThatCantBeIsReporte
   EXPECT_EQ(ColorAt(picture, {0, -600}), 0x0000ffU);
   EXPECT_THAT(errors, testing::IsEmpty());
 
-  // Even halved as often as any picture is, this one is longer.
+  // Even halved as often as any picture is, this one is longer. What lies beneath shows instead, and it is said once.
   const Sprite tooTall = redOverBlue(1, 17 * 2048);
-  Paint(screen, [&](DrawList& list) { list.AddSprite(tooTall, {{-540, -960}, {540, 960}}, {}); });
+  for (const Rect covered : {Rect{{-540, -960}, {0, 960}}, Rect{{-540, -960}, {540, 960}}}) {
+    const Bitmap beneath = Paint(screen, [&](DrawList& list) {
+      list.AddRoundedRect({{-540, -960}, {540, 0}}, 0, Red, Red);
+      list.AddSprite(tooTall, covered, {});
+    });
+    EXPECT_EQ(ColorAt(beneath, {-270, -600}), 0xff0000U) << covered.Max.X;
+    EXPECT_EQ(ColorAt(beneath, {-270, 600}), 0U) << covered.Max.X;
+  }
   unsetenv(Renderer::LimitVariable);
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("larger than the 2048 that the graphics driver takes")));
+}
+
+TEST(Drawing, APictureTheDriverCantTakeWholeComesFromTheSetThatKeepsMostOfIt) {
+  const std::string sets = Files::AssetFolder() + "/sprites.";
+  const int driverLimit = Textures::LargestSide();
+  struct Case {
+    int Limit;
+    const char* Name;
+    std::pair<int, int> Texture;
+  };
+  // The largest set's blocks are 717x5736 and its grounds 1512x2688, the next set's 512x4096 and 1080x1920, and the
+  // smallest set's blocks 256x2048. 1024 is below what any driver takes, but shows which copy is halved.
+  const Case cases[] = {
+      {0, "tower/megapolis/block_2", {717, 5736}},     {4096, "tower/megapolis/block_2", {512, 4096}},
+      {2048, "tower/megapolis/block_2", {256, 2048}},  {1024, "tower/megapolis/block_2", {128, 1024}},
+      {4096, "cities/megapolis/ground", {1512, 2688}}, {2048, "cities/megapolis/ground", {1080, 1920}},
+      {1024, "cities/megapolis/ground", {540, 960}},
+  };
+  for (const auto& [limit, name, texture] : cases) {
+    // A bundle read afresh has nothing loaded yet.
+    Sprite::UseBundle(sets + "v25");
+    Sprite::UseBundle(sets + "v100", {sets + "v50", sets + "v25"});
+    Textures::SetLargestSide(limit);
+    const TextureRegion* region = Sprite::Named(name).Data()->RegionFor(1e9f);
+    ASSERT_NE(region, nullptr) << name;
+    EXPECT_EQ(std::pair(region->Page->Width, region->Page->Height), texture) << name << " under " << limit;
+  }
+  // Read ahead before the renderer told the driver's limit, it is read again from the set that suits that limit.
+  Sprite::UseBundle(sets + "v25");
+  Sprite::UseBundle(sets + "v100", {sets + "v50", sets + "v25"});
+  const Sprite ground = Sprite::Named("cities/megapolis/ground");
+  Textures::SetLargestSide(0);
+  DecodeAhead(ground);
+  Textures::SetLargestSide(2048);
+  const TextureRegion* region = ground.Data()->RegionFor(1e9f);
+  ASSERT_NE(region, nullptr);
+  EXPECT_EQ(std::pair(region->Page->Width, region->Page->Height), std::pair(1080, 1920));
+
+  Textures::SetLargestSide(driverLimit);
+  Sprite::UseBundle(sets + "v50");
+}
+
+TEST(Drawing, ASmallerSetsCopyThatIsMissingOrDamagedLeavesThePictureHalved) {
+  namespace fs = std::filesystem;
+  const fs::path sets = fs::temp_directory_path() / fmt::format("crownspire-sets-{}", getpid());
+  for (const char* set : {"large", "missing", "damaged"}) fs::create_directories(sets / set);
+  const std::string ground = "/cities/megapolis/ground.png";
+  std::ofstream(sets / "large/index.json") << R"({"ground": {"width": 1080, "height": 1920}})";
+  fs::copy_file(Files::AssetFolder() + "/sprites.v100" + ground, sets / "large/ground.png");
+  // Its header is whole, so it looks like the copy that fits.
+  std::ofstream(sets / "damaged/ground.png", std::ios::binary)
+      << Files::Read(Files::AssetFolder() + "/sprites.v50" + ground).value().substr(0, 2000);
+  const int driverLimit = Textures::LargestSide();
+  Textures::SetLargestSide(2048);
+  Sprite::UseBundle((sets / "large").string(), {(sets / "missing").string(), (sets / "damaged").string()});
+  const TextureRegion* region = Sprite::Named("ground").Data()->RegionFor(1e9f);
+  const std::pair size = region != nullptr ? std::pair(region->Page->Width, region->Page->Height) : std::pair(0, 0);
+  Textures::SetLargestSide(driverLimit);
+  Sprite::UseBundle(Files::AssetFolder() + "/sprites.v50");
+  fs::remove_all(sets);
+  EXPECT_EQ(size, std::pair(756, 1344));
 }
 
 TEST(Text, TheFontsCoverEveryScriptOfTheGame) {

@@ -131,7 +131,7 @@ void Renderer::Draw(const DrawList& list, const Viewport& view, int windowHeight
   for (std::size_t index = 0; index < contents.Runs.size(); ++index) {
     const DrawList::Batches::Batch& run = contents.Runs[index];
     const std::size_t end = index + 1 < contents.Runs.size() ? contents.Runs[index + 1].FirstVertex : vertices.size();
-    Bind(*run.Page);
+    if (!Bind(*run.Page)) continue;
     (run.Blended ? glEnable : glDisable)(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - run.FirstVertex) / 4 * 6), GL_UNSIGNED_INT,
                    Offset(run.FirstVertex / 4 * 6 * sizeof(GLuint)));
@@ -163,19 +163,28 @@ Bitmap Renderer::Capture(const DrawList& list) {
   return bitmap;
 }
 
-void Renderer::Bind(Texture& texture) {
+bool Renderer::Bind(Texture& texture) {
   const bool isNew = texture.GlName == 0;
   if (isNew) {
     glGenTextures(1, &texture.GlName);
     textures_.push_back({texture.weak_from_this(), texture.GlName});
   }
   glBindTexture(GL_TEXTURE_2D, texture.GlName);
-  if (isNew && !MakeStorage(texture)) texture.Waiting.clear();
+  if (isNew && !MakeStorage(texture)) {
+    texture.Refused = true;
+    // Nor does it hide what lies beneath from the next frame on.
+    texture.Opaque = false;
+  }
+  if (texture.Refused) {
+    texture.Waiting.clear();
+    return false;
+  }
   for (const auto& [x, y, picture] : texture.Waiting) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.Values.data());
   }
   texture.Waiting.clear();
+  return true;
 }
 
 bool Renderer::MakeStorage(const Texture& texture) const {

@@ -35,7 +35,8 @@ class Renderer {
     unsigned Name;
   };
 
-  void Bind(Texture& texture);
+  /// False for a texture that couldn't be made, whose pictures are then left out.
+  bool Bind(Texture& texture);
   /// Tells why when the texture can't be made.
   bool MakeStorage(const Texture& texture) const;
   void DeleteReleasedTextures();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/rect.h"
 
@@ -17,7 +18,9 @@ class Sprite {
   Sprite() = default;
 
   /// Makes the sprite bundle in this folder the one that names are looked up in. Throws when it can't be read.
-  static void UseBundle(const std::string& folder);
+  /// `smaller` are the folders of the same pictures in smaller sizes, largest first, which a picture is taken from when
+  /// the graphics driver can't take this folder's one whole.
+  static void UseBundle(const std::string& folder, const std::vector<std::string>& smaller = {});
   /// None when the bundle has no such picture.
   static Sprite Find(std::string_view name);
   /// Like `Find`, for a picture that must be there: a missing one is logged as an error.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/textures.h"
@@ -31,6 +32,9 @@ struct SpriteData {
   int Bands = 1;
   /// Empty for a picture made while the game runs, or a band of another.
   std::string File;
+  /// The same picture in the sets of smaller pictures, largest first: one of them is sharper than this one halved on a
+  /// graphics driver that can't take this one whole.
+  std::vector<std::string> SmallerFiles;
   /// The file's content, if it was read ahead.
   std::string FileBytes;
   Bitmap Made;
@@ -48,17 +52,24 @@ struct SpriteData {
   /// Width and height in texels.
   using Extent = std::pair<int, int>;
 
-  /// A decoded picture, its size in the file, and how often it was halved.
+  /// A decoded picture, the file it came from and its size there, how often it was halved, and for which longest side
+  /// that the graphics driver takes.
   struct Decoded {
     std::optional<Texels> Picture;
+    std::string File;
     Extent Full;
     int Halvings = 0;
+    int LargestSide = 0;
   };
 
   int HalvingsFor(float pixelArea) const;
-  /// For a picture drawn on that many pixels, or on any number for none, and which the graphics driver takes.
-  static int HalvingsFor(Extent full, int bands, std::optional<float> pixelArea);
-  static Decoded Decode(const std::string& file, const std::string& bytes, float pixelArea, int bands);
+  /// For a picture drawn on that many pixels, or on any number for none, and which a graphics driver that takes sides
+  /// of up to `largestSide` takes (any, for 0).
+  static int HalvingsFor(Extent full, int bands, std::optional<float> pixelArea, int largestSide);
+  /// Its size once halved as often as the graphics driver needs.
+  static Extent Fitted(Extent full, int bands, int largestSide);
+  static Decoded Decode(const std::string& file, const std::string& bytes, const std::vector<std::string>& smaller,
+                        float pixelArea, int bands, int largestSide);
   void Load(float pixelArea);
 
   static constexpr int Copies = 5;

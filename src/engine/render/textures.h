@@ -28,6 +28,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
   bool UsedLately = true;
   /// The renderer's name for it; 0 until it is first drawn.
   unsigned GlName = 0;
+  /// Set when the renderer couldn't make it: what would show it is left out, so what lies beneath shows instead.
+  bool Refused = false;
 };
 
 /// Where a picture lies in a texture.

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/prefs/prefs.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_data.h"
+#include "engine/render/textures.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/foundation/platform/device_info.h"
@@ -79,6 +84,23 @@ TEST(VariantLoader, TheLargerSideOfTheScreenPicksTheVariant) {
   const std::pair<Vec2, const char*> cases[] = {
       {{854, 480}, "v25"}, {{480, 855}, "v50"}, {{2000, 1200}, "v50"}, {{1080, 2001}, "v100"}};
   for (const auto& [screen, variant] : cases) EXPECT_EQ(VariantLoader::GetSuitableVariant(screen), variant);
+}
+
+TEST(VariantLoader, APictureTheDriverCantTakeWholeComesFromASmallerVariant) {
+  const int driverLimit = Textures::LargestSide();
+  // The largest set's blocks are 717x5736, the next set's 512x4096, the smallest set's 256x2048.
+  const std::tuple<const char*, int, std::pair<int, int>> cases[] = {{VariantLoader::V100, 4096, {512, 4096}},
+                                                                     {VariantLoader::V100, 2048, {256, 2048}}};
+  for (const auto& [variant, limit, texture] : cases) {
+    // Read afresh, with nothing loaded yet.
+    VariantLoader::UseSprites(VariantLoader::V25);
+    VariantLoader::UseSprites(variant);
+    Textures::SetLargestSide(limit);
+    const TextureRegion* region = Sprite::Named("tower/megapolis/blocks").Data()->RegionFor(1e9f);
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(std::pair(region->Page->Width, region->Page->Height), texture) << variant << " under " << limit;
+  }
+  Textures::SetLargestSide(driverLimit);
 }
 
 TEST(TweenHelper, FadesRunTheWholeWayAndLeaveAnInactivePanelAlone) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "drive/player.h"
 #include "drive/prepared_save.h"
@@ -36,24 +38,39 @@ std::vector<Bitmap> TowerAndCity(const char* limit) {
   return screens;
 }
 
-/// The largest difference in any colour between the mean colours of the same square of pixels in both. Blurring
-/// barely changes it; a face or background that goes missing changes it a lot.
-int LargestDifference(const Bitmap& one, const Bitmap& other) {
-  constexpr int Square = 32;
-  int largest = 0;
-  for (int top = 0; top + Square <= one.Height; top += Square) {
-    for (int left = 0; left + Square <= one.Width; left += Square) {
+/// How many patches of 12x12 pixels differ throughout between both: in each of their nine squares of 4x4 pixels, the
+/// mean of some colour is more than 16 apart. Softer edges change squares here and there, and only along edges; a
+/// stripe that shows another band's picture, or some of it, changes every square of its face.
+int DifferingPatches(const Bitmap& one, const Bitmap& other) {
+  constexpr int Square = 4;
+  constexpr int Apart = 16;
+  const int columns = one.Width / Square;
+  const int rows = one.Height / Square;
+  std::vector<bool> differs(static_cast<std::size_t>(columns) * rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
       int sums[3] = {};
-      for (int y = top; y < top + Square; ++y) {
-        for (int x = left; x < left + Square; ++x) {
+      for (int y = row * Square; y < (row + 1) * Square; ++y) {
+        for (int x = column * Square; x < (column + 1) * Square; ++x) {
           const std::size_t at = 4 * (static_cast<std::size_t>(y) * one.Width + x);
           for (int part = 0; part < 3; ++part) sums[part] += one.Pixels[at + part] - other.Pixels[at + part];
         }
       }
-      for (const int sum : sums) largest = std::max(largest, std::abs(sum) / (Square * Square));
+      differs[row * columns + column] =
+          std::ranges::any_of(sums, [](int sum) { return std::abs(sum) > Apart * Square * Square; });
     }
   }
-  return largest;
+  int patches = 0;
+  for (int row = 1; row + 1 < rows; ++row) {
+    for (int column = 1; column + 1 < columns; ++column) {
+      bool throughout = true;
+      for (int y = row - 1; y <= row + 1; ++y) {
+        for (int x = column - 1; x <= column + 1; ++x) throughout = throughout && differs[y * columns + x];
+      }
+      patches += throughout ? 1 : 0;
+    }
+  }
+  return patches;
 }
 
 TEST(TextureLimit, ADriverThatTakesOnly2048PixelsShowsTheSameTowerAndCity) {
@@ -64,7 +81,10 @@ TEST(TextureLimit, ADriverThatTakesOnly2048PixelsShowsTheSameTowerAndCity) {
   for (std::size_t screen = 0; screen < plain.size(); ++screen) {
     ASSERT_EQ(limited[screen].Width, plain[screen].Width);
     ASSERT_EQ(limited[screen].Height, plain[screen].Height);
-    EXPECT_LE(LargestDifference(limited[screen], plain[screen]), 16) << "screen " << screen;
+    // One patch in a thousand. The limited run differs in none, even with the blocks halved from the largest set's;
+    // every stripe showing the next band's picture differs in some 2900, and a hundredth of the next band in some 4000.
+    const int allowed = plain[screen].Width * plain[screen].Height / (4 * 4) / 1000;
+    EXPECT_LE(DifferingPatches(limited[screen], plain[screen]), allowed) << "screen " << screen;
   }
 }
 

@@ -1,6 +1,9 @@
 #include "game/foundation/scenes/variant_loader.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -24,11 +27,18 @@ struct Chosen {
   std::string Variant = VariantLoader::V100;
 };
 
+/// From the largest pictures down.
+constexpr std::array<const char*, 3> Variants = {VariantLoader::V100, VariantLoader::V50, VariantLoader::V25};
+
+std::string SpriteFolder(std::string_view variant) {
+  return Files::AssetFolder() + "/sprites." + std::string(variant);
+}
+
 /// Throws when the bundle is of no use.
 void Use(const AssetBundle& bundle) {
   const std::string& name = bundle.Name();
   if (name.starts_with("sprites.")) {
-    Sprite::UseBundle(Files::AssetFolder() + "/" + name);
+    VariantLoader::UseSprites(name.substr(std::string_view("sprites.").size()));
   } else if (name != "audio" && name != "gamedata") {
     CheckManifest(Json::Parse(bundle.Read("manifest.json").value_or(""), name + "/manifest.json"));
   }
@@ -47,6 +57,15 @@ std::string VariantLoader::GetSuitableVariant() {
 std::string VariantLoader::GetSuitableVariant(Vec2 screenPixels) {
   const float side = std::max(screenPixels.X, screenPixels.Y);
   return side <= LargestSmallScreen ? V25 : side <= LargestMediumScreen ? V50 : V100;
+}
+
+void VariantLoader::UseSprites(const std::string& variant) {
+  std::vector<std::string> smaller;
+  const auto* const chosen = std::ranges::find(Variants, variant);
+  if (chosen != Variants.end()) {
+    for (const auto* other = chosen + 1; other != Variants.end(); ++other) smaller.push_back(SpriteFolder(*other));
+  }
+  Sprite::UseBundle(SpriteFolder(variant), smaller);
 }
 
 void VariantLoader::LoadVariant(const std::string& variant) {

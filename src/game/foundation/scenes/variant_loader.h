@@ -19,6 +19,10 @@ class VariantLoader final : public PersistentSingleton<VariantLoader> {
   static std::string GetSuitableVariant();
   static std::string GetSuitableVariant(Vec2 screenPixels);
 
+  /// Makes this variant's sprites the ones that names are found in, with the smaller variants' behind them for pictures
+  /// that the graphics driver can't take whole. Throws when its bundle can't be read.
+  static void UseSprites(const std::string& variant);
+
   /// Loads everything, with this variant's sprites.
   void LoadVariant(const std::string& variant);
 

@@ -1,6 +1,5 @@
 #include "game/ui/widgets/view_setup.h"
 
-#include "base/files.h"
 #include "base/log.h"
 #include "engine/kit/kit.h"
 #include "engine/render/display.h"
@@ -14,8 +13,8 @@ constexpr char Picture[] = "ui/menu_background";
 
 void OpenSprites() {
   if (Sprite::Find(Picture)) return;
-  const std::string bundle = "sprites." + Utils::VariantLoader::GetSuitableVariant();
-  Log::Guarded(bundle, [&] { Sprite::UseBundle(Files::AssetFolder() + "/" + bundle); });
+  const std::string variant = Utils::VariantLoader::GetSuitableVariant();
+  Log::Guarded("sprites." + variant, [&] { Utils::VariantLoader::UseSprites(variant); });
 }
 
 }  // namespace
