@@ -84,16 +84,22 @@ const USpoofChecker& SpoofChecker() {
   return *checker;
 }
 
-/// The letters of the scripts in use today, without those kept for technical or historic writing, such as small
-/// capitals, which pass for the capitals.
-bool IsRecommendedLetter(char32_t c) {
+/// Letters that other letters pass for and that nobody types in a name: small capitals, phonetic and other technical
+/// letters, which ICU's skeleton keeps as they are. The recommended set of identifiers leaves them out, but it leaves
+/// out the Hangul jamo and a few kana and kanji signs too, which Korean, Japanese and Chinese players do type; those
+/// scripts have no letters kept for technical writing, so they are taken as they come.
+bool IsLetterInUse(char32_t c) {
   static const USet* recommended = [] {
     UErrorCode error = U_ZERO_ERROR;
     const USet* set = uspoof_getRecommendedSet(&error);
     if (U_FAILURE(error)) throw std::runtime_error("The Unicode data is missing");
     return set;
   }();
-  return !u_isalpha(static_cast<UChar32>(c)) || uset_contains(recommended, static_cast<UChar32>(c)) != 0;
+  const auto codePoint = static_cast<UChar32>(c);
+  if (!u_isalpha(codePoint) || uset_contains(recommended, codePoint) != 0) return true;
+  constexpr UScriptCode EastAsian[] = {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_HANGUL,
+                                       USCRIPT_BOPOMOFO};
+  return std::ranges::any_of(EastAsian, [&](UScriptCode script) { return uscript_hasScript(codePoint, script); });
 }
 
 bool IsIgnorable(char32_t c) {
@@ -211,7 +217,7 @@ std::string NameFault(std::string_view name) {
   // Compared in their plain forms, so that a full-width name is judged by the letters it stands for.
   const std::u32string plain =
       Strings::Decode(ToUtf8(Normalize(Form(unorm2_getNFKCInstance), ToUtf16(Strings::Trim(name)))));
-  if (!std::ranges::all_of(plain, IsRecommendedLetter)) return "The name holds a letter kept for technical writing";
+  if (!std::ranges::all_of(plain, IsLetterInUse)) return "The name holds a letter kept for technical writing";
   if (LongestRunOfMarks(characters) > MostMarksInARow) return "The name piles too many marks on one letter";
   return {};
 }
