@@ -7,7 +7,30 @@
 namespace Crownspire::Testing {
 namespace {
 
-SERVER_SUITE(Names);
+class Names : public ServerTest {
+ protected:
+  /// Registers each name with the passphrase "passphrase N", N its place, and lays the tables down as the release
+  /// before the rules left them: one key a name, its ASCII letters lowered, and only the first migration. Then starts
+  /// the server on them. Gives the names' ids.
+  std::vector<std::string> LayDownOldNames(const std::vector<std::string>& names) {
+    std::vector<std::string> ids;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      const std::string stand_in = "Player " + std::string(1, static_cast<char>('a' + index));
+      ids.push_back(Await(client_->SignIn(stand_in, "passphrase " + std::to_string(index))).Profile.Id);
+    }
+    server_.reset();
+    UndoMigrationsAfter(Db(), 1);
+    Db().Transaction(Server::Access::Write, [&] {
+      for (std::size_t index = 0; index < names.size(); ++index) {
+        Db().Query("UPDATE identities SET name = $2, name_key = $3 WHERE id = $1",
+                   {ids[index], names[index], Strings::ToLower(names[index])});
+      }
+    });
+    Restart();
+    return ids;
+  }
+};
+ON_BOTH_DATABASES(Names);
 
 /// The reason of a refusal, or "" for a sign-in that went ahead.
 std::string RefusalOf(const std::function<void()>& signIn) {
@@ -90,22 +113,7 @@ TEST_P(Names, NamesFromBeforeTheRulesThatNowFoldTogetherEachSignInAsTheyWereSpel
   // Pairs that the release before told apart, which now share a key, or only a skeleton.
   const std::vector<std::string> names = {"Strau\u00df", "Strauss", "\u00c9mile", "\u00e9mile",
                                           "\uff21dmin",  "Admin",   "AIice",      "Alice"};
-  std::vector<std::string> ids;
-  for (std::size_t index = 0; index < names.size(); ++index) {
-    const std::string stand_in = "Player " + std::string(1, static_cast<char>('a' + index));
-    ids.push_back(Await(client_->SignIn(stand_in, "passphrase " + std::to_string(index))).Profile.Id);
-  }
-  // The tables as that release left them: one key a name, its ASCII letters lowered, and only the first migration.
-  server_.reset();
-  UndoMigrationsAfter(Db(), 1);
-  Db().Transaction(Server::Access::Write, [&] {
-    for (std::size_t index = 0; index < names.size(); ++index) {
-      Db().Query("UPDATE identities SET name = $2, name_key = $3 WHERE id = $1",
-                 {ids[index], names[index], Strings::ToLower(names[index])});
-    }
-  });
-
-  Restart();
+  const std::vector<std::string> ids = LayDownOldNames(names);
   for (std::size_t index = 0; index < names.size(); ++index) {
     EXPECT_EQ(RefusalOf([&] { Await(client_->SignIn(names[index], "passphrase " + std::to_string(index))); }), "")
         << names[index];
@@ -114,9 +122,27 @@ TEST_P(Names, NamesFromBeforeTheRulesThatNowFoldTogetherEachSignInAsTheyWereSpel
   }
   EXPECT_EQ(StatusOf(client_->SignIn("STRAUSS", "passphrase 1")), Ok);
   EXPECT_EQ(StatusOf(client_->SignIn("Strau\u00df", "passphrase 1")), 401);
+  // Other spellings that reached the older name before still reach it.
+  for (const char* spelling : {"strau\u00df", "STRAU\u00df", " strau\u00df "}) {
+    EXPECT_EQ(Await(client_->SignIn(spelling, "passphrase 0")).Profile.Id, ids[0]) << spelling;
+  }
   // Their skeletons are in place, so a new name that looks like them is refused.
   EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("A1ice", "open sesame")); }), HasSubstr("409"));
   EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("\u00c9rnile", "open sesame")); }), HasSubstr("409"));
+}
+
+TEST_P(Names, WrongPassphrasesForAnOldNameCountAgainstItAloneAndNotItsLookAlike) {
+  const std::vector<std::string> names = {"Strau\u00df", "Strauss", "\u00c9mile", "\u00e9mile"};
+  LayDownOldNames(names);
+  for (int tries = 0; tries < 5; ++tries) EXPECT_EQ(StatusOf(client_->SignIn("Strauss", "a guess")), 401);
+  EXPECT_EQ(StatusOf(client_->SignIn("Strau\u00df", "passphrase 0")), Ok);
+  EXPECT_EQ(StatusOf(client_->SignIn("Strauss", "passphrase 1")), 429);
+
+  // The owner of one can't free the other's count by signing in to their own.
+  for (int tries = 0; tries < 4; ++tries) EXPECT_EQ(StatusOf(client_->SignIn("\u00e9mile", "a guess")), 401);
+  EXPECT_EQ(StatusOf(client_->SignIn("\u00c9mile", "passphrase 2")), Ok);
+  EXPECT_EQ(StatusOf(client_->SignIn("\u00e9mile", "a guess")), 401);
+  EXPECT_EQ(StatusOf(client_->SignIn("\u00e9mile", "a guess")), 429);
 }
 
 /// A text as each place keeps it that shows it to other players: display names, clan and board names drop every

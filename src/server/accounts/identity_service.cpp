@@ -43,18 +43,26 @@ void RequireService(const Call& call) {
 }
 
 /// The name spelt exactly so comes first: two names from before the rules may share a key now, and each still signs in
-/// with its own spelling. Any other spelling finds the name that holds its key.
-std::optional<Identity> FindByName(Connection& db, const std::string& name) {
-  std::optional<Row> row;
-  db.Transaction(Access::Read, [&] {
-    row = db.QueryOne(
-        "SELECT id, name, salt, passphrase_hash, 0 AS found_by FROM identities WHERE name = $1"
-        " UNION ALL SELECT id, name, salt, passphrase_hash, 1 FROM identities WHERE name_key = $2"
-        " ORDER BY found_by LIMIT 1",
-        {name, NameKey(name)});
-  });
+/// with its own spelling. Then the key of the release before the rules, its ASCII letters lowered, which the older of
+/// two such names keeps, so that "strauß" still reaches "Strauß" rather than "Strauss"; it can find no other account
+/// than the key would, because a key of today's rules that it matches is the typed name's own. Any other spelling finds
+/// the name that holds its key.
+/// Within a transaction.
+std::optional<Identity> LookUpName(Connection& db, const std::string& name) {
+  const auto row = db.QueryOne(
+      "SELECT id, name, salt, passphrase_hash, 0 AS found_by FROM identities WHERE name = $1"
+      " UNION ALL SELECT id, name, salt, passphrase_hash, 1 FROM identities WHERE name_key = $2"
+      " UNION ALL SELECT id, name, salt, passphrase_hash, 2 FROM identities WHERE name_key = $3"
+      " ORDER BY found_by LIMIT 1",
+      {name, Strings::ToLower(name), NameKey(name)});
   if (!row) return std::nullopt;
   return Identity{{row->Text(0), row->Text(1)}, row->Text(2), row->Text(3)};
+}
+
+std::optional<Identity> FindByName(Connection& db, const std::string& name) {
+  std::optional<Identity> identity;
+  db.Transaction(Access::Read, [&] { identity = LookUpName(db, name); });
+  return identity;
 }
 
 bool LooksTaken(Connection& db, const std::string& name) {
@@ -147,8 +155,8 @@ void UpdateNameKeys(Connection& db) {
     // Servers that start together take turns.
     db.Lock("schema");
     for (const Row& row : db.Query("SELECT id, name FROM identities WHERE key_rules < $1 ORDER BY id", {KeyRules})) {
-      // Of two old names that are one now, one keeps its old key, which no other spelling can reach any more; its
-      // own spelling still finds it. Old names may share a skeleton too, which only keeps new names from their look.
+      // Of two old names that are one now, one keeps its old key, which its own spelling and those that reached it
+      // before still find. Old names may share a skeleton too, which only keeps new names from their look.
       db.Query(
           "UPDATE identities SET name_key = $2 WHERE id = $1"
           " AND NOT EXISTS (SELECT 1 FROM identities WHERE name_key = $2 AND id <> $1)",
@@ -157,6 +165,13 @@ void UpdateNameKeys(Connection& db) {
                {row.Text(0), KeyRules, NameSkeleton(row.Text(1))});
     }
   });
+}
+
+std::string SignInTally(Connection& db, std::string_view typed) {
+  const std::string name = Strings::Trim(typed);
+  const std::string key = NameKey(name);
+  const auto identity = LookUpName(db, name);
+  return identity ? "identity " + identity->Profile.Id : "key " + key;
 }
 
 std::string VerifyIdentity(const Call& call, const std::string& token) {
