@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "base/text.h"
+#include "base/unseen_text.h"
 
 namespace Crownspire::Server {
 namespace {
@@ -102,17 +103,6 @@ bool IsLetterInUse(char32_t c) {
   return std::ranges::any_of(EastAsian, [&](UScriptCode script) { return uscript_hasScript(codePoint, script); });
 }
 
-bool IsIgnorable(char32_t c) {
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
-}
-
-/// Signs that take up room and show nothing, although they are neither spaces nor ignorable.
-bool IsBlank(char32_t c) {
-  constexpr char32_t BrailleBlank = 0x2800;
-  const auto codePoint = static_cast<UChar32>(c);
-  return c == BrailleBlank || u_isUWhiteSpace(codePoint) || !u_isgraph(codePoint) || IsIgnorable(c);
-}
-
 bool IsMark(char32_t c) {
   const auto category = u_charType(static_cast<UChar32>(c));
   return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK;
@@ -128,7 +118,7 @@ bool IsHidden(char32_t c) {
     case U_UNASSIGNED:
     case U_LINE_SEPARATOR:
     case U_PARAGRAPH_SEPARATOR: return true;
-    default: return IsIgnorable(c);
+    default: return Strings::IsInvisible(c);
   }
 }
 
@@ -161,7 +151,7 @@ int LongestRunOfMarks(const std::u32string& characters) {
   int longest = 0;
   int run = 0;
   for (const char32_t c : characters) {
-    if (IsIgnorable(c)) continue;
+    if (Strings::IsInvisible(c)) continue;
     run = IsMark(c) ? run + 1 : 0;
     longest = std::max(longest, run);
   }
@@ -175,7 +165,7 @@ std::string Tidied(std::string_view text, bool (*drop)(char32_t)) {
   int marks = 0;
   for (const char32_t c : Strings::Decode(text)) {
     if (drop(c)) continue;
-    if (!IsIgnorable(c)) {
+    if (!Strings::IsInvisible(c)) {
       marks = IsMark(c) ? marks + 1 : 0;
       if (marks > MostMarksInARow) continue;
     }
@@ -205,14 +195,10 @@ std::string NameSkeleton(std::string_view name) {
   return ToUtf8(Normalize(Form(unorm2_getNFKCCasefoldInstance), skeleton));
 }
 
-bool ShowsNothing(std::string_view text) {
-  return std::ranges::all_of(Strings::Decode(text), IsBlank);
-}
-
 std::string NameFault(std::string_view name) {
   const std::u32string characters = Strings::Decode(name);
   if (std::ranges::any_of(characters, IsHidden)) return "The name holds an invisible, control or direction sign";
-  if (ShowsNothing(name)) return "The name shows no letter or sign";
+  if (Strings::ShowsNothing(name)) return "The name shows no letter or sign";
   if (!AreWrittenTogether(ScriptsOf(characters))) return "The name mixes the letters of different scripts";
   // Compared in their plain forms, so that a full-width name is judged by the letters it stands for.
   const std::u32string plain =
@@ -227,7 +213,7 @@ std::string Tidy(std::string_view text) {
 }
 
 std::string TidyName(std::string_view text) {
-  return Tidied(text, IsIgnorable);
+  return Tidied(text, Strings::IsInvisible);
 }
 
 }  // namespace Crownspire::Server
