@@ -4,6 +4,7 @@
 
 #include "base/digest.h"
 #include "protocol/identity.h"
+#include "protocol/limits.h"
 #include "protocol/storage.h"
 #include "server/dispatch/error_response.h"
 #include "server/support/raw_connection.h"
@@ -131,14 +132,26 @@ TEST_P(Accounts, WrongPassphrasesForANameWaitLongerEachTimeAndHoldUpNoOtherName)
   for (int tries = 0; tries < 300; ++tries) flood.push_back(client_->SignIn("Ann", "a guess"));
   EXPECT_EQ(signIn("Bob", "swordfish"), ok);
   std::map<int, int> statuses;
-  for (const auto& attempt : flood) ++statuses[StatusOf(attempt)];
+  for (const auto& attempt : flood) {
+    try {
+      Await(attempt);
+      ++statuses[Ok];
+    } catch (const Services::BackendError& error) {
+      ++statuses[error.Status()];
+      // So the game tells a busy name from a server in trouble.
+      if (error.Status() == 503) {
+        EXPECT_EQ(std::pair(error.Reason(), error.RetryAfter()), std::pair(std::string(NameBusyReason), 1));
+      }
+    }
+  }
   EXPECT_LE(statuses[401], 4);
+  EXPECT_GT(statuses[503], 0);
   EXPECT_EQ(statuses[401] + statuses[429] + statuses[503], 300);
 }
 
 TEST(TooManyTries, TheServerSaysTheWaitInWords) {
-  const std::pair<int, const char*> cases[] = {{1, "1 second"},     {59, "59 seconds"}, {60, "1 minute"},
-                                               {900, "15 minutes"}, {3600, "1 hour"},   {7200, "2 hours"}};
+  const std::pair<int, const char*> cases[] = {{1, "1 second"},      {64, "64 seconds"}, {120, "2 minutes"},
+                                               {3601, "61 minutes"}, {7200, "2 hours"},  {7201, "3 hours"}};
   for (const auto& [seconds, words] : cases) {
     const Server::Response response = Server::TooManyTriesResponse(seconds);
     const auto reply = Decode<ErrorReply>(response.Body);
@@ -167,6 +180,30 @@ TEST_P(Accounts, TriesOfOneNameAtOnceWaitForEachOtherAndAreEachJudgedOnTheirOwnP
   for (const auto& attempt : guesses) EXPECT_EQ(StatusOf(attempt), 401);
   EXPECT_EQ(Outcome([&] { Await(client_->SignIn("Bob", "a guess")); }), std::pair(429, 2));
   EXPECT_EQ(StatusOf(client_->SignIn("Bob", "swordfish")), 429);
+}
+
+TEST_P(Accounts, TriesRefusedBeforeAnyHashingHoldUpNoOtherTryOfTheirName) {
+  Await(client_->SignIn("Ann", "open sesame"));
+  // Someone else's hashing holds the one thread that all sign-ins share while the refused tries come in.
+  std::vector<Promise<IdentitySession>> tries{client_->SignIn("Bob", "swordfish")};
+  const std::string refused[] = {"short", std::string(MaxPassphraseLength + 1, 'x'), "open\nsesame"};
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& passphrase : refused) tries.push_back(client_->SignIn("Ann", passphrase));
+  }
+  tries.push_back(client_->SignIn("ann", "open sesame"));
+  std::vector<int> statuses;
+  for (const auto& attempt : tries) statuses.push_back(StatusOf(attempt));
+  EXPECT_THAT(statuses, ElementsAre(Ok, 400, 400, 400, 400, 400, 400, 400, 400, 400, Ok));
+
+  // A spelling with an invisible sign shares the name's key, and only the database knows that it is refused: it may
+  // take the name's turn, but not a place to wait in.
+  tries = {client_->SignIn("Bob", "swordfish")};
+  for (int round = 0; round < 9; ++round) tries.push_back(client_->SignIn("Ann\u200b", "open sesame"));
+  tries.push_back(client_->SignIn("ann", "open sesame"));
+  statuses.clear();
+  for (const auto& attempt : tries) statuses.push_back(StatusOf(attempt));
+  EXPECT_EQ(statuses.back(), Ok) << testing::PrintToString(statuses);
+  EXPECT_THAT(std::vector(statuses.begin() + 1, statuses.end() - 1), testing::Each(testing::AnyOf(400, 503)));
 }
 
 TEST_P(Accounts, WrongPassphrasesFromOneAddressMakeItWaitWhateverTheName) {

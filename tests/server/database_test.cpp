@@ -115,6 +115,43 @@ TEST(Database, OnSqliteAFileWhoseFolderWentAwayRefusesWritesUntilItIsBackAndLose
   }
 }
 
+TEST(Database, OnSqliteACommitWhoseFolderWentAwayMeanwhileIsRefusedAndStoredWhenSentAgain) {
+  const Files::TemporaryFolder parent;
+  const std::string folder = parent.Path() + "/server";
+  const std::string away = parent.Path() + "/away";
+  std::filesystem::create_directory(folder);
+  const std::string file = folder + "/test.sqlite3";
+  {
+    const auto database = OpenSqlite(file, [](std::string) {});
+    const auto writer = database->Connect(Access::Write);
+    writer->RunScript("CREATE TABLE t (x BIGINT)");
+    const auto write = [&](const std::function<void()>& meanwhile) {
+      writer->Transaction(Access::Write, [&] {
+        writer->Query("INSERT INTO t VALUES (1)");
+        meanwhile();
+      });
+    };
+    try {
+      // The disk takes what is on it as the write goes on, and the folder goes before the commit.
+      write([&] {
+        std::filesystem::create_directory(away);
+        for (const char* name : {"test.sqlite3", "test.sqlite3-wal"}) {
+          std::filesystem::copy_file(folder + "/" + name, away + "/" + name);
+        }
+        std::filesystem::remove_all(folder);
+      });
+      ADD_FAILURE() << "A commit into a file that left its folder was answered as stored";
+    } catch (const DatabaseError& error) {
+      EXPECT_EQ(error.Why(), DatabaseError::Cause::FileGone) << error.what();
+    }
+    std::filesystem::rename(away, folder);
+    // The refused write is sent again, and goes into the file that is back.
+    write([] {});
+  }
+  const auto database = OpenSqlite(file, [](std::string) {});
+  EXPECT_EQ(database->Connect(Access::Read)->QueryInt("SELECT COUNT(*) FROM t"), 1);
+}
+
 TEST(Database, OnPostgresqlAStatementPlannedOnceForAllValuesLeavesTheOthersTheirChoice) {
   const Testing::PostgresCluster cluster;
   const auto database = OpenPostgres(cluster.Url(), [](std::string) {});

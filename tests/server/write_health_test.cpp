@@ -2,11 +2,37 @@
 #include <mutex>
 
 #include "base/log.h"
+#include "server/database/database.h"
+#include "server/dispatch/error_response.h"
+#include "server/dispatch/write_health.h"
 #include "server/support/raw_connection.h"
 #include "server/support/server_fixture.h"
 
 namespace Crownspire::Testing {
 namespace {
+
+using testing::Not;
+
+/// The lines logged at a level while it lives.
+class LoggedLines {
+ public:
+  std::vector<std::string> At(Log::Level level) {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> lines;
+    for (const auto& [at, line] : lines_) {
+      if (at == level) lines.push_back(line);
+    }
+    return lines;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::pair<Log::Level, std::string>> lines_;
+  const Log::Listener listener_{[this](Log::Level level, std::string_view line) {
+    const std::lock_guard lock(mutex_);
+    lines_.emplace_back(level, line);
+  }};
+};
 
 /// A server whose database stops taking writes, as on a full disk, and takes them again.
 class RefusedWrites : public ServerTest {
@@ -42,22 +68,10 @@ class RefusedWrites : public ServerTest {
   }
 
   /// The lines that the server logs at the level given, from here on.
-  std::vector<std::string> Logged(Log::Level level) {
-    const std::lock_guard lock(mutex_);
-    std::vector<std::string> lines;
-    for (const auto& [at, line] : lines_) {
-      if (at == level) lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> Logged(Log::Level level) { return lines_.At(level); }
 
   int score_ = 0;
-  std::mutex mutex_;
-  std::vector<std::pair<Log::Level, std::string>> lines_;
-  const Log::Listener listener_{[this](Log::Level level, std::string_view line) {
-    const std::lock_guard lock(mutex_);
-    lines_.emplace_back(level, line);
-  }};
+  LoggedLines lines_;
 };
 ON_BOTH_DATABASES(RefusedWrites);
 
@@ -73,10 +87,17 @@ TEST_P(RefusedWrites, TheHealthCheckSaysWhyUntilAWriteIsStoredAndTheSpellIsLogge
     if (Write(ann) == 507) ++refused;
   }
   ASSERT_EQ(refused, 1);
-  for (; refused < 20; ++refused) ASSERT_EQ(Write(ann), 507);
+  for (; refused < 19; ++refused) ASSERT_EQ(Write(ann), 507);
+  // A write that a read hands on to the writers counts once.
+  ASSERT_EQ(StatusOf(client_->SignIn("Newcomer", "open sesame")), 507);
+  ++refused;
   const auto [status, body] = Health();
   EXPECT_EQ(status, 503);
-  EXPECT_THAT(body, HasSubstr(postgres_ ? "read-only transaction" : "gone from its folder"));
+  // Anyone may ask, so it names no path and quotes no database.
+  EXPECT_THAT(body, HasSubstr(postgres_ ? "The database refuses writes: its disk fails, or it takes no writes"
+                                        : "The database refuses writes: the database file is gone from its folder"));
+  EXPECT_THAT(body, Not(HasSubstr(folder_.Path())));
+  EXPECT_THAT(body, Not(HasSubstr("PostgreSQL")));
   // Reads go on meanwhile.
   EXPECT_EQ(Do(ann, ListRecords{std::string(PrestigeBoardId)}).Records.size(), 1);
 
@@ -92,6 +113,14 @@ TEST_P(RefusedWrites, TheHealthCheckSaysWhyUntilAWriteIsStoredAndTheSpellIsLogge
   const auto errors = Logged(Log::Level::Error);
   ASSERT_EQ(errors.size(), 1) << testing::PrintToString(errors);
   EXPECT_THAT(errors[0], HasSubstr("The database refuses writes"));
+  // The log has the database's own words, and what to do.
+  if (postgres_) {
+    EXPECT_THAT(errors[0], HasSubstr("read-only transaction"));
+    EXPECT_THAT(errors[0], HasSubstr("Free space on its disk, or make it writable again"));
+  } else {
+    EXPECT_THAT(errors[0], HasSubstr(folder_.Path() + "/crownspire.sqlite is gone from its folder"));
+    EXPECT_THAT(errors[0], HasSubstr("Reconnect or remount the disk"));
+  }
   auto ends = Logged(Log::Level::Warning);
   std::erase_if(ends, [](const std::string& line) { return line.find("takes writes again") == std::string::npos; });
   ASSERT_EQ(ends.size(), 1);
@@ -113,6 +142,77 @@ TEST_P(RefusedWrites, ANewSpellIsLoggedAgainAndTheHealthCheckAloneFindsItsEnd) {
     EXPECT_EQ(Logged(Log::Level::Error).size(), spell);
   }
   EXPECT_EQ(Write(ann), Ok);
+}
+
+TEST_P(RefusedWrites, TheHealthCheckSaysSoWhileTheDatabaseCantBeReached) {
+  if (!postgres_) GTEST_SKIP() << "A SQLite file is always reached";
+  const Session ann = Login("ann");
+  EXPECT_EQ(Health().first, 200);
+  postgres_->Stop();
+  PollUntil([&] { return Write(ann) == 503; });
+  const auto [status, body] = Health();
+  EXPECT_EQ(status, 503);
+  EXPECT_THAT(body, HasSubstr("The database can't be reached"));
+  postgres_->Start();
+  // Nobody else writes: the health check's own write finds it back.
+  PollUntil([&] { return Health().first == 200; });
+  EXPECT_EQ(Write(ann), Ok);
+}
+
+TEST_P(RefusedWrites, AServerThatStartsOnADatabaseThatRefusesWritesSaysSoAtOnce) {
+  // PostgreSQL answers the health check's own write as on a full disk, while the server can still start.
+  if (!postgres_) GTEST_SKIP() << "SQLite can't be made to refuse only some writes as a full disk would";
+  Db().RunScript(
+      "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'could not extend file: "
+      "No space left on device' USING ERRCODE = 'disk_full'; END $$;"
+      "CREATE TRIGGER refuse BEFORE INSERT ON migrations FOR EACH ROW EXECUTE FUNCTION refuse()");
+  Restart();
+  const auto [status, body] = Health();
+  EXPECT_EQ(status, 503);
+  EXPECT_THAT(body, HasSubstr("The database refuses writes: its disk is full"));
+  Db().RunScript("DROP TRIGGER refuse ON migrations");
+  PollUntil([&] { return Health().first == 200; });
+}
+
+}  // namespace
+}  // namespace Crownspire::Testing
+
+namespace Crownspire::Testing {
+namespace {
+
+TEST(WriteHealth, TellsTheLatestReasonAndLogsEachReasonOfASpellOnce) {
+  LoggedLines lines;
+  Server::WriteHealth health;
+  constexpr const char* Gone = "the database file is gone from its folder";
+  health.Refused("its disk is full", "SQLite: database or disk is full", false);
+  health.Refused(Gone, "SQLite: /data/crownspire.sqlite is gone from its folder", true, 3);
+  health.Refused("its disk is full", "SQLite: database or disk is full", false);
+  health.Refused(Gone, "SQLite: /data/crownspire.sqlite is gone from its folder", true);
+  EXPECT_EQ(health.Trouble(), std::string("The database refuses writes: ") + Gone);
+
+  const auto errors = lines.At(Log::Level::Error);
+  ASSERT_EQ(errors.size(), 2) << testing::PrintToString(errors);
+  EXPECT_THAT(errors[0], HasSubstr("database or disk is full. Free space on its disk"));
+  EXPECT_THAT(errors[1], HasSubstr("for another reason now: SQLite: /data/crownspire.sqlite is gone from its folder. "
+                                   "Reconnect or remount the disk"));
+  health.Stored();
+  EXPECT_EQ(health.Trouble(), std::nullopt);
+  EXPECT_THAT(lines.At(Log::Level::Warning), ElementsAre(HasSubstr("; 5 more were refused since the first")));
+}
+
+TEST(WriteHealth, OnlyAWriteThatTheDiskRefusesBeginsASpell) {
+  Server::WriteHealth health;
+  const auto fail = [&](bool writing) {
+    try {
+      throw Server::DatabaseError("SQLite: disk I/O error", Server::DatabaseError::Cause::DiskFails);
+    } catch (const std::exception&) {
+      return Server::ResponseToCurrentException({.Health = &health, .Writing = writing});
+    }
+  };
+  EXPECT_EQ(fail(false).Status, 507);
+  EXPECT_EQ(health.Trouble(), std::nullopt) << "a read that failed on the disk";
+  EXPECT_EQ(fail(true).Status, 507);
+  EXPECT_NE(health.Trouble(), std::nullopt);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void AddCoins(Player& player, Arguments& arguments) {
 }
 
 /// The gems count the saves, so that whoever kills the game can tell which one it comes back with. The first save
-/// that no store takes ends the step, with the errors that it logged.
+/// that no store takes, or that the game doesn't write at all, ends the step, with the errors that it logged or the
+/// reason.
 void KeepSaving(Player& player, Arguments& arguments) {
   player.Launch();
   const Ref<Utils::ScoreSystem> score = Utils::ScoreSystem::Instance();
@@ -60,6 +61,10 @@ void KeepSaving(Player& player, Arguments& arguments) {
   std::cout << "Loaded " << score->Gems() << '\n' << std::flush;
   for (int left = ToInt(arguments.Number()); left > 0; --left) {
     score->AddGems(1);
+    if (const std::string_view refused = saver.WhyNothingIsSaved(); !refused.empty()) {
+      std::cout << "Save " << score->Gems() << " not written: " << refused << '\n' << std::flush;
+      throw StepFailed(fmt::format("save {} not written: {}", score->Gems(), refused));
+    }
     std::vector<std::string> errors;
     {
       const Log::Listener listener([&errors](Log::Level level, std::string_view message) {

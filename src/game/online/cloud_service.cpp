@@ -39,7 +39,10 @@ void CloudService::Start() {
     started_ = true;
     if (bots_.IsRunning()) return;
     // After a restart with a loaded save, the boards show its crowns at once, not a minute later.
-    NakamaClient::AutoLogin().While(this).Then(CheckOnlineSaves).Finally([this] { CheckPrestigeSending(); });
+    NakamaClient::AutoLogin().While(this).Then(CheckOnlineSaves).Finally([this] {
+      CheckPrestigeSending();
+      SendUnsentTowerRecords();
+    });
   });
 }
 
@@ -78,7 +81,9 @@ void CloudService::OnQuit() {
 void CloudService::OnPrestigeClockExpired() {
   prestigeSendingTimer_.Reset(PrestigeSendingSec);
   if (bots_.IsRunning()) return;
-  // Even with nothing to send, this finds a server that has come back.
+  // Even with nothing to send, this finds a server that has come back. A tower record that could not be stored goes
+  // out with it, without waiting for another game in its city.
+  SendUnsentTowerRecords();
   const bool isSending = CheckPrestigeSending().IsPending();
   if (started_ && !isSending) NakamaClient::AutoLogin();
 }
@@ -95,13 +100,12 @@ void CloudService::OnDisplayNameChanged(const Events::DisplayNameChanged& event)
 }
 
 void CloudService::OnGemsCheated(const Events::GemsCheatedEvent& event) {
-  BanMe(Enums::BanReason::GemsDiff, fmt::format("Gems Diff: {}", event.GemsDiff)).Then([](bool accepted) {
-    if (accepted) NakamaClient::Disconnect();
-  });
+  // The report ends the session; the client disconnects as the reply comes, and logs in again.
+  BanMe(Enums::BanReason::GemsDiff, fmt::format("Gems Diff: {}", event.GemsDiff));
 }
 
 void CloudService::OnNotificationReceived(const Protocol::Notification& notification) {
-  if (notification.Code == Protocol::DropSessionCode) return NakamaClient::Disconnect();
+  if (notification.Code == Protocol::DropSessionCode) return NakamaClient::SessionEnded();
   Utils::TriggerEvent(Events::NakamaNotificationEvent{
       .Code = notification.Code,
       .Subject = notification.Subject,

@@ -111,6 +111,8 @@ class CloudService final : public Utils::PersistentSingleton<CloudService> {
   Promise<Sprite> LoadFbAvatar(const std::string& facebookId);
 
   void OnGameOver(const Events::GameOverEvent& event);
+  /// Sends each of this month's tower records that was reached but never stored, as after a game whose send failed.
+  void SendUnsentTowerRecords();
   void UpdateLeaderboardsMetadata();
   /// Brings the records of an account that the player has just changed to in line with the game.
   void FollowAccount();

@@ -45,8 +45,8 @@ std::string HashPassphrase(const std::string& passphrase, const std::string& sal
   return Digest::ToHex(hash);
 }
 
-void RequireService(const Call& call) {
-  Require(call.Env.IdentityService, ErrorCode::NotFound, "This server has no sign-in service");
+void RequireService(const Environment& env) {
+  Require(env.IdentityService, ErrorCode::NotFound, "This server has no sign-in service");
 }
 
 /// The name spelt exactly so comes first: two names from before the rules may share a key now, and each still signs in
@@ -100,10 +100,8 @@ void Register(const Call& call, const std::string& name, const std::string& salt
 }
 
 Protocol::IdentitySession SignIn(Call& call, const Protocol::SignIn& request) {
-  RequireService(call);
+  CheckSignIn(call.Env, request);
   const std::string name = Strings::Trim(request.Name);
-  CheckText("The name", name, Protocol::MinIdentityNameLength, Protocol::MaxIdentityNameLength);
-  CheckText("The passphrase", request.Passphrase, Protocol::MinPassphraseLength, Protocol::MaxPassphraseLength);
 
   auto identity = FindByName(call.Db, name);
   // A name registered before these rules still signs in, spelt exactly as it was registered.
@@ -134,7 +132,7 @@ Protocol::IdentityProfile GetProfile(Call& call, const Protocol::GetIdentityProf
 }
 
 Protocol::IdentityAvatar GetAvatar(Call& call, const Protocol::GetIdentityAvatar& request) {
-  RequireService(call);
+  RequireService(call.Env);
   LoadProfile(call.Db, request.Id);
   const auto row = call.Db.QueryOne(
       "SELECT users.avatar FROM social_links JOIN users ON users.id = social_links.user_id"
@@ -144,7 +142,7 @@ Protocol::IdentityAvatar GetAvatar(Call& call, const Protocol::GetIdentityAvatar
 }
 
 std::string GetPicture(Call& call, const Protocol::GetIdentityPicture& request) {
-  RequireService(call);
+  RequireService(call.Env);
   return DrawIdentityPicture(LoadProfile(call.Db, request.Id).Id);
 }
 
@@ -169,6 +167,12 @@ Sql UpdateBatchSql(Dialect dialect) {
 }
 
 }  // namespace
+
+void CheckSignIn(const Environment& env, const Protocol::SignIn& request) {
+  RequireService(env);
+  CheckText("The name", Strings::Trim(request.Name), Protocol::MinIdentityNameLength, Protocol::MaxIdentityNameLength);
+  CheckText("The passphrase", request.Passphrase, Protocol::MinPassphraseLength, Protocol::MaxPassphraseLength);
+}
 
 void AddIdentityRoutes(Routes& routes) {
   routes.Add(Lane::Slow, SignIn, Credential::ServerKey);
@@ -232,7 +236,7 @@ std::string SignInTally(Connection& db, std::string_view typed) {
 }
 
 std::string VerifyIdentity(const Call& call, const std::string& token) {
-  RequireService(call);
+  RequireService(call.Env);
   return call.Env.Secrets.VerifyToken(TokenKind::Identity, token, call.Now).Subject;
 }
 

@@ -18,14 +18,24 @@ class DatabaseError : public std::runtime_error {
  public:
   enum class Cause {
     Other,
-    /// The disk under the database is full, or fails, or takes no writes.
-    Disk,
+    /// The database can't be reached, as when its server is down.
+    Unreachable,
+    /// The disk under the database is full.
+    DiskFull,
+    /// The disk under the database fails, or the database takes no writes, as a read-only file or a standby.
+    DiskFails,
+    /// The database's file is gone from its folder, as when the folder's disk drops out.
+    FileGone,
   };
 
   explicit DatabaseError(const std::string& message, Cause cause = Cause::Other)
       : std::runtime_error(message), cause_(cause) {}
 
-  bool IsDiskFailure() const { return cause_ == Cause::Disk; }
+  Cause Why() const { return cause_; }
+  /// The database refuses writes for want of a disk that takes them.
+  bool IsDiskFailure() const {
+    return cause_ == Cause::DiskFull || cause_ == Cause::DiskFails || cause_ == Cause::FileGone;
+  }
 
  private:
   Cause cause_;

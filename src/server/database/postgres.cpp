@@ -69,8 +69,9 @@ bool IsContention(const PGresult* raw) {
   // one whose transactions are read-only by default: the machine's trouble, not the request's.
   const char* code = raw != nullptr ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
   const std::string_view state = code != nullptr ? code : "";
-  const bool disk = state == "53100" || state.starts_with("58") || state == "25006";
-  throw DatabaseError(ErrorOf(handle, raw), disk ? DatabaseError::Cause::Disk : DatabaseError::Cause::Other);
+  using enum DatabaseError::Cause;
+  const auto cause = state == "53100" ? DiskFull : state.starts_with("58") || state == "25006" ? DiskFails : Other;
+  throw DatabaseError(ErrorOf(handle, raw), cause);
 }
 
 bool Succeeded(const PGresult* raw) {
@@ -97,7 +98,9 @@ Handle Dial(const std::string& url, Access access) {
   const char* keys[] = {"connect_timeout", "keepalives_idle", "tcp_user_timeout", "dbname", "client_encoding", nullptr};
   const char* values[] = {"5", "30", "30000", url.c_str(), "UTF8", nullptr};
   Handle handle(PQconnectdbParams(keys, values, 1), PQfinish);
-  if (PQstatus(handle.get()) != CONNECTION_OK) throw DatabaseError(DialFailure(handle.get()));
+  if (PQstatus(handle.get()) != CONNECTION_OK) {
+    throw DatabaseError(DialFailure(handle.get()), DatabaseError::Cause::Unreachable);
+  }
   // The idle time-out frees the locks of a server that froze while holding them. A write that waits long for a lock
   // gives up and is tried again after its commit, which frees the locks that it holds itself.
   // Bitmap scans are off: the queries here read few rows through an index, and unlike a plain index scan a bitmap

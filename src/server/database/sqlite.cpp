@@ -119,10 +119,7 @@ class SqliteConnection final : public Connection {
       const auto there = IdentityOf(file_);
       if (!there) {
         gone_ = true;
-        throw DatabaseError("SQLite: " + file_.string() +
-                                " is gone from its folder, as when the folder's disk drops out; writes are "
-                                "stored again once it is back",
-                            DatabaseError::Cause::Disk);
+        throw Gone();
       }
       if (gone_ || there != identity_) {
         Connect();
@@ -140,29 +137,48 @@ class SqliteConnection final : public Connection {
       if (!Writes(access_)) throw std::logic_error("A connection for reading began to write");
       FollowTheFile(true);
       Query("BEGIN IMMEDIATE", {});
+      writing_ = true;
     } else {
       FollowTheFile(false);
       Query("BEGIN", {});
+      writing_ = false;
     }
   }
 
   void Commit() override {
     Query("COMMIT", {});
+    // The folder may have gone while the transaction ran, and the commit with it: then it is refused, to be sent
+    // again, and the next write opens whatever file is at the path by then. What it would have published is dropped
+    // with it.
+    if (std::exchange(writing_, false) && IdentityOf(file_) != identity_) {
+      gone_ = true;
+      events_.clear();
+      throw Gone();
+    }
     for (std::string& event : std::exchange(events_, {})) listener_(std::move(event));
+  }
+
+  DatabaseError Gone() const {
+    return DatabaseError("SQLite: " + file_.string() +
+                             " is gone from its folder, as when the folder's disk drops out; writes are stored "
+                             "again once it is back",
+                         DatabaseError::Cause::FileGone);
   }
 
   void Rollback() noexcept override {
     events_.clear();
+    writing_ = false;
     sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   }
 
   int Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
       const int primary = status & 0xff;
-      const bool disk =
-          primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
-      throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()),
-                          disk ? DatabaseError::Cause::Disk : DatabaseError::Cause::Other);
+      using enum DatabaseError::Cause;
+      const bool fails = primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
+      throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()), primary == SQLITE_FULL ? DiskFull
+                                                                                   : fails                ? DiskFails
+                                                                                                          : Other);
     }
     return status;
   }
@@ -210,6 +226,8 @@ class SqliteConnection final : public Connection {
   std::optional<FileIdentity> identity_;
   /// The writer has found no file at the path since it last opened it.
   bool gone_ = false;
+  /// The open transaction writes.
+  bool writing_ = false;
   Handle handle_{nullptr, sqlite3_close};
   std::unordered_map<const char*, Statement> statements_;
   std::vector<std::string> events_;

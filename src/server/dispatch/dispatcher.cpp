@@ -4,6 +4,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "protocol/identity.h"
 #include "protocol/limits.h"
 #include "protocol/storage.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* TooLargeMessage = "The request is too large";
 constexpr const char* SessionEndedMessage = "The session has ended; log in again";
-constexpr const char* BusyNameMessage = "Other sign-ins to this name are under way; try again soon";
 // Ends older than a session's life are dropped once there are this many, or twice as many as the last time.
 constexpr std::size_t SessionEndsKept = 10'000;
 
@@ -110,7 +110,12 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Poster& post)
           Ranking::SettleAll, &health_),
       readers_(Lane::Read, *database_, env_, &writers_, {}, {}, &health_),
       slowWorkers_(Lane::Slow, *database_, env_, &writers_, {}, {}, &health_),
-      housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {}
+      housekeeping_(*database_, options, [this](const auto& task) { writers_.RunAndWait(task); }) {
+  // A server that starts on a database that refuses writes says so from its first health check on.
+  std::promise<void> probed;
+  writers_.Submit({.Respond = [&probed](const Response&) { probed.set_value(); }, .Task = ProbeWrite, .Probe = true});
+  probed.get_future().wait();
+}
 
 void Dispatcher::Stop() {
   housekeeping_.Stop();
@@ -136,9 +141,20 @@ void Dispatcher::OnRequest(Request request, Responder respond) {
 
 void Dispatcher::SubmitSignIn(Job job, const Request& request) {
   std::string name;
+  bool mayWait = true;
   try {
-    name = Protocol::Decode<Protocol::SignIn>(job.Body).Name;
+    const auto signIn = Protocol::Decode<Protocol::SignIn>(job.Body);
+    // A try that is refused without any hashing is refused before it takes its name's turn, or a stream of them would
+    // keep the name busy without a single wrong passphrase.
+    CheckSignIn(env_, signIn);
+    name = signIn.Name;
     NameKey(name);
+    // A name spelt with a fault, such as "ann" with an invisible sign, shares the key of the name without it, and is
+    // refused without hashing unless a name from before the rules is spelt so, which only the database knows. It may
+    // take a free turn, but holds no place that the name's own tries could wait in.
+    mayWait = NameFault(Strings::Trim(signIn.Name)).empty();
+  } catch (const Refusal&) {
+    return job.Respond(ResponseToCurrentException());
   } catch (const std::exception&) {
     // The workers refuse it, as they refuse any request that they can't read.
     return Submit(std::move(job));
@@ -147,13 +163,13 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
   // each other out nor free each other's count. While the database can't say, they count by the key.
   const auto pending = std::make_shared<Job>(std::move(job));
   const auto tally = std::make_shared<std::string>("key " + NameKey(name));
-  readers_.Submit({.Respond = [this, pending, tally, address = request.ClientAddress](
-                                  const Response&) { AdmitSignIn(pending, *tally, address); },
+  readers_.Submit({.Respond = [this, pending, tally, address = request.ClientAddress,
+                               mayWait](const Response&) { AdmitSignIn(pending, *tally, address, mayWait); },
                    .Task = [name, tally](Connection& db) { *tally = SignInTally(db, name); }});
 }
 
-void Dispatcher::AdmitSignIn(const std::shared_ptr<Job>& pending, const std::string& tally,
-                             const std::string& address) {
+void Dispatcher::AdmitSignIn(const std::shared_ptr<Job>& pending, const std::string& tally, const std::string& address,
+                             bool mayWait) {
   const auto turn = [this, pending, tally, address](int wait) {
     if (wait > 0) return pending->Respond(TooManyTriesResponse(wait));
     pending->Respond = [this, tally, address, respond = std::move(pending->Respond)](Response response) {
@@ -164,8 +180,8 @@ void Dispatcher::AdmitSignIn(const std::shared_ptr<Job>& pending, const std::str
     };
     Submit(std::move(*pending));
   };
-  if (!signIns_.Admit(tally, address, env_.Clock(), turn)) {
-    pending->Respond(ErrorResponse(ErrorCode::Unavailable, BusyNameMessage));
+  if (!signIns_.Admit(tally, address, env_.Clock(), turn, mayWait)) {
+    pending->Respond(NameBusyResponse());
   }
 }
 
@@ -195,13 +211,13 @@ void Dispatcher::OnFrame(const Protocol::TokenClaims& session, const Protocol::F
 }
 
 Response Dispatcher::Health() {
-  const auto refusal = health_.Refusal();
-  if (!refusal) return {.Body = "{}"};
+  const auto trouble = health_.Trouble();
+  if (!trouble) return {.Body = "{}"};
   // Whoever watches the health may be what keeps the writes away, so the answer must not wait for one to come.
   if (health_.TakeProbe()) {
     writers_.Submit({.Respond = [this](const Response&) { health_.ProbeEnded(); }, .Task = ProbeWrite, .Probe = true});
   }
-  return ErrorResponse(ErrorCode::Unavailable, "The database refuses writes: " + *refusal);
+  return ErrorResponse(ErrorCode::Unavailable, *trouble);
 }
 
 std::optional<Response> Dispatcher::AnswerAtOnce(const Request& request) const {

@@ -42,7 +42,8 @@ class Dispatcher final : public RequestHandler {
   bool HasEnded(const Protocol::TokenClaims& session) const;
 
  private:
-  /// 200 while the database takes writes, else 503 with the reason; meanwhile it tries a write now and then.
+  /// 200 while the database takes writes, else 503 with the reason, as while it can't be reached; meanwhile it tries
+  /// a write now and then.
   Response Health();
   /// The replies that need no database.
   std::optional<Response> AnswerAtOnce(const Request& request) const;
@@ -52,7 +53,8 @@ class Dispatcher final : public RequestHandler {
   /// Submits a sign-in unless its name or its address must wait, once no other try of its name is under way.
   void SubmitSignIn(Job job, const Request& request);
   /// Once it is known whose tries the sign-in counts among. On a reader's thread.
-  void AdmitSignIn(const std::shared_ptr<Job>& pending, const std::string& tally, const std::string& address);
+  void AdmitSignIn(const std::shared_ptr<Job>& pending, const std::string& tally, const std::string& address,
+                   bool mayWait);
   void Submit(Job job);
   /// Refuses the sessions that a writer has just ended and closes their sockets, and returns once they are closed.
   /// On a writer's thread.

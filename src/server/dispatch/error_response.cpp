@@ -25,20 +25,47 @@ Response TooManyTriesResponse(int waitSeconds) {
           .RetryAfter = waitSeconds};
 }
 
-Response ResponseToCurrentException(WriteHealth* health, std::uint64_t writes) {
+Response NameBusyResponse() {
+  const int status = static_cast<int>(ErrorCode::Unavailable);
+  constexpr int wait = 1;
+  return {.Status = status,
+          .Body = Protocol::Encode(Protocol::ErrorReply{
+              status, "Other sign-ins to this name are under way; try again soon", wait, Protocol::NameBusyReason}),
+          .RetryAfter = wait};
+}
+
+Response ResponseToCurrentException(const HealthNote& note) {
   try {
     throw;
+  } catch (const HandedOnRefusal& refusal) {
+    return refusal.Reply();
   } catch (const Refusal& refusal) {
     return ErrorResponse(refusal.Code(), refusal.what());
   } catch (const JsonError& error) {
     return ErrorResponse(ErrorCode::BadRequest, error.what());
   } catch (const DatabaseError& error) {
-    if (!error.IsDiskFailure() || health == nullptr) Log::Error("A request failed in the database. {}", error.what());
-    if (error.IsDiskFailure()) {
-      if (health != nullptr) health->Refused(error.what(), writes);
-      return ErrorResponse(ErrorCode::InsufficientStorage, "The server can't write to its disk");
+    using enum DatabaseError::Cause;
+    const bool toldToHealth = error.IsDiskFailure() && note.Writing && note.Health != nullptr;
+    if (!toldToHealth) Log::Error("A request failed in the database. {}", error.what());
+    if (error.Why() == Unreachable && note.Health != nullptr) note.Health->Unreachable();
+    if (!error.IsDiskFailure()) {
+      return ErrorResponse(ErrorCode::Unavailable, "The server can't reach its data; try again soon");
     }
-    return ErrorResponse(ErrorCode::Unavailable, "The server can't reach its data; try again soon");
+    const bool gone = error.Why() == FileGone;
+    if (toldToHealth) {
+      // Told to anyone who asks the health, so without the paths and the other internals of the database's words.
+      const char* reason = gone                      ? "the database file is gone from its folder"
+                           : error.Why() == DiskFull ? "its disk is full"
+                                                     : "its disk fails, or it takes no writes";
+      note.Health->Refused(reason, error.what(), gone, note.Writes);
+    }
+    const int status = static_cast<int>(ErrorCode::InsufficientStorage);
+    const Protocol::ErrorReply reply{
+        .Code = status,
+        .Message = gone ? "The server's data folder is gone, as when its disk drops out"
+                        : "The server can't write to its disk",
+        .Reason = std::string(gone ? Protocol::FolderGoneReason : Protocol::DiskFullReason)};
+    return {status, Protocol::Encode(reply)};
   } catch (const std::exception& error) {
     Log::Error("A request failed: {}", error.what());
     return ErrorResponse(ErrorCode::Internal, "Something went wrong on the server");

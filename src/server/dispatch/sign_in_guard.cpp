@@ -23,7 +23,7 @@ int SecondsUntil(DateTime then, DateTime now) {
 
 }  // namespace
 
-bool SignInGuard::Admit(const std::string& nameKey, const std::string& address, DateTime now, Turn turn) {
+bool SignInGuard::Admit(const std::string& nameKey, const std::string& address, DateTime now, Turn turn, bool mayWait) {
   int wait = 0;
   {
     const std::lock_guard lock(mutex_);
@@ -31,7 +31,7 @@ bool SignInGuard::Admit(const std::string& nameKey, const std::string& address, 
     wait = WaitFor(name, address, now);
     // The try under way may yet start a wait, so this one is judged once that one is over.
     if (wait == 0 && name.Trying) {
-      if (name.Queue.size() >= MostWaiting) return false;
+      if (!mayWait || name.Queue.size() >= MostWaiting) return false;
       name.Queue.push_back({address, std::move(turn)});
       return true;
     }

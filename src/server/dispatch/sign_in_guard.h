@@ -24,8 +24,8 @@ class SignInGuard {
   /// Told zero when the try may go ahead, and then it must be finished; otherwise the whole seconds to wait.
   using Turn = std::function<void(int waitSeconds)>;
   /// Gives the try its turn at once, or on the thread that finishes the try under way for its name. False, with no
-  /// turn at all, when as many tries of the name wait already as may.
-  bool Admit(const std::string& nameKey, const std::string& address, DateTime now, Turn turn);
+  /// turn at all, when as many tries of the name wait already as may, or when the try may not wait at all.
+  bool Admit(const std::string& nameKey, const std::string& address, DateTime now, Turn turn, bool mayWait = true);
   enum class Outcome { Right, Wrong, Neither };
   /// Then gives the tries that wait for this one their turns, until one goes ahead.
   void Finish(const std::string& nameKey, const std::string& address, Outcome outcome, DateTime now);

@@ -81,8 +81,16 @@ void Workers::RunAndWait(const std::function<void(Connection&)>& task) {
   std::exception_ptr failure;
   Submit({.Respond =
               [&](const Response& response) {
-                if (response.Status != 200 && !failure) {
-                  failure = std::make_exception_ptr(DatabaseError("The write was not stored"));
+                // The writers have logged it and told the health already: the lane that handed it on only passes
+                // their answer on, such as a 507 for a commit that the disk refused.
+                if (response.Status != 200) {
+                  std::string message = "The write was not stored";
+                  try {
+                    if (failure) std::rethrow_exception(failure);
+                  } catch (const std::exception& error) {
+                    message = error.what();
+                  }
+                  failure = std::make_exception_ptr(HandedOnRefusal(message, response));
                 }
                 done.set_value();
               },
@@ -148,10 +156,15 @@ void Workers::Serve(Connection& db, Sleeper& me) {
     if (responses.empty()) responses = RunAll(db, jobs, true, ends);
     // Every server hears of them through the database too, but this one must refuse the sessions before it replies.
     if (!ends.empty() && onEnds_) onEnds_(ends);
-    // An answer of 200 from the writers comes only from a commit that went through.
-    if (lane_ == Lane::Write && health_ != nullptr &&
+    // An answer of 200 from the writers comes only from a commit that went through, and from the others only from a
+    // transaction that did.
+    if (health_ != nullptr &&
         std::ranges::any_of(responses, [](const auto& response) { return response && response->Status == 200; })) {
-      health_->Stored();
+      if (lane_ == Lane::Write) {
+        health_->Stored();
+      } else {
+        health_->Reached();
+      }
     }
     for (std::size_t index = 0; index < jobs.size(); ++index) {
       if (responses[index]) {
@@ -260,7 +273,10 @@ std::vector<std::optional<Response>> Workers::RunAll(Connection& db, std::vector
 
 std::vector<std::optional<Response>> Workers::RefuseAll(const std::vector<Job>& jobs) const {
   const auto writes = std::ranges::count_if(jobs, [](const Job& job) { return !job.Probe; });
-  return std::vector<std::optional<Response>>(jobs.size(), ResponseToCurrentException(health_, writes));
+  return std::vector<std::optional<Response>>(
+      jobs.size(),
+      ResponseToCurrentException(
+          {.Health = health_, .Writing = lane_ == Lane::Write, .Writes = static_cast<std::uint64_t>(writes)}));
 }
 
 std::optional<Response> Workers::RunInSavepoint(Connection& db, Job& job, std::vector<Push>& ends) {
@@ -276,7 +292,7 @@ std::optional<Response> Workers::RunInSavepoint(Connection& db, Job& job, std::v
     response.reset();
     db.Execute("ROLLBACK TO SAVEPOINT job");
   } catch (const std::exception&) {
-    response = ResponseToCurrentException(health_, job.Probe ? 0 : 1);
+    response = ResponseToCurrentException({.Health = health_, .Writing = true, .Writes = job.Probe ? 0U : 1U});
     db.Execute("ROLLBACK TO SAVEPOINT job");
   }
   if (!response || response->Status != 200) ends.resize(endsBefore);
@@ -296,7 +312,7 @@ std::optional<Response> Workers::RunShared(Connection& db, Job& job, std::vector
   } catch (const std::exception&) {
     if (db.Statements() != handlerFrom) throw DatabaseError("A write was refused after it wrote");
     ends.resize(endsBefore);
-    return ResponseToCurrentException(health_);
+    return ResponseToCurrentException({.Health = health_, .Writing = true});
   }
 }
 

@@ -41,7 +41,7 @@ using Tidying = std::function<void(Connection&)>;
 class Workers {
  public:
   /// Reads and slow work hand what they must write to the `writers`. `health` hears of the writes that are stored and
-  /// of those that the disk refuses.
+  /// of those that the disk refuses, and of a database that can't be reached.
   Workers(Lane lane, Database& database, const Environment& env, Workers* writers = nullptr, EndsListener onEnds = {},
           Tidying tidy = {}, WriteHealth* health = nullptr);
   ~Workers();

@@ -1,8 +1,19 @@
 #include "server/dispatch/write_health.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 
 namespace Crownspire::Server {
+namespace {
+
+const char* AdviceFor(bool folderGone) {
+  return folderGone ? "Reconnect or remount the disk that holds its folder"
+                    : "Free space on its disk, or make it "
+                      "writable again";
+}
+
+}  // namespace
 
 WriteHealth::~WriteHealth() {
   const std::lock_guard lock(mutex_);
@@ -12,22 +23,29 @@ WriteHealth::~WriteHealth() {
   }
 }
 
-void WriteHealth::Refused(const std::string& reason, std::uint64_t writes) {
+void WriteHealth::Refused(const std::string& reason, const std::string& detail, bool folderGone, std::uint64_t writes) {
   const std::lock_guard lock(mutex_);
+  // The health check tells the latest reason; the log tells each reason of a spell once.
+  reason_ = reason;
   if (refusing_) {
     refusedSince_ += writes;
+    if (std::ranges::find(logged_, reason) == logged_.end()) {
+      logged_.push_back(reason);
+      Log::Error("The database refuses writes for another reason now: {}. {}.", detail, AdviceFor(folderGone));
+    }
     return;
   }
-  reason_ = reason;
+  logged_.assign(1, reason);
   refusedSince_ = writes > 0 ? writes - 1 : 0;
   refusing_ = true;
   Log::Error(
-      "The database refuses writes: {}. Free space on its disk, or make it writable again. Until a write is stored, "
-      "writes get 507 and /healthcheck 503, and further refusals are counted, not logged.",
-      reason);
+      "The database refuses writes: {}. {}. Until a write is stored, writes get 507 and /healthcheck 503, and further "
+      "refusals are counted, not logged.",
+      detail, AdviceFor(folderGone));
 }
 
 void WriteHealth::Stored() {
+  Reached();
   if (!refusing_.load(std::memory_order_relaxed)) return;
   const std::lock_guard lock(mutex_);
   if (!refusing_) return;
@@ -35,15 +53,24 @@ void WriteHealth::Stored() {
   Log::Warning("The database takes writes again; {} more were refused since the first", refusedSince_);
 }
 
-std::optional<std::string> WriteHealth::Refusal() const {
+void WriteHealth::Unreachable() {
+  away_ = true;
+}
+
+void WriteHealth::Reached() {
+  if (away_.load(std::memory_order_relaxed)) away_ = false;
+}
+
+std::optional<std::string> WriteHealth::Trouble() const {
+  if (away_.load(std::memory_order_relaxed)) return "The database can't be reached";
   if (!refusing_.load(std::memory_order_relaxed)) return std::nullopt;
   const std::lock_guard lock(mutex_);
   if (!refusing_) return std::nullopt;
-  return reason_;
+  return "The database refuses writes: " + reason_;
 }
 
 bool WriteHealth::TakeProbe() {
-  return refusing_ && !probing_.exchange(true);
+  return (refusing_ || away_) && !probing_.exchange(true);
 }
 
 void WriteHealth::ProbeEnded() {

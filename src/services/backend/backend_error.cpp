@@ -11,7 +11,9 @@ BackendError BackendError::From(const HttpResponse& response) {
   if (response.Status == 0) return BackendError("The server can't be reached: " + response.Error);
   try {
     const auto refusal = Protocol::Decode<Protocol::ErrorReply>(response.Body);
-    if (!refusal.Message.empty()) return BackendError(refusal.Message, response.Status, refusal.RetryAfter);
+    if (!refusal.Message.empty()) {
+      return BackendError(refusal.Message, response.Status, refusal.RetryAfter, false, refusal.Reason);
+    }
   } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch)
     // A proxy's error page, most likely.
   }

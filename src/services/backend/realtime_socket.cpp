@@ -77,8 +77,9 @@ void RealtimeSocket::Handle(const Protocol::Frame& frame) {
   } else if (frame.Type == Protocol::ErrorFrame) {
     const auto refusal = ReadReply<Protocol::ErrorReply>(frame.Body);
     const auto request = unanswered_.extract(frame.Id);
-    if (!request) throw BackendError(refusal.Message, refusal.Code);
-    request.mapped().Reject(BackendError(refusal.Message, refusal.Code));
+    const BackendError error(refusal.Message, refusal.Code, refusal.RetryAfter, false, refusal.Reason);
+    if (!request) throw error;
+    request.mapped().Reject(error);
   }
 }
 

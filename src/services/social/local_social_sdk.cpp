@@ -18,6 +18,8 @@ SignInProblem ProblemOf(const std::exception& error) {
   if (refusal->Is(Unauthenticated)) return SignInProblem::WrongPassphrase;
   if (refusal->Is(TooManyRequests)) return SignInProblem::TooManyTries;
   if (refusal->Is(NotFound)) return SignInProblem::NotOffered;
+  // Any other 503 may be the server's own fault, and is told as one out of reach.
+  if (refusal->Is(Unavailable) && refusal->Reason() == Protocol::NameBusyReason) return SignInProblem::NameBusy;
   return SignInProblem::Unreachable;
 }
 

@@ -16,6 +16,8 @@ enum class SignInProblem {
   NameLooksTaken,
   WrongPassphrase,
   TooManyTries,
+  /// Other tries of the name are under way on the server; it is free again in a moment.
+  NameBusy,
   NotOffered,
   ServerSlow,
   Unreachable

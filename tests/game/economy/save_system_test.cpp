@@ -296,6 +296,29 @@ TEST_F(SaveSystemTest, AFailingDiskIsToldAtOnceAndTheNewestGameIsWrittenWhenItTa
   EXPECT_EQ(Score().Gems(), 17);
 }
 
+TEST_F(SaveSystemTest, ADataFolderThatIsGoneIsToldAsSuchAndTheGameIsWrittenOnceItIsBack) {
+  ExpectError("No such file");
+  ExpectError("gone from its folder");
+  ExpectError("Nakama error");
+  Start({.Gems = 1});
+  const std::string folder = UserFolders::Data();
+  std::filesystem::rename(folder, folder + ".away");
+  Score().AddGems(1);
+  Saver().SaveToAllLocation();
+  // The game's own server keeps its data in the same folder, and says so too.
+  Play(R"(wait-for ServerFolderPopup/Title The data folder is gone
+          tap ServerFolderPopup/Ok
+          wait-for SaveFolderPopup/Message
+          expect SaveFolderPopup/Title Your game isn't saved
+          expect SaveFolderPopup/Message The folder that holds your game's data is gone, as when its disk is disconnected, so your progress can't be saved. Reconnect it: the game keeps trying and saves everything as soon as it can.
+          tap SaveFolderPopup/Ok
+          wait-gone SaveFolderPopup)");
+
+  std::filesystem::rename(folder + ".away", folder);
+  Wait(Saves::SaveSystem::RetrySaveTime + 1);
+  EXPECT_EQ(Saves::TryLoadFromTextFile(Saves::GetSavePath()).value().Gems, 2);
+}
+
 TEST_F(SaveSystemTest, TheDriverSaysWhichSaveFailedAndWhyAndStopsThere) {
   ExpectError("No space left");
   Start({.Gems = 1});
@@ -306,6 +329,21 @@ TEST_F(SaveSystemTest, TheDriverSaysWhichSaveFailedAndWhyAndStopsThere) {
               testing::ThrowsMessage<Drive::StepFailed>(testing::HasSubstr("save 3 failed: ")));
   EXPECT_THAT(testing::internal::GetCapturedStdout(),
               testing::MatchesRegex("Loaded 1\nSaved 2\nLoaded 2\nSave 3 failed: [^\n]*No space left[^\n]*\n"));
+}
+
+TEST_F(SaveSystemTest, TheDriverSaysThatASaveIsNotWrittenOverANewerVersionsSave) {
+  Start({.Gems = 1});
+  WithStoresClosed([&] {
+    Json newer = Saves::TryLoadFromPrefs().value().ToJson();
+    newer.Set("FormatVersion", 2);
+    SecurePrefs::SetString(Utils::PrefNames::SaveData, newer.Dump());
+    SecurePrefs::Flush();
+  });
+  testing::internal::CaptureStdout();
+  EXPECT_THAT([&] { Play("keep-saving 2"); },
+              testing::ThrowsMessage<Drive::StepFailed>(testing::HasSubstr("save 1 not written: ")));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Loaded 0\nSave 1 not written: a newer version's save is kept on this device\n");
 }
 
 TEST_F(SaveSystemTest, AnOddSaveIsRepaired) {

@@ -37,6 +37,17 @@ class Connection : public OnlineTest {
     EXPECT_TRUE(Await(report));
   }
 
+  /// Connected without a further login, to an account that shows the save's avatar and the device's country.
+  void ExpectSetUpWith(const std::string& avatar) {
+    server_.SetHeld(true);
+    const Promise<> fetched = NakamaClient::FetchSelf();
+    EXPECT_EQ(Services::RequestsUnderWay(), 1) << "connected without a further login";
+    server_.SetHeld(false);
+    Await(fetched);
+    EXPECT_EQ(NakamaClient::Self()->AvatarUrl, avatar);
+    EXPECT_EQ(NakamaClient::Self()->Location, SecurePrefs::GetString(PrefNames::MyLastCountry));
+  }
+
   /// As the server sees it.
   std::string MyAccount() {
     Await(NakamaClient::FetchSelf());
@@ -203,12 +214,52 @@ TEST_F(Connection, ATimeOutTellsAServerThatTookTheRequestFromOneThatIsOutOfReach
   EXPECT_NO_THROW(Await(AskTime()));
 }
 
-TEST_F(Connection, ACheatReportDropsTheSessionUntilTheNextCall) {
+TEST_F(Connection, ACheatReportEndsTheSessionAndTheGameLogsInAgainOnce) {
+  int again = 0;
+  const Log::Listener listener(
+      [&](Log::Level, std::string_view line) { again += line.find("logs in again") != line.npos; });
   NewGame("Ada");
+  const std::string endedToken = SecurePrefs::GetString(PrefNames::NakamaSessionKey);
   Utils::TriggerEvent(Events::GemsCheatedEvent{500});
   Settle();
-  EXPECT_FALSE(NakamaClient::Connected());
+  EXPECT_EQ(again, 1);
+  EXPECT_TRUE(NakamaClient::Connected());
+  EXPECT_NE(SecurePrefs::GetString(PrefNames::NakamaSessionKey), endedToken);
   EXPECT_NO_THROW(Await(AskTime()));
+}
+
+TEST_F(Connection, TheClockChecksBanAfterAnAbsenceLogsInAgainAtOnceAndSetsTheAccountUp) {
+  NewGame("Ada");
+  // The server's clock goes with the true time, so that only the device's clock is wrong.
+  const auto away = [this](double seconds) {
+    server_.SkipTime(seconds);
+    Play(fmt::format("away {}\nwait 3", seconds));
+  };
+  Play("save rich\nopen-city Italy");
+  away(3600);
+  Play("quit");
+  Player().ShiftDeviceClock(-31 * 24 * 3600);
+  Play("open-city Italy");
+  Await(NakamaClient::UpdateLocation("ZZ"));
+
+  // What the player changes once the ban is on its way only the next session can send.
+  std::optional<std::string> bannedToken;
+  const Log::Listener listener([&](Log::Level, std::string_view line) {
+    if (line.find("autoban") == line.npos) return;
+    bannedToken = SecurePrefs::GetString(PrefNames::NakamaSessionKey);
+    Saves::SaveSystem::Instance()->GetLastSave()->SelectedAvatar = "CommonGirl1";
+  });
+  server_.SkipTime(9000);
+  Play("away 9000");
+  Player().WaitUntil("the clock check's ban", [&] { return bannedToken.has_value(); });
+  // The ban ends the session as the server takes it, and the game logs in again at once.
+  Player().WaitUntil(
+      "the login after the ban",
+      [&] { return NakamaClient::Connected() && SecurePrefs::GetString(PrefNames::NakamaSessionKey) != *bannedToken; },
+      2);
+  Settle();
+  EXPECT_TRUE(NakamaClient::Connected()) << "one login, not a loop of them";
+  ExpectSetUpWith("CommonGirl1");
 }
 
 TEST_F(Connection, ACheatReportInTheMiddleOfALoginLogsInAgainAtOnceAndSetsTheAccountUp) {
@@ -229,14 +280,7 @@ TEST_F(Connection, ACheatReportInTheMiddleOfALoginLogsInAgainAtOnceAndSetsTheAcc
     EXPECT_EQ(again, 1);
     EXPECT_TRUE(NakamaClient::Connected());
     EXPECT_NE(SecurePrefs::GetString(PrefNames::NakamaSessionKey), endedToken);
-
-    server_.SetHeld(true);
-    const Promise<> fetched = NakamaClient::FetchSelf();
-    EXPECT_EQ(Services::RequestsUnderWay(), 1) << "connected without a further login";
-    server_.SetHeld(false);
-    Await(fetched);
-    EXPECT_EQ(NakamaClient::Self()->AvatarUrl, "CommonGirl1");
-    EXPECT_EQ(NakamaClient::Self()->Location, SecurePrefs::GetString(PrefNames::MyLastCountry));
+    ExpectSetUpWith("CommonGirl1");
   }
 }
 

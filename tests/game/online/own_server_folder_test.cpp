@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "game/foundation/storage/pref_names.h"
 #include "game/support/game_test.h"
 #include "server/server_options.h"
 
@@ -36,32 +39,85 @@ TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItI
   Play(R"(expect-error gone from its folder
           expect-error Nakama error
           press TowerButton
-          wait-for ServerDiskPopup/Title The disk is full
-          press ServerDiskPopup/Ok
-          wait-gone ServerDiskPopup
+          wait-for ServerFolderPopup/Title The data folder is gone
+          press ServerFolderPopup/Ok
+          wait-gone ServerFolderPopup
           wait-for TowerHeight 0
           drop 0 12
           miss
           wait-for BestScore New record!
-          wait-for ServerDiskPopup/Title The disk is full
-          press ServerDiskPopup/Ok
-          wait-gone ServerDiskPopup)");
+          wait-for ServerFolderPopup/Title The data folder is gone
+          press ServerFolderPopup/Ok
+          wait-gone ServerFolderPopup)");
   ComeBack();
-  // The record goes out again after the next game in the city, as after any failed send.
-  Play(R"(replay
-          drop 0 2
-          miss
-          wait 2
-          expect-no ServerDiskPopup
-          press Back_Button
+  // The record goes out again at the next minute, with no other game in the city.
+  Play(R"(press Back_Button
           wait-for TowerButton
-          quit
-          open-city Megapolis
+          wait 61
+          expect-no ServerFolderPopup
           press LeaderboardButton
           wait-for MeRow
           tap TowerTab
           wait-for TowersTooltip
           expect element_0/Score 12)");
+}
+
+TEST_F(OwnServerFolder, ARecordNeverStoredGoesOutAtTheNextMinuteOnlyOnItsOwnMonthsBoard) {
+  // Logged in and done with what follows the login.
+  Play(R"(save plain crowns 8
+          open-city Megapolis
+          press LeaderboardButton
+          wait-for MeRow
+          press LeaderboardsPanel/Close
+          wait-gone LeaderboardsPanel)");
+  namespace PrefNames = Utils::PrefNames;
+  // Reached, as in the last game of a month or of a city not played again, and never stored.
+  SecurePrefs::SetInt(PrefNames::MaxReachedTowerTop("Megapolis", Time::UtcNow().AddDays(-40)), 30);
+  SecurePrefs::SetInt(PrefNames::MaxReachedTowerTop("Megapolis", Time::UtcNow()), 5);
+  Play(R"(wait 61
+          press LeaderboardButton
+          wait-for MeRow
+          tap TowerTab
+          wait-for TowersTooltip
+          expect element_0/Score 5)");
+}
+
+TEST_F(OwnServerFolder, AClanWriteWhileItIsAwaySaysToReconnectItInThePlayersLanguage) {
+  // The folder away, the creation of a clan and a chat message are refused for it, in the player's words.
+  Play(R"(save plain crowns 40 gems 1000
+          open-city Megapolis
+          press ClansButton
+          wait-for NewClan)");
+  DropOut();
+  constexpr char Refused[] =
+      "The game's own server can't store this: the folder that holds your game's data is gone, as when its disk is "
+      "disconnected. Reconnect it and try again.";
+  Play(std::string(R"(expect-error gone from its folder
+          expect-error Nakama error
+          press NewClan
+          press ClanNameInput
+          type Owls
+          press CreatePanel/MottoInput
+          type Ever higher
+          press Create
+          wait-for ServerFolderPopup/Title The data folder is gone
+          press ServerFolderPopup/Ok
+          wait-gone ServerFolderPopup
+          wait-for ErrorPopup/Message )") +
+       Refused + R"(
+          press ErrorPopup/Ok)");
+  ComeBack();
+  Play(R"(press Create
+          wait-for MessagesBtn
+          press MessagesBtn
+          wait-for WriteMessage)");
+  DropOut();
+  Play(std::string(R"(press WriteMessage
+          type Hello
+          wait-for ServerFolderPopup/Title The data folder is gone
+          press ServerFolderPopup/Ok
+          wait-for ErrorText )") +
+       Refused);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/economy/buildings/user_building.h"
 #include "game/economy/field/field.h"
 #include "game/economy/saves/save_system.h"
+#include "game/foundation/events/event_manager.h"
+#include "game/foundation/events/screen_events.h"
 #include "game/progression/click_bonuses/click_bonus_spawner.h"
 #include "game/support/game_test.h"
 #include "game/tower/builders/abstract_tower_builder.h"
@@ -135,7 +137,7 @@ TEST_P(FirstRun, QuittingOnTheWayLeavesAWayOn) {
   Play("quit\nwait 1\npress Location_0\nwait 3");
   if (Shows("WelcomeForm")) {
     Play("press WelcomeForm/Next\npress Screen1/Next\npress Screen2/Next\nwait-for TowerHeight\nwait 1");
-    if (Shows("StartScreen")) Play("press StartScreen\nwait 1");
+    if (Shows("StartScreen")) Play("press StartScreen/Next\nwait 1");
     Play("drop 0 1\nexpect TowerHeight 1");
   } else if (Shows("CityTutorial")) {
     Play("press Building_Button\nwait-for TabInsideScreen");
@@ -166,13 +168,33 @@ TEST_F(TowerLesson, TheBlockWaitsForTheGreetingSoThatTheFirstTapOnTimeDropsIt) {
         << "the block came over the tower while the greeting covered it, on frame " << frame;
     Step();
   }
-  Play(R"(tap StartScreen
+  // A tap beside the greeting's button, on the tower, neither drops the block nor closes the greeting.
+  Play(R"(tap-at 270 800
+          wait 1
+          expect StartScreen/Next Let's build!
+          expect TowerHeight 0
+          tap StartScreen/Next
           drop 0
           expect TowerHeight 1)");
 }
 
+TEST_F(TowerLesson, AGreetingThatClosesUnderAPopupLeavesTheBlockStillUntilThePopupCloses) {
+  PlayUntil("press Screen2/Next");
+  Play("wait-for StartScreen");
+  // The lesson is the popup service's present popup, so another comes only as the service would tell of it.
+  Utils::TriggerEvent(Events::PopupShowEvent{Enums::Popups::UnknownError});
+  Play("tap StartScreen/Next\nwait-gone StartScreen");
+  const Ref<Tower::AbstractTowerBuilder> builder = Tower::AbstractTowerBuilder::Instance();
+  const Vec3 held = builder->MovingBlock()->Place.Position;
+  Step(30);
+  EXPECT_EQ(builder->MovingBlock()->Place.Position, held) << "the block moved under the popup";
+  Utils::TriggerEvent(Events::PopupHideEvent{Enums::Popups::UnknownError});
+  Step(30);
+  EXPECT_NE(builder->MovingBlock()->Place.Position, held) << "the block stayed still after the popup";
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, FirstRun,
-                         testing::Values("press Location_0", "press Screen1/Next", "press StartScreen", "drop 1",
+                         testing::Values("press Location_0", "press Screen1/Next", "press StartScreen/Next", "drop 1",
                                          "drop 0 4", "wait-for RetryScreen/Restart_Text", "drop 0 8",
                                          "wait-for TabClickScreen", "wait-for MoveBuildingScreen",
                                          "wait-for BuildingClickScreen", "wait-for BuildingPopupScreen",

@@ -50,5 +50,25 @@ TEST(LocalSocialSdk, TellsAServerThatAnswersTooLateFromOneOutOfReach) {
   EXPECT_EQ(ProblemAt(refused), SignInProblem::Unreachable);
 }
 
+std::string Refusal(int status, const std::string& body) {
+  return "HTTP/1.1 " + std::to_string(status) +
+         " No\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+TEST(LocalSocialSdk, TellsANameBusyWithOtherSignInsFromAServerInTrouble) {
+  const std::pair<std::string, SignInProblem> cases[] = {
+      {Refusal(503, R"({"Code":503,"Message":"Busy","RetryAfter":1,"Reason":"NameBusy"})"), SignInProblem::NameBusy},
+      {Refusal(503, R"({"Code":503,"Message":"The server can't reach its data; try again soon"})"),
+       SignInProblem::Unreachable},
+      {Refusal(503, "<html>Service Unavailable</html>"), SignInProblem::Unreachable},
+      {Refusal(429, R"({"Code":429,"Message":"Wait","RetryAfter":4})"), SignInProblem::TooManyTries},
+  };
+  for (const auto& [reply, problem] : cases) {
+    const ScriptedServer server(reply);
+    EXPECT_EQ(ProblemAt(server.PortSuffix()), problem) << reply;
+  }
+}
+
 }  // namespace
 }  // namespace Crownspire::Services

@@ -48,7 +48,8 @@ void ClansWindow::ShowError(const std::exception& error) {
 
 void ClansWindow::ShowErrorPopup(const std::exception& error) {
   const Cloud::NakamaException failure(error);
-  if (failure.Status() != 0) {
+  // The server's own words, except where the player must see to the disk under the game's own server.
+  if (failure.Status() != 0 && !Cloud::NakamaClient::IsDiskFailure(error)) {
     errorPopupText_->SetText(failure.what());
   } else {
     errorPopupText_->SetTerm(Cloud::FailureTerm(error, "clans.error"));

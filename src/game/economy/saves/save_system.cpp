@@ -1,8 +1,10 @@
 #include "game/economy/saves/save_system.h"
 
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/user_folders.h"
 #include "game/economy/buildings/buildings_pool.h"
 #include "game/economy/buildings/wonder_building.h"
 #include "game/economy/cities/locations_list.h"
@@ -200,7 +202,14 @@ void SaveSystem::NoteSaveResult(bool stored) {
     if (std::exchange(savesFailing_, false)) Log::Info("The game is saved again");
     return retryTimer_.Drop();
   }
-  if (!std::exchange(savesFailing_, true)) UI::ShowNotice("SaveFailedPopup", "stored.disk_title", "stored.disk");
+  if (!std::exchange(savesFailing_, true)) {
+    // A data folder that is gone, as on a disk that was disconnected, needs its disk back rather than space.
+    if (!Files::Exists(UserFolders::Data())) {
+      UI::ShowNotice("SaveFolderPopup", "stored.disk_title", "stored.folder");
+    } else {
+      UI::ShowNotice("SaveFailedPopup", "stored.disk_title", "stored.disk");
+    }
+  }
   retryTimer_.Start(RetrySaveTime, [this] { SaveToAllLocation(); });
 }
 
@@ -239,6 +248,13 @@ OnlineSaveData SaveSystem::PrepareSave() const {
   WriteProgression(save);
   WriteBuildings(save);
   return save;
+}
+
+std::string_view SaveSystem::WhyNothingIsSaved() const {
+  if (!lastSave_) return "no game is loaded";
+  if (keepsNewerSave_) return "a newer version's save is kept on this device";
+  if (retired_) return "another game is stored for the restart";
+  return {};
 }
 
 void SaveSystem::SaveToAllLocation() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/promise.h"
 #include "game/economy/optional_clock.h"
@@ -40,6 +41,8 @@ class SaveSystem : public Utils::PersistentSingleton<SaveSystem> {
   Promise<> SaveOnlyToCloud(bool force);
   /// The last save to this device that was tried reached no store: the next load would not give it.
   bool IsFailing() const { return savesFailing_; }
+  /// Why the saves above write nothing now, and return at once; empty while they write.
+  std::string_view WhyNothingIsSaved() const;
 
   /// Stores another game for the restart that follows. Nothing is saved over it from here on.
   /// When no store takes it, or a newer version's save stands there, the answer is false and the present game goes on.

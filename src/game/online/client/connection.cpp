@@ -71,7 +71,11 @@ Promise<> HandleConnection() {
 
 void LogError(std::string_view action, const std::exception& error) {
   Log::Error("Nakama error when '{}':\n'{}'", action, error.what());
-  if (NakamaClient::IsDiskFailure(error)) {
+  if (!NakamaClient::IsDiskFailure(error)) return;
+  // The folder that went away needs its disk back, not space. Each notice keeps its words, so each has a name.
+  if (NakamaException(error).Reason() == Protocol::FolderGoneReason) {
+    UI::ShowNotice("ServerFolderPopup", "stored.server_folder_title", "stored.server_folder");
+  } else {
     UI::ShowNotice("ServerDiskPopup", "stored.server_disk_title", "stored.server_disk");
   }
 }

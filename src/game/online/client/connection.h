@@ -23,9 +23,14 @@ struct State {
   /// The session that the game last asked the server to end, by the player's sign-out or by a cheat report. Its
   /// requests that were still under way are refused then, and that is no error.
   std::string EndedToken;
-  /// How many cheat reports the game has sent. Each ends every session of the account, so a login that one cuts short
-  /// logs in again.
+  /// How many cheat reports the game has sent. Each ends every session of the account, so the game logs in again after
+  /// each, once, whether the report cut a login short or ended the session after it.
   int SessionEndingReports = 0;
+  /// The reports up to which the game has logged in again, and that login.
+  int ReportsLoggedInAgain = 0;
+  Promise<> LoginAfterReport = Promise<>::Resolved();
+  /// Logins that are setting their sessions up. One that a report cuts short starts over by itself.
+  int SetUpsUnderWay = 0;
   /// The device's clock is so far ahead that it called the session expired as it was issued.
   bool ClockIsAhead = false;
   std::shared_ptr<Services::RealtimeSocket> Socket;
@@ -47,6 +52,9 @@ Services::RealtimeSocket& Socket();
 void ReplaceSocket(std::shared_ptr<Services::RealtimeSocket> socket);
 /// Resolves when the client is connected, logging in first when it is not.
 Promise<> HandleConnection();
+/// After a cheat report of the game has ended the session: logs in again at once, unless the game has done so for every
+/// report, or a login is setting a session up, which starts over by itself. The answer is whether it logs in.
+bool LogInAgainAfterReports();
 void LogError(std::string_view action, const std::exception& error);
 
 /// How many connections the server has taken so far.

@@ -11,11 +11,17 @@ Promise<std::string> NakamaClient::CallRpc(std::string_view id, const std::strin
 }
 
 Promise<std::string> NakamaClient::CallRpcEndingSessions(std::string_view id, const std::string& payload) {
-  return Operation(fmt::format("Rpc [{}]", id), [id = std::string(id), payload] {
-    Get().EndedToken = Session().Token();
-    ++Get().SessionEndingReports;
-    return Client().Rpc(Session(), id, payload);
-  });
+  return Operation(fmt::format("Rpc [{}]", id),
+                   [id = std::string(id), payload] {
+                     Get().EndedToken = Session().Token();
+                     ++Get().SessionEndingReports;
+                     return Client().Rpc(Session(), id, payload);
+                   })
+      .Then([](const std::string& reply) {
+        // The server has ended the session by now, whether or not its notice has come over the socket.
+        LogInAgainAfterReports();
+        return reply;
+      });
 }
 
 std::string NakamaClient::WrapToClass(std::string_view source, std::string_view topName) {

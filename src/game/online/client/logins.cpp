@@ -71,14 +71,28 @@ Promise<> ResumeOrDeviceLogin() {
   });
 }
 
+Promise<> FacebookLoginOnce() {
+  return Login("fb login", AuthenticateIdentity, KeepToken::Yes);
+}
+
+/// Logs in afresh after the cheat reports sent so far, unless that login has started already. A report that cuts this
+/// login short ends it: the game doesn't log in again and again.
+Promise<> LoginOnceAfterReports(const std::function<Promise<>()>& login) {
+  Connection::State& state = Connection::Get();
+  if (state.ReportsLoggedInAgain == state.SessionEndingReports) return state.LoginAfterReport;
+  state.ReportsLoggedInAgain = state.SessionEndingReports;
+  NakamaClient::Disconnect();
+  state.LoginAfterReport = login();
+  return state.LoginAfterReport;
+}
+
 /// A cheat report ends every session of the account, also the one that a login is setting up: that login starts over
 /// at once, once. The steps that the ended session didn't take are taken by the new one.
 Promise<> AgainIfCutShort(const std::function<Promise<>()>& login) {
   return TaskUtils::OrElse(login(), [login](const std::exception& error) {
     if (!IsCutShort(error)) throw;
     Log::Info("A cheat report ended the session during the login, so the game logs in again: {}", error.what());
-    NakamaClient::Disconnect();
-    return login();
+    return LoginOnceAfterReports(login);
   });
 }
 
@@ -97,7 +111,19 @@ Promise<> NakamaClient::FacebookLogin() {
   if (Connected()) return Promise<>::Resolved();
   if (!Social::Sdk().IsInitialized()) return Promise<>::Rejected(std::runtime_error("Fb is not inited"));
   if (!Social::Sdk().IsLoggedIn()) return Promise<>::Rejected(std::runtime_error("Fb is not logged in"));
-  return AgainIfCutShort([] { return Login("fb login", AuthenticateIdentity, KeepToken::Yes); });
+  return AgainIfCutShort(FacebookLoginOnce);
+}
+
+bool Connection::LogInAgainAfterReports() {
+  const State& state = Get();
+  if (state.ReportsLoggedInAgain == state.SessionEndingReports || state.SetUpsUnderWay > 0) return false;
+  Log::Info("A cheat report ended the session, so the game logs in again");
+  LoginOnceAfterReports(Social::Sdk().IsLoggedIn() ? FacebookLoginOnce : ResumeOrDeviceLogin);
+  return true;
+}
+
+void NakamaClient::SessionEnded() {
+  if (!Connection::LogInAgainAfterReports()) Disconnect();
 }
 
 Promise<> NakamaClient::CustomLogin(const std::string& id) {

@@ -64,8 +64,8 @@ class NakamaClient {
   static void ExecuteActions(float deltaTime);
 
   static bool Connected();
-  /// The game's own server refused because the disk under it is full or fails. The player has been told so, in words
-  /// about the disk, and needs no word about a connection.
+  /// The game's own server refused because the disk under it is full or fails, or its data folder is gone. The player
+  /// has been told so, in words about the disk, and needs no word about a connection.
   static bool IsDiskFailure(const std::exception& error);
   /// The player's account as it was last fetched; none before the first login.
   static const Protocol::User* Self();
@@ -80,6 +80,9 @@ class NakamaClient {
   static Promise<> CustomLogin(const std::string& id);
   /// The next operation logs in again.
   static void Disconnect();
+  /// The server has ended the session. When a cheat report of the game's ended it, and no login is setting a session
+  /// up, the game logs in again at once, once for each report; otherwise it only disconnects.
+  static void SessionEnded();
   /// Keeps the next device login from resuming the present account.
   static void ForgetStoredSession();
 
@@ -101,8 +104,8 @@ class NakamaClient {
   // Remote procedures. `T` is a record as in protocol/.
   static Promise<std::string> CallRpc(std::string_view id, const std::string& payload);
   /// A procedure after which the server ends every session of the account, such as a cheat report. The requests that
-  /// the session still has under way are refused without an error in the log, and a login that it cuts short logs in
-  /// again, once.
+  /// the session still has under way are refused without an error in the log, and the game logs in again at once,
+  /// once: as the reply comes, or as the login that it cut short fails.
   static Promise<std::string> CallRpcEndingSessions(std::string_view id, const std::string& payload);
   /// A reply that is no `T` is logged and gives none.
   template <class T>

@@ -16,9 +16,13 @@ class NakamaException : public Services::BackendError {
  public:
   explicit NakamaException(const std::string& message) : BackendError(message) {}
   explicit NakamaException(const std::exception& cause)
-      : BackendError(cause.what(), StatusOf(cause), RetryAfterOf(cause), IsSlowServer(cause)) {}
+      : BackendError(cause.what(), StatusOf(cause), RetryAfterOf(cause), IsSlowServer(cause), ReasonOf(cause)) {}
 
  private:
+  static std::string ReasonOf(const std::exception& cause) {
+    const auto* error = dynamic_cast<const BackendError*>(&cause);
+    return error != nullptr ? error->Reason() : std::string();
+  }
   static int StatusOf(const std::exception& cause) {
     const auto* error = dynamic_cast<const BackendError*>(&cause);
     return error != nullptr ? error->Status() : 0;

@@ -94,8 +94,16 @@ Promise<> NakamaSessionHandler(const Services::Session& session, KeepToken keepT
     if (Connection::Get().SessionEndingReports == reportsBefore) throw;
     throw SessionEndedDuringLogin(error);
   };
-  return Connection::HandleTimeout(TaskUtils::OrElse(
-      Promise<>::Resolved().Then(connect).Then(adopt).Then(FindCountry).Then(SetUpAccount), cutShort));
+  // A report whose end of the session came after the last step still ended it.
+  const auto endedAfterAll = [reportsBefore] {
+    if (Connection::Get().SessionEndingReports == reportsBefore) return;
+    throw SessionEndedDuringLogin(NakamaException("A cheat report ended the session as it was set up"));
+  };
+  ++Connection::Get().SetUpsUnderWay;
+  const auto setUp = Promise<>::Resolved().Then(connect).Then(adopt).Then(FindCountry).Then(SetUpAccount);
+  return Connection::HandleTimeout(TaskUtils::OrElse(setUp.Then(endedAfterAll), cutShort)).Finally([] {
+    --Connection::Get().SetUpsUnderWay;
+  });
 }
 
 }  // namespace Crownspire::Cloud

@@ -28,6 +28,21 @@ Promise<std::string_view> TowerBoardOf(std::string_view city) {
       std::invalid_argument(fmt::format("location `{}` not have leaderboard", city)));
 }
 
+/// Sends this month's record in the city, the best height reached or stored, when it has not been stored yet, or, with
+/// `refresh`, also when it has, for the name and avatar that go with it. Once stored, it counts as sent. The keys are
+/// this month's, so a record of a month that has ended never goes into the next month's board.
+void SendMonthRecord(std::string_view city, const Saves::OnlineSaveData& save, bool refresh) {
+  const DateTime now = Time::UtcNow();
+  std::string sentKey = PrefNames::MaxSendedTowerTop(city, now);
+  const int sent = SecurePrefs::GetInt(sentKey);
+  const int best = std::max(sent, SecurePrefs::GetInt(PrefNames::MaxReachedTowerTop(city, now)));
+  if (best <= 0 || (best == sent && !refresh)) return;
+  CloudService::SendTowerBestResult(best, city, save.PlayerDisplayName, save.SelectedAvatar)
+      .Then([sentKey = std::move(sentKey), best] {
+        if (best > SecurePrefs::GetInt(sentKey)) SecurePrefs::SetInt(sentKey, best);
+      });
+}
+
 }  // namespace
 
 Promise<CloudService::Rows> CloudService::LoadPrestigeLeaderboard() {
@@ -77,20 +92,17 @@ Promise<> CloudService::CheckPrestigeSending() {
 
 void CloudService::OnGameOver(const Events::GameOverEvent& event) {
   const std::string city = Utils::DataShareSystem::Instance()->CurrentLocationName();
-  const DateTime now = Time::UtcNow();
-  const std::string sentKey = PrefNames::MaxSendedTowerTop(city, now);
-  const std::string reachedKey = PrefNames::MaxReachedTowerTop(city, now);
-
+  const std::string reachedKey = PrefNames::MaxReachedTowerTop(city, Time::UtcNow());
   const int height = static_cast<int>(event.Tower.size()) - 1;
   if (height > SecurePrefs::GetInt(reachedKey)) SecurePrefs::SetInt(reachedKey, height);
+  if (const Saves::OnlineSaveData* save = CurrentSave()) SendMonthRecord(city, *save, false);
+}
 
-  // A record whose sending failed goes out after the next game, however low that is.
-  const int reached = SecurePrefs::GetInt(reachedKey);
+void CloudService::SendUnsentTowerRecords() {
   const Saves::OnlineSaveData* save = CurrentSave();
-  if (save == nullptr || reached <= SecurePrefs::GetInt(sentKey)) return;
-  SendTowerBestResult(reached, city, save->PlayerDisplayName, save->SelectedAvatar).Then([sentKey, reached] {
-    SecurePrefs::SetInt(sentKey, reached);
-  });
+  if (save == nullptr || BoardsHeld()) return;
+  // Every board, as a challenge may have been played in a city that is still locked.
+  for (const Protocol::TowerBoard& board : Protocol::TowerBoards) SendMonthRecord(board.City, *save, false);
 }
 
 void CloudService::FollowAccount() {
@@ -119,10 +131,10 @@ void CloudService::ReleaseBoards(bool CloudService::*reason) {
 void CloudService::UpdateLeaderboardsMetadata() {
   const Saves::OnlineSaveData* save = CurrentSave();
   if (save == nullptr || BoardsHeld()) return;
-  const auto refreshTowers = [name = save->PlayerDisplayName, avatar = save->SelectedAvatar] {
+  // A record reached but never stored goes out too, rather than the one stored before it.
+  const auto refreshTowers = [save = *save] {
     for (const Locations::LocationInfo* city : Locations::LocationsList::Shipped().GetUnlockedLocations()) {
-      const int sent = SecurePrefs::GetInt(PrefNames::MaxSendedTowerTop(city->Name, Time::UtcNow()));
-      if (sent > 0) SendTowerBestResult(sent, city->Name, name, avatar);
+      SendMonthRecord(city->Name, save, true);
     }
   };
   SendTopPrestige(Utils::ScoreSystem::Instance()->AllCrowns(), save->PlayerDisplayName, save->SelectedAvatar)

@@ -30,6 +30,7 @@ std::string_view TermOf(Services::SignInProblem problem, int waitSeconds) {
       }
       break;
     }
+    case NameBusy: return "sign_in.name_busy";
     case NotOffered: return "sign_in.not_offered";
     case ServerSlow: return ServerSlowTerm;
     case Unreachable: break;

@@ -33,8 +33,8 @@ void GrantGemsFor(const Store::Price& price) {
 }  // namespace
 
 void TowerTutorial::Awake() {
-  // The block waits while the greeting is read, so that the player's first tap on time drops it. The tap that closes
-  // the greeting is on the greeting, and drops nothing.
+  // The block waits while the greeting is read, so that the player's first tap on time drops it. The greeting is closed
+  // by its button, and a tap beside the button drops nothing.
   const auto holdBlock = [](bool held) {
     if (const Ref<Tower::AbstractTowerBuilder> builder = Tower::AbstractTowerBuilder::Instance()) {
       builder->HoldSweep(held);

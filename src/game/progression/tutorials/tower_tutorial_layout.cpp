@@ -8,9 +8,10 @@ void TowerTutorial::Layout(Node root) {
     return PointAt([this] { return Spotlight::PlaceOf(lifted_.Get()); }, Spotlight::Mode::HandOnly);
   };
   root.Add({
-      Screen("StartScreen", {Speech(Stand::High, Line("Start")), Node().Offset(120, -420).Add({Hand()})})
-          .Bind(startScreen_)
-          .OnClick([this] { HideStartScreen(); }),
+      // The block stands still until the greeting is closed by its button, and the dimming keeps taps off the tower.
+      DimScreen("StartScreen", {Speech(Stand::High, Line("Start"),
+                                       {NextButton("tutorial.tower.build", [this] { HideStartScreen(); })})})
+          .Bind(startScreen_),
       DimScreen("CancelScreen", {Speech(Stand::Middle, Line("Cancel")), handOnLifted()}).Bind(cancelScreen_),
       DimScreen("ContinueScreen", {Speech(Stand::Middle, Line("Continue")), handOnLifted()}).Bind(continueScreen_),
       DimScreen("RetryScreen", {Speech(Stand::Middle, "").Bind(retryText_), handOnLifted().Bind(retryHand_)})

@@ -24,7 +24,7 @@ using Utils::AnalyticsProgressionStatus;
 
 void AbstractTowerBuilder::OnEnable() {
   Touch::Get().FingerDown.Connect(this, [this](const Finger& finger) { OnFingerDown(finger); });
-  Utils::ListenWhileActive<Events::PopupShowEvent>(this, &AbstractTowerBuilder::OnPopupShow);
+  Utils::ListenWhileActive(this, &AbstractTowerBuilder::OnPopupShow);
   Utils::ListenWhileActive<Events::PopupHideEvent>(this, &AbstractTowerBuilder::OnPopupHide);
 }
 
@@ -71,11 +71,22 @@ bool AbstractTowerBuilder::CanDropBlock() const {
 
 void AbstractTowerBuilder::HoldSweep(bool held) {
   held_ = held;
-  if (held) {
+  if (held || underPopup_) {
     tween_.Pause();
   } else {
     tween_.Play();
   }
+}
+
+void AbstractTowerBuilder::OnPopupShow(const Events::PopupShowEvent& event) {
+  // The tower's lessons are a popup that stays up for the whole game; a lesson that must hold the block holds it.
+  underPopup_ = event.Screen != Enums::Popups::Tutorial;
+  tween_.Pause();
+}
+
+void AbstractTowerBuilder::OnPopupHide() {
+  underPopup_ = false;
+  if (!held_) tween_.Play();
 }
 
 void AbstractTowerBuilder::OnFingerDown(const Finger& finger) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene_singleton.h"
+#include "game/foundation/events/screen_events.h"
 #include "game/tower/blocks/block_pool.h"
 #include "game/tower/settings/building_settings.h"
 
@@ -49,7 +50,8 @@ class AbstractTowerBuilder : public SceneSingleton<AbstractTowerBuilder> {
   /// How far the moving block is from the top one.
   Vec3 Delta() const { return currentCube_->Place.Position - prevCube_->Place.Position; }
   virtual bool CanDropBlock() const;
-  /// While held, the moving block stays where it is and can't be dropped, so that a lesson can be read first.
+  /// While held, the moving block stays where it is and can't be dropped, so that a lesson can be read first. Let go
+  /// under a popup, it waits for the popup to close.
   void HoldSweep(bool held);
   Enums::HitTypes GetHitType(Vec3 delta, Vec3 size) const;
   float GetBlockSpeed() const;
@@ -95,10 +97,8 @@ class AbstractTowerBuilder : public SceneSingleton<AbstractTowerBuilder> {
 
  private:
   void OnFingerDown(const Finger& finger);
-  void OnPopupShow() { tween_.Pause(); }
-  void OnPopupHide() {
-    if (!held_) tween_.Play();
-  }
+  void OnPopupShow(const Events::PopupShowEvent& event);
+  void OnPopupHide();
 
   void WarmPool();
   void HandleStreak(Enums::HitTypes hit);
@@ -121,6 +121,8 @@ class AbstractTowerBuilder : public SceneSingleton<AbstractTowerBuilder> {
   bool continueUsed_ = false;
   bool inited_ = false;
   bool held_ = false;
+  /// A popup other than the lessons' own is open.
+  bool underPopup_ = false;
 };
 
 }  // namespace Crownspire::Tower
