@@ -85,10 +85,10 @@ const USpoofChecker& SpoofChecker() {
   return *checker;
 }
 
-/// Letters that other letters pass for and that nobody types in a name: small capitals, phonetic and other technical
-/// letters, which ICU's skeleton keeps as they are. The recommended set of identifiers leaves them out, but it leaves
-/// out the Hangul jamo and a few kana and kanji signs too, which Korean, Japanese and Chinese players do type; those
-/// scripts have no letters kept for technical writing, so they are taken as they come.
+/// False for the letters that pass for others and that nobody types in a name: small capitals, phonetic and other
+/// technical letters, which ICU's skeleton keeps as they are. The recommended set of identifiers leaves them out, but
+/// it leaves out the Hangul jamo and a few kana and kanji signs too, which Korean, Japanese and Chinese players do
+/// type; those scripts have no letters kept for technical writing, so they are taken as they come.
 bool IsLetterInUse(char32_t c) {
   static const USet* recommended = [] {
     UErrorCode error = U_ZERO_ERROR;
