@@ -7,7 +7,29 @@
 namespace Crownspire::Testing {
 namespace {
 
-SERVER_SUITE(Names);
+class Names : public ServerTest {
+ protected:
+  /// Registers each name with the passphrase "passphrase N", N its place, and lays the tables down as the release
+  /// before the rules left them: one key a name, its ASCII letters lowered, and only the first migration. The server is
+  /// left stopped. Gives the names' ids.
+  std::vector<std::string> LayDownOldNames(const std::vector<std::string>& names) {
+    std::vector<std::string> ids;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      const std::string stand_in = "Player " + std::string(1, static_cast<char>('a' + index));
+      ids.push_back(Await(client_->SignIn(stand_in, "passphrase " + std::to_string(index))).Profile.Id);
+    }
+    server_.reset();
+    UndoMigrationsAfter(Db(), 1);
+    Db().Transaction(Server::Access::Write, [&] {
+      for (std::size_t index = 0; index < names.size(); ++index) {
+        Db().Query("UPDATE identities SET name = $2, name_key = $3 WHERE id = $1",
+                   {ids[index], names[index], Strings::ToLower(names[index])});
+      }
+    });
+    return ids;
+  }
+};
+ON_BOTH_DATABASES(Names);
 
 /// The reason of a refusal, or "" for a sign-in that went ahead.
 std::string RefusalOf(const std::function<void()>& signIn) {
@@ -90,21 +112,7 @@ TEST_P(Names, NamesFromBeforeTheRulesThatNowFoldTogetherEachSignInAsTheyWereSpel
   // Pairs that the release before told apart, which now share a key, or only a skeleton.
   const std::vector<std::string> names = {"Strau\u00df", "Strauss", "\u00c9mile", "\u00e9mile",
                                           "\uff21dmin",  "Admin",   "AIice",      "Alice"};
-  std::vector<std::string> ids;
-  for (std::size_t index = 0; index < names.size(); ++index) {
-    const std::string stand_in = "Player " + std::string(1, static_cast<char>('a' + index));
-    ids.push_back(Await(client_->SignIn(stand_in, "passphrase " + std::to_string(index))).Profile.Id);
-  }
-  // The tables as that release left them: one key a name, its ASCII letters lowered, and only the first migration.
-  server_.reset();
-  UndoMigrationsAfter(Db(), 1);
-  Db().Transaction(Server::Access::Write, [&] {
-    for (std::size_t index = 0; index < names.size(); ++index) {
-      Db().Query("UPDATE identities SET name = $2, name_key = $3 WHERE id = $1",
-                 {ids[index], names[index], Strings::ToLower(names[index])});
-    }
-  });
-
+  const std::vector<std::string> ids = LayDownOldNames(names);
   Restart();
   for (std::size_t index = 0; index < names.size(); ++index) {
     EXPECT_EQ(RefusalOf([&] { Await(client_->SignIn(names[index], "passphrase " + std::to_string(index))); }), "")
@@ -114,9 +122,68 @@ TEST_P(Names, NamesFromBeforeTheRulesThatNowFoldTogetherEachSignInAsTheyWereSpel
   }
   EXPECT_EQ(StatusOf(client_->SignIn("STRAUSS", "passphrase 1")), Ok);
   EXPECT_EQ(StatusOf(client_->SignIn("Strau\u00df", "passphrase 1")), 401);
+  // Other spellings that reached the older name before still reach it.
+  for (const char* spelling : {"strau\u00df", "STRAU\u00df", " strau\u00df "}) {
+    EXPECT_EQ(Await(client_->SignIn(spelling, "passphrase 0")).Profile.Id, ids[0]) << spelling;
+  }
   // Their skeletons are in place, so a new name that looks like them is refused.
   EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("A1ice", "open sesame")); }), HasSubstr("409"));
   EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("\u00c9rnile", "open sesame")); }), HasSubstr("409"));
+}
+
+TEST_P(Names, WrongPassphrasesForAnOldNameCountAgainstItAloneAndNotItsLookAlike) {
+  const std::vector<std::string> names = {"Strau\u00df", "Strauss", "\u00c9mile", "\u00e9mile"};
+  LayDownOldNames(names);
+  Restart();
+  for (int tries = 0; tries < 5; ++tries) EXPECT_EQ(StatusOf(client_->SignIn("Strauss", "a guess")), 401);
+  EXPECT_EQ(StatusOf(client_->SignIn("Strau\u00df", "passphrase 0")), Ok);
+  EXPECT_EQ(StatusOf(client_->SignIn("Strauss", "passphrase 1")), 429);
+
+  // The owner of one can't free the other's count by signing in to their own.
+  for (int tries = 0; tries < 4; ++tries) EXPECT_EQ(StatusOf(client_->SignIn("\u00e9mile", "a guess")), 401);
+  EXPECT_EQ(StatusOf(client_->SignIn("\u00c9mile", "passphrase 2")), Ok);
+  EXPECT_EQ(StatusOf(client_->SignIn("\u00e9mile", "a guess")), 401);
+  EXPECT_EQ(StatusOf(client_->SignIn("\u00e9mile", "a guess")), 429);
+}
+
+/// Thousands of old names are brought up to date a batch at a time, each batch kept once it is done, so a server that
+/// stops halfway through goes on from there.
+TEST_P(Names, AnUpgradeThatStopsHalfwayKeepsWhatItDidAndGoesOnFromThere) {
+  LayDownOldNames({"Strau\u00df", "Strauss"});
+  constexpr std::int64_t More = 2'500;
+  Db().Query(
+      "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1)"
+      " INSERT INTO identities (id, name_key, name, salt, passphrase_hash)"
+      " SELECT 'old-' || (10000 + i), 'old ' || i, 'Old ' || i, 'salt', 'hash' FROM n",
+      {More});
+  // The database refuses to change one name in the last batch, as a server that is killed there would leave it.
+  const bool postgres = GetParam() == Storage::Postgres;
+  if (postgres) {
+    Db().Query("CREATE FUNCTION refuse() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''stopped''; END' LANGUAGE plpgsql");
+    Db().Query(
+        "CREATE TRIGGER stop BEFORE UPDATE ON identities FOR EACH ROW WHEN (OLD.id = 'old-12400')"
+        " EXECUTE FUNCTION refuse()");
+  } else {
+    Db().Query(
+        "CREATE TRIGGER stop BEFORE UPDATE ON identities WHEN OLD.id = 'old-12400'"
+        " BEGIN SELECT RAISE(ABORT, 'stopped'); END");
+  }
+  EXPECT_ANY_THROW(Restart());
+  const std::int64_t kept = Db().QueryInt("SELECT COUNT(*) FROM identities WHERE key_rules = 2");
+  EXPECT_GE(kept, 2'000);
+  EXPECT_LT(kept, More + 2);
+  if (postgres) {
+    Db().Query("DROP TRIGGER stop ON identities");
+  } else {
+    Db().Query("DROP TRIGGER stop");
+  }
+
+  Restart();
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM identities WHERE key_rules = 2 AND name_skeleton <> ''"), More + 2);
+  EXPECT_EQ(Db().QueryInt("SELECT COUNT(*) FROM identities WHERE name_key = 'old 2499'"), 1);
+  EXPECT_EQ(StatusOf(client_->SignIn("Strau\u00df", "passphrase 0")), Ok);
+  EXPECT_EQ(StatusOf(client_->SignIn("STRAUSS", "passphrase 1")), Ok);
+  EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("0ld 12", "open sesame")); }), HasSubstr("409"));
 }
 
 /// A text as each place keeps it that shows it to other players: display names, clan and board names drop every
@@ -170,6 +237,27 @@ TEST_P(Names, TextsForOtherPlayersLoseInvisibleCharactersAndPilesOfMarks) {
   }
   Do(zed, UpdateAccount{});
   EXPECT_EQ(Do(zed, GetAccount{}).DisplayName, "Zed");
+
+  // Beside a record or a message, such a name, kept by a game from before, gives way to the account's own; without
+  // one that shows, they are refused.
+  const ClanInfo clan = Do(zed, CreateGroup{"Zed's", "A motto"});
+  const auto record = [&](const std::string& name) {
+    return WriteRecord{.BoardId = std::string(PrestigeBoardId),
+                       .Score = 5,
+                       .Metadata = Encode(RecordMetadata{name, "Cat", "1", "DE"})};
+  };
+  const auto message = [&](const std::string& name) {
+    return Listen(zed).Socket->Call(WriteChatMessage{clan.Id, Encode(ChatMessagePayload{"Hi", name, "Cat", "DE"})});
+  };
+  Do(zed, record("\u2800\u2800\u2800"));
+  const auto page = Do(zed, ListRecords{.BoardId = std::string(PrestigeBoardId), .OwnerIds = {zed.UserId()}});
+  EXPECT_EQ(Decode<RecordMetadata>(page.OwnerRecords.at(0).Metadata).DisplayName, "Zed");
+  Await(message("\u3164\u200b"));
+  const auto said = Decode<ChatMessagePayload>(Do(zed, ListChannelMessages{clan.Id, 1}).Messages.at(0).Content);
+  EXPECT_EQ(said.DisplayName, "Zed");
+  Db().Query("UPDATE users SET display_name = '\u2800' WHERE id = $1", {zed.UserId()});
+  EXPECT_EQ(Try(zed, record("\u2800\u2800\u2800")), 400);
+  EXPECT_EQ(StatusOf(message("\u3164")), 400);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace Crownspire::Utils {
 /// `maxLength` characters long. An empty result means that the input is to be ignored.
 std::string CleanTypedText(std::string_view typed, int maxLength);
 
-/// True for a text of spaces and signs that show nothing, which `CleanTypedText` leaves empty.
-bool ShowsNothing(std::string_view text);
+/// The same for a name, which loses every invisible character, such as a zero-width space or a Hangul filler, as the
+/// server keeps names; so the name that the game shows and sends is the one that others see.
+std::string CleanTypedName(std::string_view typed, int maxLength);
 
 }  // namespace Crownspire::Utils

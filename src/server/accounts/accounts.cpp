@@ -1,5 +1,6 @@
 #include "server/accounts/accounts.h"
 
+#include "base/unseen_text.h"
 #include "protocol/accounts.h"
 #include "protocol/limits.h"
 #include "server/accounts/sessions.h"
@@ -98,6 +99,16 @@ void AddAccountRoutes(Routes& routes) {
   routes.Add(Lane::Read, GetUsers);
   routes.Add(Lane::Read, ListFriends);
   routes.Add(Lane::Write, ReportCheat);
+}
+
+std::string NameForOthers(Connection& db, const std::string& userId, std::string_view name) {
+  std::string shown = TidyName(name);
+  if (name.empty() || !Strings::ShowsNothing(shown)) return shown;
+  // A name kept by the game from before blank signs were left out shows nothing; the account's own name stands in.
+  const auto row = db.QueryOne("SELECT display_name FROM users WHERE id = $1", {userId});
+  if (row) shown = TidyName(row->Text(0));
+  CheckShowsSomething("The name", shown);
+  return shown;
 }
 
 std::string UsernameOf(Connection& db, const std::string& userId) {

@@ -2,7 +2,12 @@
 
 #include <openssl/evp.h>
 
+#include <chrono>
+#include <set>
+
 #include "base/digest.h"
+#include "base/json.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "protocol/identity.h"
 #include "protocol/limits.h"
@@ -21,6 +26,8 @@ constexpr std::uint64_t HashMemoryLimit = 64 << 20;
 constexpr std::size_t HashBytes = 32;
 // The rules of `NameKey` and `NameSkeleton` that the stored keys and skeletons follow. 2 brought the skeletons.
 constexpr std::int64_t KeyRules = 2;
+// Names brought up to date in one statement and one commit as the server starts.
+constexpr std::int64_t NamesPerBatch = 1'000;
 
 struct Identity {
   Protocol::IdentityProfile Profile;
@@ -43,18 +50,26 @@ void RequireService(const Environment& env) {
 }
 
 /// The name spelt exactly so comes first: two names from before the rules may share a key now, and each still signs in
-/// with its own spelling. Any other spelling finds the name that holds its key.
-std::optional<Identity> FindByName(Connection& db, const std::string& name) {
-  std::optional<Row> row;
-  db.Transaction(Access::Read, [&] {
-    row = db.QueryOne(
-        "SELECT id, name, salt, passphrase_hash, 0 AS found_by FROM identities WHERE name = $1"
-        " UNION ALL SELECT id, name, salt, passphrase_hash, 1 FROM identities WHERE name_key = $2"
-        " ORDER BY found_by LIMIT 1",
-        {name, NameKey(name)});
-  });
+/// with its own spelling. Then the key of the release before the rules, its ASCII letters lowered, which the older of
+/// two such names keeps, so that "strauß" still reaches "Strauß" rather than "Strauss"; it can find no other account
+/// than the key would, because a key of today's rules that it matches is the typed name's own. Any other spelling finds
+/// the name that holds its key.
+/// Within a transaction.
+std::optional<Identity> LookUpName(Connection& db, const std::string& name) {
+  const auto row = db.QueryOne(
+      "SELECT id, name, salt, passphrase_hash, 0 AS found_by FROM identities WHERE name = $1"
+      " UNION ALL SELECT id, name, salt, passphrase_hash, 1 FROM identities WHERE name_key = $2"
+      " UNION ALL SELECT id, name, salt, passphrase_hash, 2 FROM identities WHERE name_key = $3"
+      " ORDER BY found_by LIMIT 1",
+      {name, Strings::ToLower(name), NameKey(name)});
   if (!row) return std::nullopt;
   return Identity{{row->Text(0), row->Text(1)}, row->Text(2), row->Text(3)};
+}
+
+std::optional<Identity> FindByName(Connection& db, const std::string& name) {
+  std::optional<Identity> identity;
+  db.Transaction(Access::Read, [&] { identity = LookUpName(db, name); });
+  return identity;
 }
 
 bool LooksTaken(Connection& db, const std::string& name) {
@@ -131,6 +146,26 @@ std::string GetPicture(Call& call, const Protocol::GetIdentityPicture& request) 
   return DrawIdentityPicture(LoadProfile(call.Db, request.Id).Id);
 }
 
+/// Brings the names of one batch up to date in one statement, given as JSON rows of id, new key and skeleton. A row
+/// whose new key is empty keeps its key.
+Sql UpdateBatchSql(Dialect dialect) {
+  if (dialect == Dialect::Postgres) {
+    return "UPDATE identities SET key_rules = $2, name_skeleton = batch.skeleton, name_key = CASE"
+           " WHEN batch.name_key <> '' AND NOT EXISTS (SELECT 1 FROM identities other"
+           " WHERE other.name_key = batch.name_key AND other.id <> batch.id)"
+           " THEN batch.name_key ELSE identities.name_key END"
+           " FROM json_to_recordset($1::json) AS batch (id TEXT, name_key TEXT, skeleton TEXT)"
+           " WHERE identities.id = batch.id";
+  }
+  return "WITH batch (id, name_key, skeleton) AS (SELECT value ->> 'id', value ->> 'name_key', value ->> 'skeleton'"
+         " FROM json_each($1))"
+         " UPDATE identities SET key_rules = $2, name_skeleton = batch.skeleton, name_key = CASE"
+         " WHEN batch.name_key <> '' AND NOT EXISTS (SELECT 1 FROM identities other"
+         " WHERE other.name_key = batch.name_key AND other.id <> batch.id)"
+         " THEN batch.name_key ELSE identities.name_key END"
+         " FROM batch WHERE identities.id = batch.id";
+}
+
 }  // namespace
 
 void CheckSignIn(const Environment& env, const Protocol::SignIn& request) {
@@ -147,20 +182,57 @@ void AddIdentityRoutes(Routes& routes) {
 }
 
 void UpdateNameKeys(Connection& db) {
-  db.PatientTransaction(Access::Write, [&] {
-    // Servers that start together take turns.
-    db.Lock("schema");
-    for (const Row& row : db.Query("SELECT id, name FROM identities WHERE key_rules < $1 ORDER BY id", {KeyRules})) {
-      // Of two old names that are one now, one keeps its old key, which no other spelling can reach any more; its
-      // own spelling still finds it. Old names may share a skeleton too, which only keeps new names from their look.
-      db.Query(
-          "UPDATE identities SET name_key = $2 WHERE id = $1"
-          " AND NOT EXISTS (SELECT 1 FROM identities WHERE name_key = $2 AND id <> $1)",
-          {row.Text(0), NameKey(row.Text(1))});
-      db.Query("UPDATE identities SET key_rules = $2, name_skeleton = $3 WHERE id = $1",
-               {row.Text(0), KeyRules, NameSkeleton(row.Text(1))});
+  const std::int64_t owed = db.QueryInt("SELECT COUNT(*) FROM identities WHERE key_rules < $1", {KeyRules});
+  if (owed == 0) return;
+  Log::Info("Bringing the keys and skeletons of {} sign-in names up to date, {} at a time", owed, NamesPerBatch);
+  const auto began = std::chrono::steady_clock::now();
+  const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+  std::int64_t done = 0;
+  std::string after;
+  for (bool more = true; more;) {
+    // Each batch is committed on its own, so a server that stops halfway goes on where it stopped when it starts
+    // again. Servers that start together take turns.
+    db.PatientTransaction(Access::Write, [&] {
+      db.Lock("schema");
+      const std::vector<Row> rows =
+          db.Query("SELECT id, name FROM identities WHERE id > $1 AND key_rules < $2 ORDER BY id LIMIT $3",
+                   {after, KeyRules, NamesPerBatch});
+      more = std::ssize(rows) == NamesPerBatch;
+      if (rows.empty()) return;
+      // Of two old names that are one now, one keeps its old key, which its own spelling and those that reached it
+      // before still find; the first to come, here as in the statement, which gives a key nobody holds. Old names may
+      // share a skeleton too, which only keeps new names from their look.
+      std::set<std::string> keys;
+      JsonWriter batch;
+      batch.BeginArray();
+      for (const Row& row : rows) {
+        const std::string key = NameKey(row.Text(1));
+        batch.BeginObject();
+        batch.Key("id");
+        batch.Value(row.Text(0));
+        batch.Key("name_key");
+        batch.Value(keys.insert(key).second ? key : "");
+        batch.Key("skeleton");
+        batch.Value(NameSkeleton(row.Text(1)));
+        batch.EndObject();
+      }
+      batch.EndArray();
+      db.Execute(UpdateBatchSql(db.Speaks()), {batch.Take(), KeyRules});
+      after = rows.back().Text(0);
+      done += std::ssize(rows);
+    });
+    if (more && done < owed && done % (NamesPerBatch * 50) == 0) {
+      Log::Info("Brought {} of {} sign-in names up to date in {:.0f} s", done, owed, seconds());
     }
-  });
+  }
+  Log::Info("Brought {} sign-in names up to date in {:.1f} s", done, seconds());
+}
+
+std::string SignInTally(Connection& db, std::string_view typed) {
+  const std::string name = Strings::Trim(typed);
+  const std::string key = NameKey(name);
+  const auto identity = LookUpName(db, name);
+  return identity ? "identity " + identity->Profile.Id : "key " + key;
 }
 
 std::string VerifyIdentity(const Call& call, const std::string& token) {

@@ -65,7 +65,7 @@ void WriteMessage(Call& call, const Protocol::WriteChatMessage& request) {
   RequireMembership(call, request.ChannelId);
   auto payload = Protocol::Decode<Protocol::ChatMessagePayload>(request.Content);
   payload.Message = Strings::Trim(Tidy(payload.Message));
-  payload.DisplayName = TidyName(payload.DisplayName);
+  payload.DisplayName = NameForOthers(call.Db, call.UserId, payload.DisplayName);
   CheckText("The message", payload.Message, 1, call.Env.Clans.MessageMaxLength);
   CheckPlayerCard(payload.DisplayName, payload.Avatar, payload.Location);
   Post(call, request.ChannelId, Protocol::MessageCode::Chat, Protocol::Encode(payload));

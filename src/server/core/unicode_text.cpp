@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "base/text.h"
+#include "base/unseen_text.h"
 
 namespace Crownspire::Server {
 namespace {
@@ -84,27 +85,22 @@ const USpoofChecker& SpoofChecker() {
   return *checker;
 }
 
-/// The letters of the scripts in use today, without those kept for technical or historic writing, such as small
-/// capitals, which pass for the capitals.
-bool IsRecommendedLetter(char32_t c) {
+/// False for the letters that pass for others and that nobody types in a name: small capitals, phonetic and other
+/// technical letters, which ICU's skeleton keeps as they are. The recommended set of identifiers leaves them out, but
+/// it leaves out the Hangul jamo and a few kana and kanji signs too, which Korean, Japanese and Chinese players do
+/// type; those scripts have no letters kept for technical writing, so they are taken as they come.
+bool IsLetterInUse(char32_t c) {
   static const USet* recommended = [] {
     UErrorCode error = U_ZERO_ERROR;
     const USet* set = uspoof_getRecommendedSet(&error);
     if (U_FAILURE(error)) throw std::runtime_error("The Unicode data is missing");
     return set;
   }();
-  return !u_isalpha(static_cast<UChar32>(c)) || uset_contains(recommended, static_cast<UChar32>(c)) != 0;
-}
-
-bool IsIgnorable(char32_t c) {
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
-}
-
-/// Signs that take up room and show nothing, although they are neither spaces nor ignorable.
-bool IsBlank(char32_t c) {
-  constexpr char32_t BrailleBlank = 0x2800;
   const auto codePoint = static_cast<UChar32>(c);
-  return c == BrailleBlank || u_isUWhiteSpace(codePoint) || !u_isgraph(codePoint) || IsIgnorable(c);
+  if (!u_isalpha(codePoint) || uset_contains(recommended, codePoint) != 0) return true;
+  constexpr UScriptCode EastAsian[] = {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_HANGUL,
+                                       USCRIPT_BOPOMOFO};
+  return std::ranges::any_of(EastAsian, [&](UScriptCode script) { return uscript_hasScript(codePoint, script); });
 }
 
 bool IsMark(char32_t c) {
@@ -122,7 +118,7 @@ bool IsHidden(char32_t c) {
     case U_UNASSIGNED:
     case U_LINE_SEPARATOR:
     case U_PARAGRAPH_SEPARATOR: return true;
-    default: return IsIgnorable(c);
+    default: return Strings::IsInvisible(c);
   }
 }
 
@@ -155,7 +151,7 @@ int LongestRunOfMarks(const std::u32string& characters) {
   int longest = 0;
   int run = 0;
   for (const char32_t c : characters) {
-    if (IsIgnorable(c)) continue;
+    if (Strings::IsInvisible(c)) continue;
     run = IsMark(c) ? run + 1 : 0;
     longest = std::max(longest, run);
   }
@@ -169,7 +165,7 @@ std::string Tidied(std::string_view text, bool (*drop)(char32_t)) {
   int marks = 0;
   for (const char32_t c : Strings::Decode(text)) {
     if (drop(c)) continue;
-    if (!IsIgnorable(c)) {
+    if (!Strings::IsInvisible(c)) {
       marks = IsMark(c) ? marks + 1 : 0;
       if (marks > MostMarksInARow) continue;
     }
@@ -199,19 +195,15 @@ std::string NameSkeleton(std::string_view name) {
   return ToUtf8(Normalize(Form(unorm2_getNFKCCasefoldInstance), skeleton));
 }
 
-bool ShowsNothing(std::string_view text) {
-  return std::ranges::all_of(Strings::Decode(text), IsBlank);
-}
-
 std::string NameFault(std::string_view name) {
   const std::u32string characters = Strings::Decode(name);
   if (std::ranges::any_of(characters, IsHidden)) return "The name holds an invisible, control or direction sign";
-  if (ShowsNothing(name)) return "The name shows no letter or sign";
+  if (Strings::ShowsNothing(name)) return "The name shows no letter or sign";
   if (!AreWrittenTogether(ScriptsOf(characters))) return "The name mixes the letters of different scripts";
   // Compared in their plain forms, so that a full-width name is judged by the letters it stands for.
   const std::u32string plain =
       Strings::Decode(ToUtf8(Normalize(Form(unorm2_getNFKCInstance), ToUtf16(Strings::Trim(name)))));
-  if (!std::ranges::all_of(plain, IsRecommendedLetter)) return "The name holds a letter kept for technical writing";
+  if (!std::ranges::all_of(plain, IsLetterInUse)) return "The name holds a letter kept for technical writing";
   if (LongestRunOfMarks(characters) > MostMarksInARow) return "The name piles too many marks on one letter";
   return {};
 }
@@ -221,7 +213,7 @@ std::string Tidy(std::string_view text) {
 }
 
 std::string TidyName(std::string_view text) {
-  return Tidied(text, IsIgnorable);
+  return Tidied(text, Strings::IsInvisible);
 }
 
 }  // namespace Crownspire::Server

@@ -15,9 +15,6 @@ std::string NameKey(std::string_view name);
 /// alike, even when their keys differ.
 std::string NameSkeleton(std::string_view name);
 
-/// True when a text shows nothing on screen: it holds only spaces, invisible characters and blank signs.
-bool ShowsNothing(std::string_view text);
-
 /// Why a sign-in name would pass for another one, or empty when it is fine. A name may not hold invisible, control or
 /// direction signs, nor show nothing, nor mix the letters of two scripts other than those written together (Latin
 /// with Chinese, Japanese or Korean), nor hold letters kept for technical or historic writing, nor pile up marks on

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/unseen_text.h"
 #include "protocol/limits.h"
 #include "server/core/refusal.h"
 #include "server/core/unicode_text.h"
@@ -45,7 +46,7 @@ void CheckText(std::string_view what, std::string_view text, int shortest, int l
 }
 
 void CheckShowsSomething(std::string_view what, std::string_view name) {
-  if (ShowsNothing(name)) {
+  if (Strings::ShowsNothing(name)) {
     throw Refusal(ErrorCode::BadRequest, fmt::format("{} must show at least one letter or sign", what));
   }
 }

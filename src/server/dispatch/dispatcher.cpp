@@ -147,7 +147,8 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
     // A try that is refused without any hashing is refused before it takes its name's turn, or a stream of them would
     // keep the name busy without a single wrong passphrase.
     CheckSignIn(env_, signIn);
-    name = NameKey(signIn.Name);
+    name = signIn.Name;
+    NameKey(name);
     // A name spelt with a fault, such as "ann" with an invisible sign, shares the key of the name without it, and is
     // refused without hashing unless a name from before the rules is spelt so, which only the database knows. It may
     // take a free turn, but holds no place that the name's own tries could wait in.
@@ -158,18 +159,28 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
     // The workers refuse it, as they refuse any request that they can't read.
     return Submit(std::move(job));
   }
+  // Wrong tries count against the account that the name reaches, so that two old names which share a key neither lock
+  // each other out nor free each other's count. While the database can't say, they count by the key.
   const auto pending = std::make_shared<Job>(std::move(job));
-  const auto turn = [this, pending, name, address = request.ClientAddress](int wait) {
+  const auto tally = std::make_shared<std::string>("key " + NameKey(name));
+  readers_.Submit({.Respond = [this, pending, tally, address = request.ClientAddress,
+                               mayWait](const Response&) { AdmitSignIn(pending, *tally, address, mayWait); },
+                   .Task = [name, tally](Connection& db) { *tally = SignInTally(db, name); }});
+}
+
+void Dispatcher::AdmitSignIn(const std::shared_ptr<Job>& pending, const std::string& tally, const std::string& address,
+                             bool mayWait) {
+  const auto turn = [this, pending, tally, address](int wait) {
     if (wait > 0) return pending->Respond(TooManyTriesResponse(wait));
-    pending->Respond = [this, name, address, respond = std::move(pending->Respond)](Response response) {
+    pending->Respond = [this, tally, address, respond = std::move(pending->Respond)](Response response) {
       using enum SignInGuard::Outcome;
       const auto outcome = response.Status == 200 ? Right : response.Status == 401 ? Wrong : Neither;
-      signIns_.Finish(name, address, outcome, env_.Clock());
+      signIns_.Finish(tally, address, outcome, env_.Clock());
       respond(std::move(response));
     };
     Submit(std::move(*pending));
   };
-  if (!signIns_.Admit(name, request.ClientAddress, env_.Clock(), turn, mayWait)) {
+  if (!signIns_.Admit(tally, address, env_.Clock(), turn, mayWait)) {
     pending->Respond(NameBusyResponse());
   }
 }

@@ -52,6 +52,9 @@ class Dispatcher final : public RequestHandler {
   Protocol::TokenClaims VerifySession(const Request& request) const;
   /// Submits a sign-in unless its name or its address must wait, once no other try of its name is under way.
   void SubmitSignIn(Job job, const Request& request);
+  /// Once it is known whose tries the sign-in counts among. On a reader's thread.
+  void AdmitSignIn(const std::shared_ptr<Job>& pending, const std::string& tally, const std::string& address,
+                   bool mayWait);
   void Submit(Job job);
   /// Refuses the sessions that a writer has just ended and closes their sockets, and returns once they are closed.
   /// On a writer's thread.

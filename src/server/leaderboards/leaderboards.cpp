@@ -9,6 +9,7 @@
 #include "protocol/board_ids.h"
 #include "protocol/leaderboards.h"
 #include "protocol/limits.h"
+#include "server/accounts/accounts.h"
 #include "server/clans/challenge.h"
 #include "server/clans/roster.h"
 #include "server/core/unicode_text.h"
@@ -33,7 +34,7 @@ void WriteRecord(Call& call, const Protocol::WriteRecord& request) {
   Require(request.BoardId != Protocol::ClansBoardId, ErrorCode::Forbidden, "Only the server writes this leaderboard");
   Ranking ranking = CurrentRanking(call, request.BoardId);
   auto metadata = Protocol::Decode<Protocol::RecordMetadata>(request.Metadata);
-  metadata.DisplayName = TidyName(metadata.DisplayName);
+  metadata.DisplayName = NameForOthers(call.Db, call.UserId, metadata.DisplayName);
   CheckPlayerCard(metadata.DisplayName, metadata.Avatar, metadata.Location);
   CheckText("The version", metadata.Version, 0, Protocol::MaxDescriptionLength);
 

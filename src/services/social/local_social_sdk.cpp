@@ -1,6 +1,7 @@
 #include "services/social/local_social_sdk.h"
 
 #include "base/text.h"
+#include "base/unseen_text.h"
 #include "protocol/limits.h"
 
 namespace Crownspire::Services {
@@ -69,6 +70,8 @@ void LocalSocialSdk::SignIn(const std::string& name, const std::string& passphra
   if (nameLength < Protocol::MinIdentityNameLength || Strings::Length(passphrase) < Protocol::MinPassphraseLength) {
     return host_->ShowProblem(SignInProblem::TooShort, 0);
   }
+  // Told apart here, by the rule that the server follows, which refuses it as it refuses any other name it won't take.
+  if (Strings::ShowsNothing(name)) return host_->ShowProblem(SignInProblem::NameShowsNothing, 0);
   if (nameLength > Protocol::MaxIdentityNameLength || Strings::Length(passphrase) > Protocol::MaxPassphraseLength) {
     return host_->ShowProblem(SignInProblem::NameNotAllowed, 0);
   }

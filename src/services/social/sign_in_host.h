@@ -10,6 +10,8 @@ namespace Crownspire::Services {
 enum class SignInProblem {
   TooShort,
   NameNotAllowed,
+  /// A name of spaces, blank signs and invisible characters alone.
+  NameShowsNothing,
   /// A new name that looks like one that another player has.
   NameLooksTaken,
   WrongPassphrase,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "server/core/unicode_text.h"
 
 namespace Crownspire {
 namespace {
@@ -16,6 +17,7 @@ TEST(TypedText, IsCleanedFilteredAndCutByCharacters) {
       {"\u2800\u2800\u2800", ""},
       {"\u3164\u2060\ufeff\u115f\u202e", ""},
       {"\u3164Ann\u2800", "Ann"},
+      {"\u17b4\u180bAnn\u17b5\u180f", "Ann"},
       {"Град 東京 서울 Zürich", "Град 東京 서울 Zürich"},
       {Strings::Encode(std::u32string(1000, U'東')), Strings::Encode(std::u32string(20, U'東'))},
       {"nineteen characters and more", "nineteen characters"},
@@ -29,6 +31,23 @@ TEST(TypedText, IsCleanedFilteredAndCutByCharacters) {
       {"Wow!!!!!!!?", "Wow!!!"},
   };
   for (const auto& [typed, cleaned] : cases) EXPECT_EQ(Utils::CleanTypedText(typed, 20), cleaned) << typed;
+}
+
+/// A name loses its invisible characters as the server drops them, so the name that the game keeps and sends is the
+/// one that the server keeps and others see.
+TEST(TypedText, ANameIsKeptAsTheServerKeepsIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\uae40\u3164\ubbfc\uc900", "\uae40\ubbfc\uc900"},
+      {"Ann\u200bie", "Annie"},
+      {"Eve\u2060\u00ad\u034f\u17b4!", "Eve!"},
+      {" \u115fZed\u180e ", "Zed"},
+      {"\u3164\u200b\u3164", ""},
+  };
+  for (const auto& [typed, cleaned] : cases) {
+    EXPECT_EQ(Utils::CleanTypedName(typed, 20), cleaned) << typed;
+    EXPECT_EQ(Server::TidyName(Utils::CleanTypedName(typed, 20)), Utils::CleanTypedName(typed, 20)) << typed;
+    EXPECT_EQ(Strings::Trim(Server::TidyName(typed)), cleaned) << typed;
+  }
 }
 
 }  // namespace

@@ -90,7 +90,11 @@ TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
           press SignInDialog/Name
           type AIice
           press Submit
-          wait-for Hint That name looks too much like another player's. Please pick a different one.)");
+          wait-for Hint That name looks too much like another player's. Please pick a different one.
+          press SignInDialog/Name
+          type ⠀⠀⠀
+          press Submit
+          expect Hint A name needs at least one letter or sign that shows.)");
   // A hidden sign between the letters, and then the same name: each try waits for its own answer.
   const std::string hiddenSign =
       "press SignInDialog/Name\ntype A\u200bda\npress Submit\n"

@@ -8,6 +8,7 @@
 #include "game/economy/score/score_system.h"
 #include "game/foundation/events/economy_events.h"
 #include "game/foundation/events/event_manager.h"
+#include "game/foundation/resources/other_settings.h"
 #include "game/foundation/storage/pref_names.h"
 #include "game/online/bots/bot_roster.h"
 #include "game/online/client/nakama_client.h"
@@ -77,10 +78,12 @@ TEST_F(Connection, TheFirstLoginDescribesThePlayerAndLaterOnesFindTheSameAccount
   }
 }
 
-TEST_F(Connection, ASavedNameThatShowsNothingIsNotSentAndTheLoginGoesOn) {
+TEST_F(Connection, ASavedNameThatShowsNothingIsTakenAsNoNameAndTheLoginGoesOn) {
   NewGame("\u2800\u2800\u2800");
   Await(NakamaClient::FetchSelf());
-  EXPECT_NE(NakamaClient::Self()->DisplayName, "\u2800\u2800\u2800");
+  const std::string noName = Utils::OtherSettings::Get().DefaultDisplayName();
+  EXPECT_EQ(Saves::SaveSystem::Instance()->GetLastSave()->PlayerDisplayName, noName);
+  EXPECT_EQ(NakamaClient::Self()->DisplayName, noName);
   // The steps after the name's were taken.
   EXPECT_EQ(NakamaClient::Self()->Metadata, CloudUserMetadata("").ToJson());
 }

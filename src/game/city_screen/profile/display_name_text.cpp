@@ -30,7 +30,7 @@ void DisplayNameText::Update() {
   const std::shared_ptr<Keyboard> closed = std::exchange(keyboard_, nullptr);
   if (closed->Status != Keyboard::State::Done) return;
 
-  const std::string name = Utils::CleanTypedText(closed->Text, Utils::OtherSettings::Get().DisplayNameMaxLength);
+  const std::string name = Utils::CleanTypedName(closed->Text, Utils::OtherSettings::Get().DisplayNameMaxLength);
   if (!name.empty()) Utils::TriggerEvent(Events::DisplayNameChanged{name});
 }
 

@@ -26,9 +26,9 @@ void ClanCreatePanel::OnEnable() {
 }
 
 void ClanCreatePanel::Clean() {
-  for (const Ref<InputField>& input : {clanNameInput_, mottoInput_}) {
-    input->SetText(Utils::CleanTypedText(input->GetText(), input->Options.MaxLength));
-  }
+  // The clan's name loses every invisible character, as the server keeps it; the motto only those at its ends.
+  clanNameInput_->SetText(Utils::CleanTypedName(clanNameInput_->GetText(), clanNameInput_->Options.MaxLength));
+  mottoInput_->SetText(Utils::CleanTypedText(mottoInput_->GetText(), mottoInput_->Options.MaxLength));
   Validate();
 }
 

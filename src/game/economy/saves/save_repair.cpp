@@ -5,10 +5,12 @@
 #include <map>
 #include <tuple>
 
+#include "base/unseen_text.h"
 #include "game/economy/buildings/buildings_pool.h"
 #include "game/economy/cities/locations_list.h"
 #include "game/economy/find_by_name.h"
 #include "game/economy/saves/save_data.h"
+#include "game/foundation/resources/other_settings.h"
 
 namespace Crownspire::Saves {
 namespace {
@@ -73,6 +75,12 @@ void RepairSave(OnlineSaveData& save, const Locations::LocationsList& cities) {
   }
   save.Locations = std::move(records);
   DropDuplicateBuildings(save);
+
+  // A name typed before blank signs were left out shows nothing to anyone, and the server refuses it: the player is
+  // taken as one who has chosen no name yet.
+  if (!save.PlayerDisplayName.empty() && Strings::ShowsNothing(save.PlayerDisplayName)) {
+    save.PlayerDisplayName = Utils::OtherSettings::Get().DefaultDisplayName();
+  }
 
   LimitCount(save.NextWonderIndex);
   LimitCount(save.GiftsStreak);

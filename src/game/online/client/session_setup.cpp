@@ -5,7 +5,6 @@
 #include "engine/prefs/prefs.h"
 #include "game/foundation/resources/resource_loader.h"
 #include "game/foundation/storage/pref_names.h"
-#include "game/foundation/typed_text.h"
 #include "game/online/client/connection.h"
 #include "game/online/country/country_detector.h"
 #include "game/online/current_save.h"
@@ -30,8 +29,6 @@ Promise<std::string> FindCountry() {
 Promise<> SyncDisplayName() {
   const Saves::OnlineSaveData* save = ProfileSave();
   if (save == nullptr || save->PlayerDisplayName == NakamaClient::Self()->DisplayName) return Promise<>::Resolved();
-  // A name typed before blank signs were left out shows nothing; the server refuses it, and the login must go on.
-  if (!save->PlayerDisplayName.empty() && Utils::ShowsNothing(save->PlayerDisplayName)) return Promise<>::Resolved();
   return NakamaClient::UpdateDisplayName(save->PlayerDisplayName);
 }
 

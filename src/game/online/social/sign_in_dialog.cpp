@@ -18,6 +18,7 @@ std::string_view TermOf(Services::SignInProblem problem, int waitSeconds) {
   switch (problem) {
     case TooShort: return "sign_in.too_short";
     case NameNotAllowed: return "sign_in.name_not_allowed";
+    case NameShowsNothing: return "sign_in.name_shows_nothing";
     case NameLooksTaken: return "sign_in.name_looks_taken";
     case WrongPassphrase: return "sign_in.wrong_passphrase";
     case TooManyTries: {

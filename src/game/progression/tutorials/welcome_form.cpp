@@ -22,7 +22,7 @@ void WelcomeForm::Start() {
 }
 
 void WelcomeForm::OnEndEdit(const std::string& text) {
-  playernameInput_->SetText(Utils::CleanTypedText(text, playernameInput_->Options.MaxLength));
+  playernameInput_->SetText(Utils::CleanTypedName(text, playernameInput_->Options.MaxLength));
 }
 
 void WelcomeForm::CreateCarousel() {
