@@ -131,6 +131,20 @@ TEST_P(Names, NamesFromBeforeTheRulesThatNowFoldTogetherEachSignInAsTheyWereSpel
   EXPECT_THAT(RefusalOf([&] { Await(client_->SignIn("\u00c9rnile", "open sesame")); }), HasSubstr("409"));
 }
 
+TEST_P(Names, AnOldNameThatTodaysRulesRefuseWaitsItsTurnWhenItsOwnerSignsInFromSeveralDevicesAtOnce) {
+  // Cyrillic and Latin in one name: refused as a new name, but its owner signs in with it.
+  const std::vector<std::string> names = {"\u0410\u043b\u0435\u043a\u0441alex"};
+  LayDownOldNames(names);
+  Restart();
+  for (int round = 0; round < 5; ++round) {
+    std::vector<Promise<IdentitySession>> tries;
+    for (int device = 0; device < 3; ++device) tries.push_back(client_->SignIn(names[0], "passphrase 0"));
+    std::vector<int> statuses;
+    for (const auto& attempt : tries) statuses.push_back(StatusOf(attempt));
+    EXPECT_THAT(statuses, testing::Each(Ok)) << "round " << round;
+  }
+}
+
 TEST_P(Names, WrongPassphrasesForAnOldNameCountAgainstItAloneAndNotItsLookAlike) {
   const std::vector<std::string> names = {"Strau\u00df", "Strauss", "\u00c9mile", "\u00e9mile"};
   LayDownOldNames(names);

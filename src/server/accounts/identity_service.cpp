@@ -228,11 +228,12 @@ void UpdateNameKeys(Connection& db) {
   Log::Info("Brought {} sign-in names up to date in {:.1f} s", done, seconds());
 }
 
-std::string SignInTally(Connection& db, std::string_view typed) {
+SignInCount SignInTally(Connection& db, std::string_view typed) {
   const std::string name = Strings::Trim(typed);
   const std::string key = NameKey(name);
   const auto identity = LookUpName(db, name);
-  return identity ? "identity " + identity->Profile.Id : "key " + key;
+  if (!identity) return {"key " + key};
+  return {"identity " + identity->Profile.Id, identity->Profile.Name == name};
 }
 
 std::string VerifyIdentity(const Call& call, const std::string& token) {

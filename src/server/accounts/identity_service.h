@@ -16,9 +16,15 @@ void CheckSignIn(const Environment& env, const Protocol::SignIn& request);
 void UpdateNameKeys(Connection& db);
 
 /// What the wrong passphrases typed for a name are counted by: the account that a sign-in with it reaches, found as
-/// the sign-in finds it, or else the name's key. Two old names that share a key are counted apart. Within a
-/// transaction.
-std::string SignInTally(Connection& db, std::string_view name);
+/// the sign-in finds it, or else the name's key. Two old names that share a key are counted apart.
+struct SignInCount {
+  std::string Tally;
+  /// The name is an account's own spelling, so a sign-in with it is judged on its passphrase even where today's rules
+  /// would refuse it as a new name.
+  bool Spelled = false;
+};
+/// Within a transaction.
+SignInCount SignInTally(Connection& db, std::string_view name);
 
 /// The id of the identity that the token proves. Throws a `Refusal` when it proves none.
 std::string VerifyIdentity(const Call& call, const std::string& token);

@@ -161,11 +161,13 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
   }
   // Wrong tries count against the account that the name reaches, so that two old names which share a key neither lock
   // each other out nor free each other's count. While the database can't say, they count by the key.
+  // A name from before the rules, spelt as its account spells it, waits like any other: only the database can say so.
   const auto pending = std::make_shared<Job>(std::move(job));
-  const auto tally = std::make_shared<std::string>("key " + NameKey(name));
-  readers_.Submit({.Respond = [this, pending, tally, address = request.ClientAddress,
-                               mayWait](const Response&) { AdmitSignIn(pending, *tally, address, mayWait); },
-                   .Task = [name, tally](Connection& db) { *tally = SignInTally(db, name); }});
+  const auto count = std::make_shared<SignInCount>(SignInCount{"key " + NameKey(name)});
+  readers_.Submit(
+      {.Respond = [this, pending, count, address = request.ClientAddress, mayWait](
+                      const Response&) { AdmitSignIn(pending, count->Tally, address, mayWait || count->Spelled); },
+       .Task = [name, count](Connection& db) { *count = SignInTally(db, name); }});
 }
 
 void Dispatcher::AdmitSignIn(const std::shared_ptr<Job>& pending, const std::string& tally, const std::string& address,
