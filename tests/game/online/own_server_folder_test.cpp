@@ -46,9 +46,8 @@ TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItI
           drop 0 12
           miss
           wait-for BestScore New record!
-          wait-for ServerFolderPopup/Title The data folder is gone
-          press ServerFolderPopup/Ok
-          wait-gone ServerFolderPopup)");
+          wait 2
+          expect-no ServerFolderPopup)");
   ComeBack();
   // The record goes out again at the next minute, with no other game in the city.
   Play(R"(press Back_Button
@@ -112,10 +111,9 @@ TEST_F(OwnServerFolder, AClanWriteWhileItIsAwaySaysToReconnectItInThePlayersLang
           press MessagesBtn
           wait-for WriteMessage)");
   DropOut();
+  // Told of the folder a moment ago, the player reads it beside the message alone.
   Play(std::string(R"(press WriteMessage
           type Hello
-          wait-for ServerFolderPopup/Title The data folder is gone
-          press ServerFolderPopup/Ok
           wait-for ErrorText )") +
        Refused);
 }

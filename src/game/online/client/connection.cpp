@@ -69,14 +69,25 @@ Promise<> HandleConnection() {
   return NakamaClient::AutoLogin();
 }
 
+namespace {
+const TimeSpan DiskNoticeSpacing = TimeSpan::FromSeconds(10 * 60);
+}  // namespace
+
 void LogError(std::string_view action, const std::exception& error) {
   Log::Error("Nakama error when '{}':\n'{}'", action, error.what());
   if (!NakamaClient::IsDiskFailure(error)) return;
   // The folder that went away needs its disk back, not space. Each notice keeps its words, so each has a name.
-  if (NakamaException(error).Reason() == Protocol::FolderGoneReason) {
-    UI::ShowNotice("ServerFolderPopup", "stored.server_folder_title", "stored.server_folder");
+  const bool folderGone = NakamaException(error).Reason() == Protocol::FolderGoneReason;
+  const std::string name = folderGone ? "ServerFolderPopup" : "ServerDiskPopup";
+  // Told again after a while, or at once when the device's clock went back.
+  const DateTime now = Time::UtcNow();
+  const auto shown = Get().DiskNoticeShown.find(name);
+  if (shown != Get().DiskNoticeShown.end() && now >= shown->second && now - shown->second < DiskNoticeSpacing) return;
+  Get().DiskNoticeShown.insert_or_assign(name, now);
+  if (folderGone) {
+    UI::ShowNotice(name, "stored.server_folder_title", "stored.server_folder");
   } else {
-    UI::ShowNotice("ServerDiskPopup", "stored.server_disk_title", "stored.server_disk");
+    UI::ShowNotice(name, "stored.server_disk_title", "stored.server_disk");
   }
 }
 
@@ -113,6 +124,7 @@ void NakamaClient::Init(const NakamaConnectionData& server) {
     if (!Services::Url::Parse(server.Url())) throw NakamaException("No server is configured");
     Connection::Get().Client = std::make_unique<Services::BackendClient>(server.ToOptions());
     Connection::Get().ServerOnThisDevice = server.OnThisDevice;
+    Connection::Get().DiskNoticeShown.clear();
     // The requests of the client before it will never end.
     Connection::Get().LastWriteEnded = Promise<>::Resolved();
   });

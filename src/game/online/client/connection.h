@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ struct State {
   std::shared_ptr<Services::RealtimeSocket> Socket;
   std::optional<Protocol::Channel> GroupChannel;
   std::optional<Protocol::User> Self;
+  /// When each notice of the game's own server's disk was last shown. The game sends what was refused again, the save
+  /// every few seconds while its own disk fails too, and a player who has read the notice isn't told at each try.
+  std::map<std::string, DateTime, std::less<>> DiskNoticeShown;
   /// Resolves when the latest storage write has ended, which may be long after its time-out.
   Promise<> LastWriteEnded = Promise<>::Resolved();
   Signal<const Protocol::Notification&> OnNotificationReceived;
