@@ -26,15 +26,20 @@ class OwnServerFolder : public GameTest {
   }
 
   void ComeBack() { std::filesystem::rename(Away(), ServerFolder()); }
+
+  /// A game in a city, logged in and done with what follows the login.
+  void LogIn() {
+    Play(R"(save plain crowns 8
+            open-city Megapolis
+            press LeaderboardButton
+            wait-for MeRow
+            press LeaderboardsPanel/Close
+            wait-gone LeaderboardsPanel)");
+  }
 };
 
 TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItIsBack) {
-  Play(R"(save plain crowns 8
-          open-city Megapolis
-          press LeaderboardButton
-          wait-for MeRow
-          press LeaderboardsPanel/Close
-          wait-gone LeaderboardsPanel)");
+  LogIn();
   DropOut();
   Play(R"(expect-error gone from its folder
           expect-error Nakama error
@@ -62,13 +67,7 @@ TEST_F(OwnServerFolder, ATowerRecordMadeWhileItWasAwayIsToldKeptAndStoredOnceItI
 }
 
 TEST_F(OwnServerFolder, ARecordNeverStoredGoesOutAtTheNextMinuteOnlyOnItsOwnMonthsBoard) {
-  // Logged in and done with what follows the login.
-  Play(R"(save plain crowns 8
-          open-city Megapolis
-          press LeaderboardButton
-          wait-for MeRow
-          press LeaderboardsPanel/Close
-          wait-gone LeaderboardsPanel)");
+  LogIn();
   namespace PrefNames = Utils::PrefNames;
   // Reached, as in the last game of a month or of a city not played again, and never stored.
   SecurePrefs::SetInt(PrefNames::MaxReachedTowerTop("Megapolis", Time::UtcNow().AddDays(-40)), 30);
