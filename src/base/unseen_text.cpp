@@ -28,4 +28,38 @@ std::string WithoutInvisible(std::string_view text) {
   return Encode(characters);
 }
 
+bool IsMark(char32_t character) {
+  const auto category = u_charType(static_cast<UChar32>(character));
+  return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK;
+}
+
+int LongestRunOfMarks(std::string_view text) {
+  int longest = 0;
+  int run = 0;
+  for (const char32_t c : Decode(text)) {
+    if (IsInvisible(c)) continue;
+    run = IsMark(c) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+std::string WithFewMarks(std::string_view text, bool (*drop)(char32_t)) {
+  std::u32string kept;
+  int marks = 0;
+  for (const char32_t c : Decode(text)) {
+    if (drop(c)) continue;
+    if (!IsInvisible(c)) {
+      marks = IsMark(c) ? marks + 1 : 0;
+      if (marks > MostMarksOnALetter) continue;
+    }
+    kept.push_back(c);
+  }
+  return Encode(kept);
+}
+
+std::string NameAsShown(std::string_view text) {
+  return WithFewMarks(text, IsInvisible);
+}
+
 }  // namespace Crownspire::Strings

@@ -21,4 +21,21 @@ bool ShowsNothing(std::string_view text);
 /// The text without its invisible characters, as names are kept.
 std::string WithoutInvisible(std::string_view text);
 
+/// Enough for any script's stacks of vowels and tones; a wall of marks is something else.
+constexpr int MostMarksOnALetter = 3;
+
+/// A mark that sits on the letter before it, such as an accent or a vowel sign of Indic scripts.
+bool IsMark(char32_t character);
+
+/// The most marks that the text piles on one letter, counted as they show: invisible characters between marks neither
+/// end a run of them nor count in it.
+int LongestRunOfMarks(std::string_view text);
+
+/// The text with at most `MostMarksOnALetter` marks on each letter, and without the characters that `drop` names. The
+/// marks are counted as they show, so invisible characters between them don't break a pile into piles that each pass.
+std::string WithFewMarks(std::string_view text, bool (*drop)(char32_t));
+
+/// A name as every screen shows it: without invisible characters, and with at most a few marks on each letter.
+std::string NameAsShown(std::string_view text);
+
 }  // namespace Crownspire::Strings

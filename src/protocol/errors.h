@@ -32,6 +32,15 @@ constexpr const char* NameBusyReason = "NameBusy";
 constexpr const char* DiskFullReason = "DiskFull";
 constexpr const char* FolderGoneReason = "FolderGone";
 
+/// Why a sign-in's 400 refused the name, so that the game can say it in the player's language. A client that knows
+/// none of them, or a reply from a server that gives none, is told that the name is not allowed.
+constexpr const char* NameTooLongReason = "NameTooLong";
+constexpr const char* NameHiddenSignReason = "NameHiddenSign";
+constexpr const char* NameShowsNothingReason = "NameShowsNothing";
+constexpr const char* NameMixesScriptsReason = "NameMixesScripts";
+constexpr const char* NameTechnicalLetterReason = "NameTechnicalLetter";
+constexpr const char* NamePiledMarksReason = "NamePiledMarks";
+
 /// The body of every refusal.
 struct ErrorReply {
   int Code = 0;
@@ -39,7 +48,7 @@ struct ErrorReply {
   /// Seconds, for a 429 and for a busy name; the same as the header Retry-After.
   int RetryAfter = 0;
   /// Tells a refusal apart from others of its status when the game must, such as a 507's `DiskFullReason` or
-  /// `FolderGoneReason`; mostly empty.
+  /// `FolderGoneReason`, or why a name was refused; mostly empty.
   std::string Reason;
 
   void Visit(Fields& field) {

@@ -31,13 +31,14 @@ class Names : public ServerTest {
 };
 ON_BOTH_DATABASES(Names);
 
-/// The reason of a refusal, or "" for a sign-in that went ahead.
+/// The status and words of a refusal, with its reason in brackets when it has one, or "" for a sign-in that went ahead.
 std::string RefusalOf(const std::function<void()>& signIn) {
   try {
     signIn();
     return {};
   } catch (const Services::BackendError& error) {
-    return std::to_string(error.Status()) + " " + error.what();
+    const std::string reason = error.Reason().empty() ? "" : " (" + error.Reason() + ")";
+    return std::to_string(error.Status()) + " " + error.what() + reason;
   }
 }
 
@@ -91,14 +92,18 @@ TEST_P(Names, ANameRegisteredBeforeTheRulesStillSignsInAsItWasSpelt) {
 TEST_P(Names, ANewNameThatPassesForATakenOneOrShowsNothingIsRefused) {
   for (const char* taken : {"Alice", "Ace", "Admin"}) Await(client_->SignIn(taken, "open sesame"));
   const struct {
-    const char* Name;
+    std::string Name;
     const char* Says;
   } cases[] = {
       {"AIice", "409 The name looks like one that another player has"},
       {"A1ice", "409 The name looks like one that another player has"},
       {"\u0410\u0441\u0435", "409 The name looks like one that another player has"},
-      {"\u1d00dmin", "400 The name holds a letter kept for technical writing"},
-      {"\u2800\u2800\u2800", "400 The name shows no letter or sign"},
+      {"\u1d00dmin", "400 The name holds a letter kept for technical writing (NameTechnicalLetter)"},
+      {"\u2800\u2800\u2800", "400 The name shows no letter or sign (NameShowsNothing)"},
+      {"Iv\u0430n", "400 The name mixes the letters of different scripts (NameMixesScripts)"},
+      {"Zoe\u0301\u0302\u0303\u0304", "400 The name piles too many marks on one letter (NamePiledMarks)"},
+      {"An\u200bna", "400 The name holds an invisible, control or direction sign (NameHiddenSign)"},
+      {std::string(33, 'a'), "400 The name must have at most 32 characters (NameTooLong)"},
       {"Alicia", ""},
       {"\u0410\u0441\u0435\u043b\u044c", ""},
   };

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "protocol/errors.h"
+
 namespace Crownspire::Server {
 namespace {
-
-using ::testing::HasSubstr;
 
 /// Names as players of each language write them, in every form their keyboards give.
 TEST(NameFault, PassesTheNamesThatPlayersType) {
@@ -39,13 +39,13 @@ TEST(NameFault, PassesTheNamesThatPlayersType) {
            "\u041f\u0451\u0442\u04401990",
            "\u5c71\u7530\u305f\u308d\u3046 Taro",
        }) {
-    EXPECT_EQ(NameFault(name), "") << name;
+    EXPECT_FALSE(NameFault(name)) << name;
   }
 }
 
 TEST(NameFault, RefusesLettersKeptForTechnicalWriting) {
   for (const char* name : {"\u1d00dmin", "\u0280ob", "\ua731am", "Bo\u0299", "\u0262ood"}) {
-    EXPECT_THAT(NameFault(name), HasSubstr("technical writing")) << name;
+    EXPECT_EQ(NameFault(name).value().Reason, Protocol::NameTechnicalLetterReason) << name;
   }
 }
 

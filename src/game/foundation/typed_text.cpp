@@ -37,7 +37,7 @@ std::string CleanTypedText(std::string_view typed, int maxLength) {
 }
 
 std::string CleanTypedName(std::string_view typed, int maxLength) {
-  return CleanTypedText(Strings::WithoutInvisible(typed), maxLength);
+  return CleanTypedText(Strings::NameAsShown(typed), maxLength);
 }
 
 }  // namespace Crownspire::Utils

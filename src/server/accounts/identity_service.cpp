@@ -1,5 +1,6 @@
 #include "server/accounts/identity_service.h"
 
+#include <fmt/core.h>
 #include <openssl/evp.h>
 
 #include <chrono>
@@ -105,8 +106,8 @@ Protocol::IdentitySession SignIn(Call& call, const Protocol::SignIn& request) {
 
   auto identity = FindByName(call.Db, name);
   // A name registered before these rules still signs in, spelt exactly as it was registered.
-  if (const std::string fault = NameFault(name); !fault.empty() && !(identity && identity->Profile.Name == name)) {
-    throw Refusal(ErrorCode::BadRequest, fault);
+  if (const auto flaw = NameFault(name); flaw && !(identity && identity->Profile.Name == name)) {
+    throw Refusal(ErrorCode::BadRequest, flaw->Message, flaw->Reason);
   }
   if (!identity && LooksTaken(call.Db, name)) RefuseLookAlike();
   const std::string salt = identity ? identity->Salt : RandomId();
@@ -170,6 +171,11 @@ Sql UpdateBatchSql(Dialect dialect) {
 
 void CheckSignIn(const Environment& env, const Protocol::SignIn& request) {
   RequireService(env);
+  if (Strings::Length(Strings::Trim(request.Name)) > Protocol::MaxIdentityNameLength) {
+    throw Refusal(ErrorCode::BadRequest,
+                  fmt::format("The name must have at most {} characters", Protocol::MaxIdentityNameLength),
+                  Protocol::NameTooLongReason);
+  }
   CheckText("The name", Strings::Trim(request.Name), Protocol::MinIdentityNameLength, Protocol::MaxIdentityNameLength);
   CheckText("The passphrase", request.Passphrase, Protocol::MinPassphraseLength, Protocol::MaxPassphraseLength);
 }

@@ -14,12 +14,10 @@
 
 #include "base/text.h"
 #include "base/unseen_text.h"
+#include "protocol/errors.h"
 
 namespace Crownspire::Server {
 namespace {
-
-// Enough for any script's stacks of vowels and tones; a wall of marks is something else.
-constexpr int MostMarksInARow = 3;
 
 std::u16string ToUtf16(std::string_view text) {
   std::u16string converted(text.size(), u'\0');
@@ -103,11 +101,6 @@ bool IsLetterInUse(char32_t c) {
   return std::ranges::any_of(EastAsian, [&](UScriptCode script) { return uscript_hasScript(codePoint, script); });
 }
 
-bool IsMark(char32_t c) {
-  const auto category = u_charType(static_cast<UChar32>(c));
-  return category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK;
-}
-
 bool IsHidden(char32_t c) {
   const auto codePoint = static_cast<UChar32>(c);
   switch (u_charType(codePoint)) {
@@ -146,34 +139,6 @@ bool AreWrittenTogether(const std::set<UScriptCode>& scripts) {
   return std::ranges::any_of(together, [&](const auto& set) { return std::ranges::includes(set, scripts); });
 }
 
-/// Invisible characters between marks neither end a run of them nor count in it.
-int LongestRunOfMarks(const std::u32string& characters) {
-  int longest = 0;
-  int run = 0;
-  for (const char32_t c : characters) {
-    if (Strings::IsInvisible(c)) continue;
-    run = IsMark(c) ? run + 1 : 0;
-    longest = std::max(longest, run);
-  }
-  return longest;
-}
-
-/// Keeps at most a few marks on each letter, and leaves out the characters that `drop` names. The marks are counted
-/// as they would show, so invisible characters between them change nothing.
-std::string Tidied(std::string_view text, bool (*drop)(char32_t)) {
-  std::u32string kept;
-  int marks = 0;
-  for (const char32_t c : Strings::Decode(text)) {
-    if (drop(c)) continue;
-    if (!Strings::IsInvisible(c)) {
-      marks = IsMark(c) ? marks + 1 : 0;
-      if (marks > MostMarksInARow) continue;
-    }
-    kept.push_back(c);
-  }
-  return Strings::Encode(kept);
-}
-
 bool IsDirectionControl(char32_t c) {
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_BIDI_CONTROL) != 0;
 }
@@ -195,25 +160,34 @@ std::string NameSkeleton(std::string_view name) {
   return ToUtf8(Normalize(Form(unorm2_getNFKCCasefoldInstance), skeleton));
 }
 
-std::string NameFault(std::string_view name) {
+std::optional<NameFlaw> NameFault(std::string_view name) {
+  const auto flaw = [](const char* reason, const char* message) { return NameFlaw{reason, message}; };
   const std::u32string characters = Strings::Decode(name);
-  if (std::ranges::any_of(characters, IsHidden)) return "The name holds an invisible, control or direction sign";
-  if (Strings::ShowsNothing(name)) return "The name shows no letter or sign";
-  if (!AreWrittenTogether(ScriptsOf(characters))) return "The name mixes the letters of different scripts";
+  if (std::ranges::any_of(characters, IsHidden)) {
+    return flaw(Protocol::NameHiddenSignReason, "The name holds an invisible, control or direction sign");
+  }
+  if (Strings::ShowsNothing(name)) return flaw(Protocol::NameShowsNothingReason, "The name shows no letter or sign");
+  if (!AreWrittenTogether(ScriptsOf(characters))) {
+    return flaw(Protocol::NameMixesScriptsReason, "The name mixes the letters of different scripts");
+  }
   // Compared in their plain forms, so that a full-width name is judged by the letters it stands for.
   const std::u32string plain =
       Strings::Decode(ToUtf8(Normalize(Form(unorm2_getNFKCInstance), ToUtf16(Strings::Trim(name)))));
-  if (!std::ranges::all_of(plain, IsLetterInUse)) return "The name holds a letter kept for technical writing";
-  if (LongestRunOfMarks(characters) > MostMarksInARow) return "The name piles too many marks on one letter";
-  return {};
+  if (!std::ranges::all_of(plain, IsLetterInUse)) {
+    return flaw(Protocol::NameTechnicalLetterReason, "The name holds a letter kept for technical writing");
+  }
+  if (Strings::LongestRunOfMarks(name) > Strings::MostMarksOnALetter) {
+    return flaw(Protocol::NamePiledMarksReason, "The name piles too many marks on one letter");
+  }
+  return std::nullopt;
 }
 
 std::string Tidy(std::string_view text) {
-  return Tidied(text, IsDirectionControl);
+  return Strings::WithFewMarks(text, IsDirectionControl);
 }
 
 std::string TidyName(std::string_view text) {
-  return Tidied(text, Strings::IsInvisible);
+  return Strings::NameAsShown(text);
 }
 
 }  // namespace Crownspire::Server

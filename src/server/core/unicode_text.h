@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,18 @@ std::string NameKey(std::string_view name);
 /// alike, even when their keys differ.
 std::string NameSkeleton(std::string_view name);
 
-/// Why a sign-in name would pass for another one, or empty when it is fine. A name may not hold invisible, control or
+/// Why a sign-in name is refused: the reply's reason, one of the `Protocol::Name...Reason`, and words for the log and
+/// for a client that knows no reason.
+struct NameFlaw {
+  std::string Reason;
+  std::string Message;
+};
+
+/// Why a sign-in name would pass for another one, or nothing when it is fine. A name may not hold invisible, control or
 /// direction signs, nor show nothing, nor mix the letters of two scripts other than those written together (Latin
 /// with Chinese, Japanese or Korean), nor hold letters kept for technical or historic writing, nor pile up marks on
 /// one letter.
-std::string NameFault(std::string_view name);
+std::optional<NameFlaw> NameFault(std::string_view name);
 
 /// A text as other players' screens show it: without direction controls, and with at most a few marks on each letter.
 /// Invisible characters between marks don't break a pile of them into piles that each pass.

@@ -152,7 +152,7 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
     // A name spelt with a fault, such as "ann" with an invisible sign, shares the key of the name without it, and is
     // refused without hashing unless a name from before the rules is spelt so, which only the database knows. It may
     // take a free turn, but holds no place that the name's own tries could wait in.
-    mayWait = NameFault(Strings::Trim(signIn.Name)).empty();
+    mayWait = !NameFault(Strings::Trim(signIn.Name));
   } catch (const Refusal&) {
     return job.Respond(ResponseToCurrentException());
   } catch (const std::exception&) {

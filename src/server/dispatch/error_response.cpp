@@ -8,9 +8,9 @@
 
 namespace Crownspire::Server {
 
-Response ErrorResponse(ErrorCode code, const std::string& message) {
+Response ErrorResponse(ErrorCode code, const std::string& message, const std::string& reason) {
   const int status = static_cast<int>(code);
-  return {status, Protocol::Encode(Protocol::ErrorReply{status, message})};
+  return {status, Protocol::Encode(Protocol::ErrorReply{.Code = status, .Message = message, .Reason = reason})};
 }
 
 Response TooManyTriesResponse(int waitSeconds) {
@@ -40,7 +40,7 @@ Response ResponseToCurrentException(const HealthNote& note) {
   } catch (const HandedOnRefusal& refusal) {
     return refusal.Reply();
   } catch (const Refusal& refusal) {
-    return ErrorResponse(refusal.Code(), refusal.what());
+    return ErrorResponse(refusal.Code(), refusal.what(), refusal.Reason());
   } catch (const JsonError& error) {
     return ErrorResponse(ErrorCode::BadRequest, error.what());
   } catch (const DatabaseError& error) {

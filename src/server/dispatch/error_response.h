@@ -12,7 +12,7 @@ namespace Crownspire::Server {
 
 class WriteHealth;
 
-Response ErrorResponse(ErrorCode code, const std::string& message);
+Response ErrorResponse(ErrorCode code, const std::string& message, const std::string& reason = {});
 /// A 429 that says when to try again.
 Response TooManyTriesResponse(int waitSeconds);
 /// A 503 to a sign-in while as many other tries of its name wait as may: try again in a second.

@@ -7,13 +7,30 @@
 namespace Crownspire::Services {
 namespace {
 
+/// A server that gives no reason, or one that this game doesn't know, is told as a name that is not allowed.
+SignInProblem NameProblemOf(const std::string& reason) {
+  using namespace Protocol;
+  const std::pair<const char*, SignInProblem> problems[] = {
+      {NameTooLongReason, SignInProblem::NameTooLong},
+      {NameHiddenSignReason, SignInProblem::NameHiddenSign},
+      {NameShowsNothingReason, SignInProblem::NameShowsNothing},
+      {NameMixesScriptsReason, SignInProblem::NameMixesScripts},
+      {NameTechnicalLetterReason, SignInProblem::NameTechnicalLetter},
+      {NamePiledMarksReason, SignInProblem::NamePiledMarks},
+  };
+  for (const auto& [known, problem] : problems) {
+    if (reason == known) return problem;
+  }
+  return SignInProblem::NameNotAllowed;
+}
+
 SignInProblem ProblemOf(const std::exception& error) {
   using enum Protocol::ErrorCode;
   const auto* refusal = dynamic_cast<const BackendError*>(&error);
   if (refusal == nullptr) return SignInProblem::Unreachable;
   if (refusal->IsSlow()) return SignInProblem::ServerSlow;
   // The lengths were checked here, so the server refused the name's letters.
-  if (refusal->Is(BadRequest)) return SignInProblem::NameNotAllowed;
+  if (refusal->Is(BadRequest)) return NameProblemOf(refusal->Reason());
   if (refusal->Is(Conflict)) return SignInProblem::NameLooksTaken;
   if (refusal->Is(Unauthenticated)) return SignInProblem::WrongPassphrase;
   if (refusal->Is(TooManyRequests)) return SignInProblem::TooManyTries;
@@ -73,7 +90,7 @@ void LocalSocialSdk::SignIn(const std::string& name, const std::string& passphra
   // Told apart here, by the rule that the server follows, which refuses it as it refuses any other name it won't take.
   if (Strings::ShowsNothing(name)) return host_->ShowProblem(SignInProblem::NameShowsNothing, 0);
   if (nameLength > Protocol::MaxIdentityNameLength || Strings::Length(passphrase) > Protocol::MaxPassphraseLength) {
-    return host_->ShowProblem(SignInProblem::NameNotAllowed, 0);
+    return host_->ShowProblem(SignInProblem::NameTooLong, 0);
   }
   server_.SignIn(name, passphrase)
       .While(attempt_.get())

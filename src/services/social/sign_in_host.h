@@ -9,7 +9,17 @@ namespace Crownspire::Services {
 /// `ServerSlow`: the server took the request but didn't answer in time. `Unreachable`: anything else without an answer.
 enum class SignInProblem {
   TooShort,
+  /// Refused by a server that doesn't say why.
   NameNotAllowed,
+  NameTooLong,
+  /// An invisible, control or direction sign.
+  NameHiddenSign,
+  /// Letters of scripts that are not written together, such as a Cyrillic "а" among Latin letters.
+  NameMixesScripts,
+  /// A letter kept for technical writing, such as a small capital.
+  NameTechnicalLetter,
+  /// More marks on one letter than any script needs.
+  NamePiledMarks,
   /// A name of spaces, blank signs and invisible characters alone.
   NameShowsNothing,
   /// A new name that looks like one that another player has.

@@ -42,6 +42,9 @@ TEST(TypedText, ANameIsKeptAsTheServerKeepsIt) {
       {"Eve\u2060\u00ad\u034f\u17b4!", "Eve!"},
       {" \u115fZed\u180e ", "Zed"},
       {"\u3164\u200b\u3164", ""},
+      // A pile of marks keeps as many as the server keeps, however invisible signs split it.
+      {"Zoe\u0301\u0302\u0303\u0304\u0305", "Zoe\u0301\u0302\u0303"},
+      {"Zo\u0301\u200b\u0302\u0303\u0304e", "Zo\u0301\u0302\u0303e"},
   };
   for (const auto& [typed, cleaned] : cases) {
     EXPECT_EQ(Utils::CleanTypedName(typed, 20), cleaned) << typed;

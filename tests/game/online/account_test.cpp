@@ -95,12 +95,13 @@ TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
           type ⠀⠀⠀
           press Submit
           expect Hint A name needs at least one letter or sign that shows.)");
-  // A hidden sign between the letters, and then the same name: each try waits for its own answer.
-  const std::string hiddenSign =
-      "press SignInDialog/Name\ntype A\u200bda\npress Submit\n"
-      "wait-for Hint A name is up to 32 letters of one alphabet, with no hidden signs.\npress SignInDialog/Name\n";
+  // A name the server refuses, and then the same name: each try waits for its own answer.
+  const std::string refused =
+      "press SignInDialog/Name\ntype Iv\u0430n\npress Submit\n"
+      "wait-for Hint A name can't mix letters of different alphabets, such as Latin and Cyrillic.\n"
+      "press SignInDialog/Name\n";
   for (int tries = 2; tries <= 5; ++tries) {
-    Play(hiddenSign + "type ada\npress Submit\nwait-for Hint That name already has another passphrase.");
+    Play(refused + "type ada\npress Submit\nwait-for Hint That name already has another passphrase.");
   }
   // The server's wait began with the fifth wrong try, a moment ago.
   Play("press SignInDialog/Name\ntype ada\npress Submit");
@@ -110,6 +111,26 @@ TEST_F(Account, TheDialogExplainsARefusalAndCanBeCancelled) {
   Play("back\nwait-gone SignInDialog");
   EXPECT_TRUE(Await(cancelled));
   EXPECT_FALSE(CloudService::IsFacebookLoggedIn());
+}
+
+/// The form says why the server refused a name, and an invisible sign that an emoji picker adds is dropped, not
+/// refused.
+TEST_F(Account, TheDialogSaysWhyANameIsRefused) {
+  NewGame("Eve");
+  const Promise<bool> cancelled = CloudService::FacebookLogin();
+  Play("press SignInDialog/Passphrase\ntype open sesame");
+  const std::pair<std::string, std::string> cases[] = {
+      {"Iv\u0430n", "A name can't mix letters of different alphabets, such as Latin and Cyrillic."},
+      {"\u1d00dmin", "A name can't use letters kept for technical writing, such as small capitals."},
+      {"Zoe\u0301\u0302\u0303\u0304\u0305", "A letter in a name can carry at most 3 marks."},
+      {"Ann\ue000a", "A name can't hold invisible, control or direction signs."},
+  };
+  for (const auto& [name, sentence] : cases) {
+    Play(fmt::format("press SignInDialog/Name\ntype {}\npress Submit\nwait-for Hint {}", name, sentence));
+  }
+  Play("press SignInDialog/Name\ntype Anna\u2764\ufe0f\npress Submit\nwait-gone SignInDialog");
+  EXPECT_FALSE(Await(cancelled));
+  EXPECT_TRUE(CloudService::IsFacebookLoggedIn());
 }
 
 TEST(SignInWords, AWaitIsToldInTheUnitThatAPersonReadsWithTheLanguagesOwnPlurals) {

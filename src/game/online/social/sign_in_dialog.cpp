@@ -1,5 +1,6 @@
 #include "game/online/social/sign_in_dialog.h"
 
+#include "base/unseen_text.h"
 #include "engine/input/input.h"
 #include "engine/kit/theme.h"
 #include "engine/locale/localization.h"
@@ -18,6 +19,11 @@ std::string_view TermOf(Services::SignInProblem problem, int waitSeconds) {
   switch (problem) {
     case TooShort: return "sign_in.too_short";
     case NameNotAllowed: return "sign_in.name_not_allowed";
+    case NameTooLong: return "sign_in.name_too_long";
+    case NameHiddenSign: return "sign_in.name_hidden_sign";
+    case NameMixesScripts: return "sign_in.name_mixes_scripts";
+    case NameTechnicalLetter: return "sign_in.name_technical_letter";
+    case NamePiledMarks: return "sign_in.name_piled_marks";
     case NameShowsNothing: return "sign_in.name_shows_nothing";
     case NameLooksTaken: return "sign_in.name_looks_taken";
     case WrongPassphrase: return "sign_in.wrong_passphrase";
@@ -41,7 +47,8 @@ std::string_view TermOf(Services::SignInProblem problem, int waitSeconds) {
 std::vector<std::string> ValuesOf(Services::SignInProblem problem, int waitSeconds) {
   using enum Services::SignInProblem;
   if (problem == TooManyTries) return {std::to_string(Protocol::ReadableWaitOf(waitSeconds).Count)};
-  if (problem == NameNotAllowed) return {std::to_string(Protocol::MaxIdentityNameLength)};
+  if (problem == NameNotAllowed || problem == NameTooLong) return {std::to_string(Protocol::MaxIdentityNameLength)};
+  if (problem == NamePiledMarks) return {std::to_string(Strings::MostMarksOnALetter)};
   return {std::to_string(Protocol::MinIdentityNameLength), std::to_string(Protocol::MinPassphraseLength)};
 }
 
@@ -68,6 +75,10 @@ void SignInDialog::ShowProblem(Services::SignInProblem problem, int waitSeconds)
 void SignInDialog::Submit() {
   Sound::SoundSystem::Instance()->PlayClickSound();
   SetWaiting(true);
+  // Without the invisible characters that display and clan names lose too, so that the variation selector after an
+  // emoji, or another invisible sign the player never meant, is dropped rather than refused; the field shows the name
+  // that is sent. Marks show, so a pile of them is the player's to mend, and the server says why it refuses one.
+  name_->SetText(Strings::WithoutInvisible(name_->GetText()));
   answers_.Submit(name_->GetText(), passphrase_->GetText());
 }
 
