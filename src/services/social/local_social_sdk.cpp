@@ -92,6 +92,10 @@ void LocalSocialSdk::SignIn(const std::string& name, const std::string& passphra
   if (nameLength > Protocol::MaxIdentityNameLength || Strings::Length(passphrase) > Protocol::MaxPassphraseLength) {
     return host_->ShowProblem(SignInProblem::NameTooLong, 0);
   }
+  Send(name, passphrase, true);
+}
+
+void LocalSocialSdk::Send(const std::string& name, const std::string& passphrase, bool mayTidy) {
   server_.SignIn(name, passphrase)
       .While(attempt_.get())
       .Then([this](const Protocol::IdentitySession& session) {
@@ -99,7 +103,16 @@ void LocalSocialSdk::SignIn(const std::string& name, const std::string& passphra
         SetToken(session.Token);
         Finish({});
       })
-      .Catch([this](const std::exception& error) { host_->ShowProblem(ProblemOf(error), WaitOf(error)); });
+      .Catch([this, name, passphrase, mayTidy](const std::exception& error) {
+        // An account from before the rules may hold an invisible sign, so the name goes as it was typed first. A new
+        // one can't: then the sign that an emoji picker or a paste left in, and the player never meant, is dropped.
+        const SignInProblem problem = ProblemOf(error);
+        if (const std::string tidied = Strings::WithoutInvisible(name);
+            mayTidy && problem == SignInProblem::NameHiddenSign && tidied != name) {
+          return Send(tidied, passphrase, false);
+        }
+        host_->ShowProblem(problem, WaitOf(error));
+      });
 }
 
 void LocalSocialSdk::Finish(const SocialLoginResult& result) {

@@ -35,6 +35,8 @@ class LocalSocialSdk final : public SocialSdk {
   };
 
   void SignIn(const std::string& name, const std::string& passphrase);
+  /// With `mayTidy`, a name refused for an invisible sign is sent again without its invisible characters.
+  void Send(const std::string& name, const std::string& passphrase, bool mayTidy);
   void Finish(const SocialLoginResult& result);
   void SetToken(const std::string& token);
 

@@ -75,10 +75,6 @@ void SignInDialog::ShowProblem(Services::SignInProblem problem, int waitSeconds)
 void SignInDialog::Submit() {
   Sound::SoundSystem::Instance()->PlayClickSound();
   SetWaiting(true);
-  // Without the invisible characters that display and clan names lose too, so that the variation selector after an
-  // emoji, or another invisible sign the player never meant, is dropped rather than refused; the field shows the name
-  // that is sent. Marks show, so a pile of them is the player's to mend, and the server says why it refuses one.
-  name_->SetText(Strings::WithoutInvisible(name_->GetText()));
   answers_.Submit(name_->GetText(), passphrase_->GetText());
 }
 
