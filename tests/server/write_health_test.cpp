@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "base/log.h"
@@ -254,6 +255,64 @@ TEST_P(RefusedWrites, AServerOnAnUpToDateDatabaseThatRefusesWritesStartsServesRe
   }
   PollUntil([&] { return Write(ann) == Ok; });
   EXPECT_EQ(Health(), std::pair(200, std::string("{}")));
+}
+
+/// A small disk of its own mounted on a folder while it lives, which a test can fill. Only root may mount it.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string path) : path_(std::move(path)) {
+    mounted_ = ::geteuid() == 0 && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=2m") == 0;
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+
+  bool Mounted() const { return mounted_; }
+
+  /// Fills what is left of it.
+  void Fill() const {
+    std::ofstream out(path_ + "/filling", std::ios::binary | std::ios::app);
+    const std::string block(4096, 'x');
+    while (out.write(block.data(), std::ssize(block))) {
+    }
+  }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+TEST_P(RefusedWrites, AServerOnAFullDiskStartsWhereItNeedsNoWriteAndOtherwiseSaysTheDiskIsFull) {
+  if (postgres_) GTEST_SKIP() << "PostgreSQL's disk is its own";
+  server_.reset();
+  const SmallDisk disk(folder_.Path());
+  if (!disk.Mounted()) GTEST_SKIP() << "Only root can mount a small disk to fill";
+  Restart();
+  const Session ann = Login("ann");
+  ASSERT_EQ(Write(ann), Ok);
+  server_.reset();
+  disk.Fill();
+
+  Restart();
+  const auto [status, body] = Health();
+  EXPECT_EQ(status, 503);
+  EXPECT_THAT(body, HasSubstr("The database refuses writes: its disk is full"));
+  EXPECT_EQ(Do(ann, ListRecords{std::string(PrestigeBoardId)}).Records.size(), 1);
+  server_.reset();
+
+  // As a server that deleted its journal as it stopped left it: SQLite can't make their files afresh, and says that
+  // its disk fails.
+  std::filesystem::remove(folder_.Path() + "/" + Server::SqliteFileName + "-wal");
+  std::filesystem::remove(folder_.Path() + "/" + Server::SqliteFileName + "-shm");
+  disk.Fill();
+  try {
+    Restart();
+    ADD_FAILURE() << "The server started";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), HasSubstr("refuses the writes that it needs as it starts: its disk is full. Free space"));
+  }
 }
 
 TEST_P(RefusedWrites, AServerThatMustWriteAsItStartsAndCantSaysWhyAndWhatToDo) {
