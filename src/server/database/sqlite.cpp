@@ -51,6 +51,15 @@ class SqliteConnection final : public Connection {
     Connect();
   }
 
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  /// The last connection to close copies the journal into the file; the journal is then emptied, not left holding
+  /// pages that would be read over the file again, such as over a copy of it put back from a backup.
+  ~SqliteConnection() override {
+    if (handle_) sqlite3_exec(handle_.get(), "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+  }
+
   Dialect Speaks() const override { return Dialect::Sqlite; }
 
   std::vector<Row> Query(Sql sql, SqlValues values) override {
@@ -101,8 +110,8 @@ class SqliteConnection final : public Connection {
     handle_.reset(opened);
     Check(status);
     sqlite3_busy_timeout(opened, BusyTimeoutMs);
-    // The journal and its index stay beside the file when the server stops, so that a server which starts on a full
-    // disk or a read-only folder can read the data still, rather than fail to make them afresh.
+    // The journal and its index stay beside the file when the server stops, empty, so that a server which starts on a
+    // full disk or a read-only folder can read the data still, rather than fail to make them afresh.
     int persist = 1;
     sqlite3_file_control(opened, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     RunScript(
