@@ -1,4 +1,8 @@
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "base/log.h"
@@ -34,6 +38,50 @@ class LoggedLines {
   }};
 };
 
+/// Makes a folder and the files in it read-only while it lives: for a user other than root by their modes, which root
+/// passes by, and for root by mounting the folder read-only onto itself.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) {
+      for (const auto& entry : fs::directory_iterator(path_)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::remove);
+      }
+      fs::permissions(path_, fs::perms::owner_write, fs::perm_options::remove);
+      made_ = true;
+    } else if (::mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+      mounted_ = true;
+      made_ = ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  ~ReadOnlyFolder() { Undo(); }
+
+  /// False for root where it may not mount.
+  bool Made() const { return made_; }
+
+  void Undo() {
+    namespace fs = std::filesystem;
+    if (mounted_) {
+      ::umount2(path_.c_str(), MNT_DETACH);
+    } else if (made_) {
+      fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+      for (const auto& entry : fs::directory_iterator(path_)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+      }
+    }
+    mounted_ = made_ = false;
+  }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+  bool made_ = false;
+};
+
 /// A server whose database stops taking writes, as on a full disk, and takes them again.
 class RefusedWrites : public ServerTest {
  protected:
@@ -56,6 +104,15 @@ class RefusedWrites : public ServerTest {
     }
   }
 
+  /// Stops the server and makes its database refuse writes when it starts again: on SQLite its data folder is
+  /// read-only, and PostgreSQL's transactions are read-only by default.
+  void StopAndRefuseWrites() {
+    server_.reset();
+    if (postgres_) return RefuseWrites(true);
+    readOnly_.emplace(folder_.Path());
+    if (!readOnly_->Made()) GTEST_SKIP() << "Root can't mount the data folder read-only here";
+  }
+
   /// A score that differs from the last, so that it is written.
   int Write(const Session& player) { return Try(player, Score(PrestigeBoardId, ++score_)); }
 
@@ -72,6 +129,8 @@ class RefusedWrites : public ServerTest {
 
   int score_ = 0;
   LoggedLines lines_;
+  // Destroyed before the folder, and its server with it, so that the folder can be removed.
+  std::optional<ReadOnlyFolder> readOnly_;
 };
 ON_BOTH_DATABASES(RefusedWrites);
 
@@ -172,6 +231,132 @@ TEST_P(RefusedWrites, AServerThatStartsOnADatabaseThatRefusesWritesSaysSoAtOnce)
   EXPECT_THAT(body, HasSubstr("The database refuses writes: its disk is full"));
   Db().RunScript("DROP TRIGGER refuse ON migrations");
   PollUntil([&] { return Health().first == 200; });
+}
+
+TEST_P(RefusedWrites, AServerOnAnUpToDateDatabaseThatRefusesWritesStartsServesReadsAndSaysWhy) {
+  const Session ann = Login("ann");
+  ASSERT_EQ(Write(ann), Ok);
+  StopAndRefuseWrites();
+  if (IsSkipped()) return;
+  Restart();
+  const auto [status, body] = Health();
+  EXPECT_EQ(status, 503);
+  EXPECT_THAT(body, HasSubstr("The database refuses writes: its disk fails, or it takes no writes"));
+  EXPECT_EQ(Do(ann, ListRecords{std::string(PrestigeBoardId)}).Records.size(), 1);
+  EXPECT_EQ(Write(ann), 507);
+
+  if (postgres_) {
+    RefuseWrites(false);
+  } else {
+    // SQLite's connections in one process share the index of its journal, which those that opened it in a read-only
+    // folder opened read-only; the server takes writes again once it is started again.
+    readOnly_->Undo();
+    Restart();
+  }
+  PollUntil([&] { return Write(ann) == Ok; });
+  EXPECT_EQ(Health(), std::pair(200, std::string("{}")));
+}
+
+/// A small disk of its own mounted on a folder while it lives, which a test can fill. Only root may mount it.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string path) : path_(std::move(path)) {
+    mounted_ = ::geteuid() == 0 && ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=2m") == 0;
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+
+  bool Mounted() const { return mounted_; }
+
+  /// Fills what is left of it.
+  void Fill() const {
+    std::ofstream out(path_ + "/filling", std::ios::binary | std::ios::app);
+    const std::string block(4096, 'x');
+    while (out.write(block.data(), std::ssize(block))) {
+    }
+  }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+TEST_P(RefusedWrites, AServerOnAFullDiskStartsWhereItNeedsNoWriteAndOtherwiseSaysTheDiskIsFull) {
+  if (postgres_) GTEST_SKIP() << "PostgreSQL's disk is its own";
+  server_.reset();
+  const SmallDisk disk(folder_.Path());
+  if (!disk.Mounted()) GTEST_SKIP() << "Only root can mount a small disk to fill";
+  Restart();
+  const Session ann = Login("ann");
+  ASSERT_EQ(Write(ann), Ok);
+  server_.reset();
+  disk.Fill();
+
+  Restart();
+  const auto [status, body] = Health();
+  EXPECT_EQ(status, 503);
+  EXPECT_THAT(body, HasSubstr("The database refuses writes: its disk is full"));
+  EXPECT_EQ(Do(ann, ListRecords{std::string(PrestigeBoardId)}).Records.size(), 1);
+  server_.reset();
+
+  // As a server that deleted its journal as it stopped left it: SQLite can't make their files afresh, and says that
+  // its disk fails.
+  std::filesystem::remove(folder_.Path() + "/" + Server::SqliteFileName + "-wal");
+  std::filesystem::remove(folder_.Path() + "/" + Server::SqliteFileName + "-shm");
+  disk.Fill();
+  try {
+    Restart();
+    ADD_FAILURE() << "The server started";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), HasSubstr("refuses the writes that it needs as it starts: its disk is full. Free space"));
+  }
+}
+
+TEST_P(RefusedWrites, AServerThatMustWriteAsItStartsAndCantSaysWhyAndWhatToDo) {
+  struct Owed {
+    const char* What;
+    Server::Sql Change;
+  };
+  const Owed owed[] = {
+      {"a change to the tables",
+       "DROP INDEX identities_by_skeleton; DROP INDEX identities_by_name;"
+       "ALTER TABLE identities DROP COLUMN name_skeleton;"
+       "DELETE FROM migrations WHERE number = (SELECT MAX(number) FROM migrations)"},
+      {"a name's key", "UPDATE identities SET key_rules = 0"},
+      {"a key of the server's", "DELETE FROM server_keys WHERE name = 'login'"},
+  };
+  ASSERT_EQ(StatusOf(client_->SignIn("Newcomer", "open sesame")), Ok);
+  for (const auto& [what, change] : owed) {
+    SCOPED_TRACE(what);
+    server_.reset();
+    // Made afresh, as the server left it.
+    if (readOnly_) readOnly_.reset();
+    if (postgres_) RefuseWrites(false);
+    Restart();
+    server_.reset();
+    Db().Transaction(Server::Access::Write, [&] { Db().RunScript(change); });
+    CloseDb();
+    StopAndRefuseWrites();
+    if (IsSkipped()) return;
+    try {
+      Restart();
+      ADD_FAILURE() << "The server started";
+    } catch (const std::exception& error) {
+      const std::string line = error.what();
+      EXPECT_THAT(line,
+                  HasSubstr("The server can't start: the database refuses the writes that it needs as it starts: "));
+      if (postgres_) {
+        EXPECT_THAT(line, HasSubstr("with default_transaction_read_only on. Turn default_transaction_read_only off"));
+      } else {
+        EXPECT_THAT(line, HasSubstr("the data folder or the database file in it is read-only. Make them writable"));
+      }
+      EXPECT_THAT(line, HasSubstr("then start the server again"));
+      EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "server/core/keys.h"
 
+#include <map>
+
 #include "base/digest.h"
 #include "base/numbers.h"
 #include "server/core/random_ids.h"
@@ -34,6 +36,17 @@ std::int64_t SessionIssuedAt(const Protocol::TokenClaims& session) {
 }
 
 Keys::Keys(Connection& db) {
+  // Read first: once the keys are stored, a server starts without a write, as it must on a database that refuses them.
+  std::map<std::string, std::string, std::less<>> stored;
+  db.PatientTransaction(Access::Read, [&] {
+    for (const Row& row : db.Query("SELECT name, secret FROM server_keys")) stored[row.Text(0)] = row.Text(1);
+  });
+  if (stored.contains("server") && stored.contains("signing") && stored.contains("login")) {
+    serverKey_ = stored["server"];
+    signingKey_.emplace(stored["signing"]);
+    loginKey_.emplace(stored["login"]);
+    return;
+  }
   db.PatientTransaction(Access::Write, [&] {
     serverKey_ = KeptOrStored(db, "server", RandomCode(ServerKeyLength));
     signingKey_.emplace(KeptOrStored(db, "signing", Digest::ToHex(Digest::RandomBytes(SecretBytes))));

@@ -22,8 +22,10 @@ class DatabaseError : public std::runtime_error {
     Unreachable,
     /// The disk under the database is full.
     DiskFull,
-    /// The disk under the database fails, or the database takes no writes, as a read-only file or a standby.
+    /// The disk under the database fails.
     DiskFails,
+    /// The database takes no writes: a read-only file or folder, a standby, or transactions read-only by default.
+    ReadOnly,
     /// The database's file is gone from its folder, as when the folder's disk drops out.
     FileGone,
   };
@@ -34,7 +36,8 @@ class DatabaseError : public std::runtime_error {
   Cause Why() const { return cause_; }
   /// The database refuses writes for want of a disk that takes them.
   bool IsDiskFailure() const {
-    return cause_ == Cause::DiskFull || cause_ == Cause::DiskFails || cause_ == Cause::FileGone;
+    return cause_ == Cause::DiskFull || cause_ == Cause::DiskFails || cause_ == Cause::ReadOnly ||
+           cause_ == Cause::FileGone;
   }
 
  private:

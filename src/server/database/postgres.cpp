@@ -70,7 +70,10 @@ bool IsContention(const PGresult* raw) {
   const char* code = raw != nullptr ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
   const std::string_view state = code != nullptr ? code : "";
   using enum DatabaseError::Cause;
-  const auto cause = state == "53100" ? DiskFull : state.starts_with("58") || state == "25006" ? DiskFails : Other;
+  const auto cause = state == "53100"          ? DiskFull
+                     : state == "25006"        ? ReadOnly
+                     : state.starts_with("58") ? DiskFails
+                                               : Other;
   throw DatabaseError(ErrorOf(handle, raw), cause);
 }
 

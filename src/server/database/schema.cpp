@@ -168,6 +168,19 @@ constexpr Sql Migrations[] = {R"(
 }  // namespace
 
 void MigrateSchema(Connection& db) {
+  // Read first: a server that starts on tables that are up to date writes nothing, so that it starts, and serves reads,
+  // on a database that refuses writes.
+  std::int64_t found = 0;
+  db.PatientTransaction(Access::Read, [&db, &found] {
+    const bool made =
+        (db.Speaks() == Dialect::Postgres
+             ? db.QueryInt("SELECT COUNT(*) FROM pg_catalog.pg_tables"
+                           " WHERE schemaname = current_schema() AND tablename = 'migrations'")
+             : db.QueryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'migrations'")) > 0;
+    found = made ? db.QueryInt("SELECT COUNT(*) FROM migrations") : 0;
+  });
+  if (found > std::ssize(Migrations)) throw DatabaseError("The data was written by a newer version of the server");
+  if (found == std::ssize(Migrations)) return;
   db.PatientTransaction(Access::Write, [&db] {
     // Servers that start together take turns.
     db.Lock("schema");

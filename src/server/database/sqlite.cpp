@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -48,6 +49,15 @@ class SqliteConnection final : public Connection {
                    std::atomic<std::uint64_t>& reopened)
       : file_(std::move(file)), listener_(listener), access_(access), reopened_(reopened) {
     Connect();
+  }
+
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  /// The last connection to close copies the journal into the file; the journal is then emptied, not left holding
+  /// pages that would be read over the file again, such as over a copy of it put back from a backup.
+  ~SqliteConnection() override {
+    if (handle_) sqlite3_exec(handle_.get(), "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
   }
 
   Dialect Speaks() const override { return Dialect::Sqlite; }
@@ -100,6 +110,10 @@ class SqliteConnection final : public Connection {
     handle_.reset(opened);
     Check(status);
     sqlite3_busy_timeout(opened, BusyTimeoutMs);
+    // The journal and its index stay beside the file when the server stops, empty, so that a server which starts on a
+    // full disk or a read-only folder can read the data still, rather than fail to make them afresh.
+    int persist = 1;
+    sqlite3_file_control(opened, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     RunScript(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
         "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000;");
@@ -173,14 +187,23 @@ class SqliteConnection final : public Connection {
 
   int Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-      const int primary = status & 0xff;
-      using enum DatabaseError::Cause;
-      const bool fails = primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
-      throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()), primary == SQLITE_FULL ? DiskFull
-                                                                                   : fails                ? DiskFails
-                                                                                                          : Other);
+      throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()), CauseOf(status));
     }
     return status;
+  }
+
+  /// SQLite tells a full disk as a failure of the disk where it meets it in its journal's index, and a read-only
+  /// folder as a file it can't open; the system's own error tells them apart.
+  DatabaseError::Cause CauseOf(int status) const {
+    using enum DatabaseError::Cause;
+    const int primary = status & 0xff;
+    if (primary == SQLITE_FULL) return DiskFull;
+    if (primary == SQLITE_READONLY) return ReadOnly;
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) return Other;
+    const int system = sqlite3_system_errno(handle_.get());
+    if (system == ENOSPC || system == EDQUOT) return DiskFull;
+    if (system == EROFS || system == EACCES || system == EPERM) return ReadOnly;
+    return DiskFails;
   }
 
   sqlite3_stmt* Prepared(Sql sql) {

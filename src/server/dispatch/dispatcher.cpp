@@ -1,5 +1,7 @@
 #include "server/dispatch/dispatcher.h"
 
+#include <fmt/core.h>
+
 #include <future>
 
 #include "base/digest.h"
@@ -55,14 +57,45 @@ std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListen
   return OpenSqlite(file, std::move(listener));
 }
 
+/// Why a database that refuses the writes that a server must make as it starts keeps it from starting, and what to do.
+std::string StartRefused(const DatabaseError& error, bool sqlite) {
+  using enum DatabaseError::Cause;
+  const auto [cause, remedy] = [&]() -> std::pair<const char*, const char*> {
+    switch (error.Why()) {
+      case DiskFull: return {"its disk is full", "Free space on the disk that holds it"};
+      case ReadOnly:
+        if (sqlite) {
+          return {"the data folder or the database file in it is read-only",
+                  "Make them writable for the server's user, or mount their disk read-write"};
+        }
+        return {"it takes no writes, as a standby or with default_transaction_read_only on",
+                "Turn default_transaction_read_only off, or give the server the primary's address"};
+      case FileGone:
+        return {"the database file is gone from its folder", "Reconnect or remount the disk that holds the folder"};
+      default: return {"its disk fails", "Check the disk that holds it"};
+    }
+  }();
+  return fmt::format(
+      "The server can't start: the database refuses the writes that it needs as it starts: {}. {}, then start the "
+      "server again. ({})",
+      cause, remedy, error.what());
+}
+
 Environment LoadEnvironment(const ServerOptions& options, Database& database) {
-  const auto db = database.Connect(Access::Write);
-  MigrateSchema(*db);
-  UpdateNameKeys(*db);
-  return {.Secrets = Keys(*db),
-          .Clans = ClanRules::Load(Files::AssetFolder() + "/gamedata/ClanSettings.json"),
-          .IdentityService = options.IdentityService,
-          .Clock = options.Clock};
+  try {
+    // Each of these reads first and writes only what is owed, so that a server on an up-to-date database starts
+    // without a write, and says from its first health check that the database refuses them.
+    const auto db = database.Connect(Access::Write);
+    MigrateSchema(*db);
+    UpdateNameKeys(*db);
+    return {.Secrets = Keys(*db),
+            .Clans = ClanRules::Load(Files::AssetFolder() + "/gamedata/ClanSettings.json"),
+            .IdentityService = options.IdentityService,
+            .Clock = options.Clock};
+  } catch (const DatabaseError& error) {
+    if (!error.IsDiskFailure()) throw;
+    throw DatabaseError(StartRefused(error, options.DatabaseUrl.empty()), error.Why());
+  }
 }
 
 /// A write that leaves nothing behind, yet goes to the disk as any other does.

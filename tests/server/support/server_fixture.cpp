@@ -39,6 +39,11 @@ Server::Connection& ServerTest::Db() {
   return *connection_;
 }
 
+void ServerTest::CloseDb() {
+  connection_.reset();
+  database_.reset();
+}
+
 void ServerTest::PollUntil(const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (!done()) {

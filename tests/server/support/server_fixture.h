@@ -50,6 +50,8 @@ class ServerTest : public testing::TestWithParam<Storage> {
   void SetTime(const char* utc) { now_ = DateTime::Parse(utc).value(); }
   void Advance(double seconds) { now_ = now_.load().AddSeconds(seconds); }
   Server::Connection& Db();
+  /// Closes the test's own connection, so that the server alone has the database open.
+  void CloseDb();
 
   void PollUntil(const std::function<bool()>& done);
 
