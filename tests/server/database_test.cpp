@@ -37,6 +37,30 @@ TEST(Database, AFullDiskIsToldApartFromOtherFailures) {
   EXPECT_STREQ(causeOf([&] { connection->Query("INSERT INTO nowhere VALUES (1)"); }), "other");
 }
 
+TEST(Database, OnSqliteAStoppedDatabaseKeepsAnEmptyJournalSoThatABackupPutBackIsReadAsItIs) {
+  const Files::TemporaryFolder folder;
+  const std::string file = folder.Path() + "/test.sqlite3";
+  const auto rows = [&] {
+    const auto database = OpenSqlite(file, [](std::string) {});
+    return database->Connect(Access::Read)->QueryInt("SELECT COUNT(*) FROM t");
+  };
+  const auto write = [&](int count) {
+    const auto database = OpenSqlite(file, [](std::string) {});
+    const auto writer = database->Connect(Access::Write);
+    writer->RunScript("CREATE TABLE IF NOT EXISTS t (x TEXT)");
+    for (int row = 0; row < count; ++row) {
+      writer->Transaction(Access::Write, [&] { writer->Query("INSERT INTO t VALUES ($1)", {std::string(1000, 'x')}); });
+    }
+  };
+  write(50);
+  std::filesystem::copy_file(file, folder.Path() + "/backup");
+  write(50);
+  ASSERT_TRUE(std::filesystem::exists(file + "-wal"));
+  EXPECT_EQ(std::filesystem::file_size(file + "-wal"), 0u);
+  std::filesystem::copy_file(folder.Path() + "/backup", file, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(rows(), 50);
+}
+
 TEST(Database, OnSqliteOnlyTheWritersConnectionTakesTheWriteLock) {
   const Files::TemporaryFolder folder;
   const auto database = OpenSqlite(folder.Path() + "/test.sqlite3", [](std::string) {});

@@ -51,15 +51,6 @@ class SqliteConnection final : public Connection {
     Connect();
   }
 
-  SqliteConnection(const SqliteConnection&) = delete;
-  SqliteConnection& operator=(const SqliteConnection&) = delete;
-
-  /// The last connection to close copies the journal into the file; the journal is then emptied, not left holding
-  /// pages that would be read over the file again, such as over a copy of it put back from a backup.
-  ~SqliteConnection() override {
-    if (handle_) sqlite3_exec(handle_.get(), "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
-  }
-
   Dialect Speaks() const override { return Dialect::Sqlite; }
 
   std::vector<Row> Query(Sql sql, SqlValues values) override {
@@ -110,13 +101,15 @@ class SqliteConnection final : public Connection {
     handle_.reset(opened);
     Check(status);
     sqlite3_busy_timeout(opened, BusyTimeoutMs);
-    // The journal and its index stay beside the file when the server stops, empty, so that a server which starts on a
-    // full disk or a read-only folder can read the data still, rather than fail to make them afresh.
+    // The journal and its index stay beside the file when the server stops, so that a server which starts on a full
+    // disk or a read-only folder can read the data still, rather than fail to make them afresh. A size limit makes the
+    // last connection to close, once it has copied the journal into the file, empty it: left holding pages, it would
+    // be read over the file again, such as over a copy of it put back from a backup.
     int persist = 1;
     sqlite3_file_control(opened, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     RunScript(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
-        "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000;");
+        "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000; PRAGMA journal_size_limit = 67108864;");
     if (!Writes(access_)) RunScript("PRAGMA query_only = ON");
     // Taken from the path, just after the open: a descriptor of our own would have to be closed again, and closing
     // any descriptor of the file drops the locks that this process's connections hold on it.
