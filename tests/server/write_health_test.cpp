@@ -153,7 +153,7 @@ TEST_P(RefusedWrites, TheHealthCheckSaysWhyUntilAWriteIsStoredAndTheSpellIsLogge
   const auto [status, body] = Health();
   EXPECT_EQ(status, 503);
   // Anyone may ask, so it names no path and quotes no database.
-  EXPECT_THAT(body, HasSubstr(postgres_ ? "The database refuses writes: its disk fails, or it takes no writes"
+  EXPECT_THAT(body, HasSubstr(postgres_ ? "The database refuses writes: it takes no writes"
                                         : "The database refuses writes: the database file is gone from its folder"));
   EXPECT_THAT(body, Not(HasSubstr(folder_.Path())));
   EXPECT_THAT(body, Not(HasSubstr("PostgreSQL")));
@@ -175,7 +175,7 @@ TEST_P(RefusedWrites, TheHealthCheckSaysWhyUntilAWriteIsStoredAndTheSpellIsLogge
   // The log has the database's own words, and what to do.
   if (postgres_) {
     EXPECT_THAT(errors[0], HasSubstr("read-only transaction"));
-    EXPECT_THAT(errors[0], HasSubstr("Free space on its disk, or make it writable again"));
+    EXPECT_THAT(errors[0], HasSubstr("Make the database writable again"));
   } else {
     EXPECT_THAT(errors[0], HasSubstr(folder_.Path() + "/crownspire.sqlite is gone from its folder"));
     EXPECT_THAT(errors[0], HasSubstr("Reconnect or remount the disk"));
@@ -241,7 +241,7 @@ TEST_P(RefusedWrites, AServerOnAnUpToDateDatabaseThatRefusesWritesStartsServesRe
   Restart();
   const auto [status, body] = Health();
   EXPECT_EQ(status, 503);
-  EXPECT_THAT(body, HasSubstr("The database refuses writes: its disk fails, or it takes no writes"));
+  EXPECT_THAT(body, HasSubstr("The database refuses writes: it takes no writes"));
   EXPECT_EQ(Do(ann, ListRecords{std::string(PrestigeBoardId)}).Records.size(), 1);
   EXPECT_EQ(Write(ann), 507);
 
@@ -369,15 +369,16 @@ TEST(WriteHealth, TellsTheLatestReasonAndLogsEachReasonOfASpellOnce) {
   LoggedLines lines;
   Server::WriteHealth health;
   constexpr const char* Gone = "the database file is gone from its folder";
-  health.Refused("its disk is full", "SQLite: database or disk is full", false);
-  health.Refused(Gone, "SQLite: /data/crownspire.sqlite is gone from its folder", true, 3);
-  health.Refused("its disk is full", "SQLite: database or disk is full", false);
-  health.Refused(Gone, "SQLite: /data/crownspire.sqlite is gone from its folder", true);
+  const std::string_view free = "Free space on the disk that holds it", reconnect = "Reconnect or remount the disk";
+  health.Refused("its disk is full", "SQLite: database or disk is full", free);
+  health.Refused(Gone, "SQLite: /data/crownspire.sqlite is gone from its folder", reconnect, 3);
+  health.Refused("its disk is full", "SQLite: database or disk is full", free);
+  health.Refused(Gone, "SQLite: /data/crownspire.sqlite is gone from its folder", reconnect);
   EXPECT_EQ(health.Trouble(), std::string("The database refuses writes: ") + Gone);
 
   const auto errors = lines.At(Log::Level::Error);
   ASSERT_EQ(errors.size(), 2) << testing::PrintToString(errors);
-  EXPECT_THAT(errors[0], HasSubstr("database or disk is full. Free space on its disk"));
+  EXPECT_THAT(errors[0], HasSubstr("database or disk is full. Free space on the disk that holds it"));
   EXPECT_THAT(errors[1], HasSubstr("for another reason now: SQLite: /data/crownspire.sqlite is gone from its folder. "
                                    "Reconnect or remount the disk"));
   health.Stored();

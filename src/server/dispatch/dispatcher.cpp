@@ -21,6 +21,7 @@
 #include "server/core/unicode_text.h"
 #include "server/database/schema.h"
 #include "server/dispatch/error_response.h"
+#include "server/dispatch/refusal_words.h"
 #include "server/leaderboards/leaderboards.h"
 #include "server/leaderboards/ranking.h"
 #include "server/storage/saves.h"
@@ -58,23 +59,8 @@ std::unique_ptr<Database> OpenDatabase(const ServerOptions& options, EventListen
 }
 
 /// Why a database that refuses the writes that a server must make as it starts keeps it from starting, and what to do.
-std::string StartRefused(const DatabaseError& error, bool sqlite) {
-  using enum DatabaseError::Cause;
-  const auto [cause, remedy] = [&]() -> std::pair<const char*, const char*> {
-    switch (error.Why()) {
-      case DiskFull: return {"its disk is full", "Free space on the disk that holds it"};
-      case ReadOnly:
-        if (sqlite) {
-          return {"the data folder or the database file in it is read-only",
-                  "Make them writable for the server's user, or mount their disk read-write"};
-        }
-        return {"it takes no writes, as a standby or with default_transaction_read_only on",
-                "Turn default_transaction_read_only off, or give the server the primary's address"};
-      case FileGone:
-        return {"the database file is gone from its folder", "Reconnect or remount the disk that holds the folder"};
-      default: return {"its disk fails", "Check the disk that holds it"};
-    }
-  }();
+std::string StartRefused(const DatabaseError& error, Dialect dialect) {
+  const auto [cause, remedy] = WordsFor(error.Why(), dialect);
   return fmt::format(
       "The server can't start: the database refuses the writes that it needs as it starts: {}. {}, then start the "
       "server again. ({})",
@@ -94,7 +80,8 @@ Environment LoadEnvironment(const ServerOptions& options, Database& database) {
             .Clock = options.Clock};
   } catch (const DatabaseError& error) {
     if (!error.IsDiskFailure()) throw;
-    throw DatabaseError(StartRefused(error, options.DatabaseUrl.empty()), error.Why());
+    throw DatabaseError(StartRefused(error, options.DatabaseUrl.empty() ? Dialect::Sqlite : Dialect::Postgres),
+                        error.Why());
   }
 }
 

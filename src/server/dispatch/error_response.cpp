@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "server/database/database.h"
+#include "server/dispatch/refusal_words.h"
 #include "server/dispatch/write_health.h"
 
 namespace Crownspire::Server {
@@ -54,10 +55,8 @@ Response ResponseToCurrentException(const HealthNote& note) {
     const bool gone = error.Why() == FileGone;
     if (toldToHealth) {
       // Told to anyone who asks the health, so without the paths and the other internals of the database's words.
-      const char* reason = gone                      ? "the database file is gone from its folder"
-                           : error.Why() == DiskFull ? "its disk is full"
-                                                     : "its disk fails, or it takes no writes";
-      note.Health->Refused(reason, error.what(), gone, note.Writes);
+      const auto [reason, remedy] = WordsFor(error.Why());
+      note.Health->Refused(reason, error.what(), remedy, note.Writes);
     }
     const int status = static_cast<int>(ErrorCode::InsufficientStorage);
     const Protocol::ErrorReply reply{

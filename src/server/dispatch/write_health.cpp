@@ -5,15 +5,6 @@
 #include "base/log.h"
 
 namespace Crownspire::Server {
-namespace {
-
-const char* AdviceFor(bool folderGone) {
-  return folderGone ? "Reconnect or remount the disk that holds its folder"
-                    : "Free space on its disk, or make it "
-                      "writable again";
-}
-
-}  // namespace
 
 WriteHealth::~WriteHealth() {
   const std::lock_guard lock(mutex_);
@@ -23,7 +14,8 @@ WriteHealth::~WriteHealth() {
   }
 }
 
-void WriteHealth::Refused(const std::string& reason, const std::string& detail, bool folderGone, std::uint64_t writes) {
+void WriteHealth::Refused(const std::string& reason, const std::string& detail, std::string_view remedy,
+                          std::uint64_t writes) {
   const std::lock_guard lock(mutex_);
   // The health check tells the latest reason; the log tells each reason of a spell once.
   reason_ = reason;
@@ -31,7 +23,7 @@ void WriteHealth::Refused(const std::string& reason, const std::string& detail, 
     refusedSince_ += writes;
     if (std::ranges::find(logged_, reason) == logged_.end()) {
       logged_.push_back(reason);
-      Log::Error("The database refuses writes for another reason now: {}. {}.", detail, AdviceFor(folderGone));
+      Log::Error("The database refuses writes for another reason now: {}. {}.", detail, remedy);
     }
     return;
   }
@@ -41,7 +33,7 @@ void WriteHealth::Refused(const std::string& reason, const std::string& detail, 
   Log::Error(
       "The database refuses writes: {}. {}. Until a write is stored, writes get 507 and /healthcheck 503, and further "
       "refusals are counted, not logged.",
-      detail, AdviceFor(folderGone));
+      detail, remedy);
 }
 
 void WriteHealth::Stored() {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Crownspire::Server {
@@ -18,9 +19,9 @@ class WriteHealth {
   ~WriteHealth();
 
   /// The database refused so many writes for want of a disk that takes them. `reason` is told to anyone who asks, so
-  /// it names no path; `detail`, the database's own words, goes to the log. `folderGone` when the database's folder is
-  /// gone, as when its disk dropped out. The health check's own writes are not counted.
-  void Refused(const std::string& reason, const std::string& detail, bool folderGone, std::uint64_t writes = 1);
+  /// it names no path; `detail`, the database's own words, goes to the log with `remedy`, what to do. The health
+  /// check's own writes are not counted.
+  void Refused(const std::string& reason, const std::string& detail, std::string_view remedy, std::uint64_t writes = 1);
   /// A write was stored, so the database is there and takes writes. Cheap while writes are being stored.
   void Stored();
   /// The database can't be reached; the request that found so logs it.
