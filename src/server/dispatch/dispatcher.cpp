@@ -160,7 +160,7 @@ void Dispatcher::OnRequest(Request request, Responder respond) {
 }
 
 void Dispatcher::SubmitSignIn(Job job, const Request& request) {
-  std::string name;
+  std::string name, key;
   bool mayWait = true;
   try {
     const auto signIn = Protocol::Decode<Protocol::SignIn>(job.Body);
@@ -168,7 +168,8 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
     // keep the name busy without a single wrong passphrase.
     CheckSignIn(env_, signIn);
     name = signIn.Name;
-    NameKey(name);
+    // Throws for text that isn't UTF-8, which the workers refuse below.
+    key = NameKey(name);
     // A name spelt with a fault, such as "ann" with an invisible sign, shares the key of the name without it, and is
     // refused without hashing unless a name from before the rules is spelt so, which only the database knows. It may
     // take a free turn, but holds no place that the name's own tries could wait in.
@@ -183,7 +184,7 @@ void Dispatcher::SubmitSignIn(Job job, const Request& request) {
   // each other out nor free each other's count. While the database can't say, they count by the key.
   // A name from before the rules, spelt as its account spells it, waits like any other: only the database can say so.
   const auto pending = std::make_shared<Job>(std::move(job));
-  const auto count = std::make_shared<SignInCount>(SignInCount{"key " + NameKey(name)});
+  const auto count = std::make_shared<SignInCount>(SignInCount{"key " + key});
   readers_.Submit(
       {.Respond = [this, pending, count, address = request.ClientAddress, mayWait](
                       const Response&) { AdmitSignIn(pending, count->Tally, address, mayWait || count->Spelled); },
